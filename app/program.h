@@ -1,0 +1,48 @@
+#pragma once
+
+#include "drawwindowaccess.h"
+#include "pairingaccess.h"
+
+#include <QObject>
+#include <QString>
+#include <memory>
+
+class BergerZreb;
+class Messages;
+class RoundRobin;
+
+// The program: the pairing window from the start, the draw window from the first run on,
+// and the end of the program when the draw window ends it.
+class Program final : public QObject, private DrawWindowAccess, private PairingAccess
+{
+    Q_OBJECT
+
+public:
+    Program(const QString &programFolder, Messages &messages);
+    ~Program() override;
+
+    // Opens the pairing window.
+    void start();
+
+    RoundRobin &pairingWindow() const { return *m_pairingWindow; }
+
+    // The draw window, or null before the first run has created it.
+    BergerZreb *drawWindow() const { return m_drawWindow.get(); }
+
+signals:
+    // The draw window was closed or "Exit" was pressed.
+    void ended();
+
+private:
+    BergerZreb &ensureDrawWindow();
+
+    DerivedLineList &combinations() override;
+    void showDrawWindow() override;
+    void runPairing(const QString &count) override;
+
+    QString m_programFolder;
+    Messages &m_messages;
+    // The draw window's list follows the pairing window's lists, so it goes first.
+    std::unique_ptr<RoundRobin> m_pairingWindow;
+    std::unique_ptr<BergerZreb> m_drawWindow;
+};

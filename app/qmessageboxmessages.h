@@ -1,0 +1,16 @@
+#pragma once
+
+#include "messages.h"
+
+class QWidget;
+
+// The real message boxes, titled with the program's name.
+class QMessageBoxMessages final : public Messages
+{
+public:
+    void inform(const QString &text) override;
+    bool confirm(const QString &text) override;
+
+private:
+    static QWidget *activeParent();
+};

@@ -1,0 +1,7 @@
+#include "clearonclicklineedit.h"
+
+void ClearOnClickLineEdit::mousePressEvent(QMouseEvent *event)
+{
+    clear();
+    QLineEdit::mousePressEvent(event);
+}
