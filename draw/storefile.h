@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+
+// The store's one file, "data.mdb" in the program's folder: an SQLite database holding the
+// table Zreb (Kolo, Bijeli, Crni, System). A file that is not such a database is reported
+// and never changed.
+namespace StoreFile {
+
+QString fileName(); // "data.mdb"
+QString pathIn(const QString &programFolder);
+
+// What prepare() found.
+struct Status
+{
+    bool ready = false;
+    QString problem; // when not ready: a sentence for the user that names the file
+};
+
+// Creates the file with the table and its index when it is absent; checks that a present
+// file is an SQLite database whose Zreb has the four fields. Never writes to a file that
+// fails the check.
+Status prepare(const QString &path);
+
+// Opens a new connection named connectionName on a prepared file, in WAL mode with
+// synchronous=FULL and a busy timeout of a few seconds. On failure returns an invalid
+// (closed) database and sets *error to a sentence that names the file.
+QSqlDatabase open(const QString &path, const QString &connectionName, QString *error);
+
+} // namespace StoreFile
