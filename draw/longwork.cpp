@@ -1,0 +1,45 @@
+#include "longwork.h"
+
+#include <QCoreApplication>
+#include <QProgressDialog>
+#include <QWidget>
+
+namespace {
+constexpr qint64 showAfterMs = 500;
+constexpr qint64 eventsEveryMs = 50;
+} // namespace
+
+LongWork::LongWork(QWidget *commands, const QString &label) : m_commands(commands), m_label(label)
+{
+    m_commands->setEnabled(false);
+    m_clock.start();
+}
+
+LongWork::~LongWork()
+{
+    delete m_dialog;
+    if (m_commands)
+        m_commands->setEnabled(true);
+}
+
+void LongWork::report(qint64 done, qint64 total)
+{
+    const qint64 now = m_clock.elapsed();
+    if (now - m_lastEventsAt < eventsEveryMs)
+        return;
+    m_lastEventsAt = now;
+    if (!m_dialog && now >= showAfterMs && m_commands) {
+        m_dialog = new QProgressDialog(m_label, QString(), 0, 1000, m_commands->window());
+        m_dialog->setWindowModality(Qt::WindowModal);
+        m_dialog->setMinimumDuration(0);
+        m_dialog->setAccessibleName(m_label);
+    }
+    if (m_dialog && total > 0)
+        m_dialog->setValue(static_cast<int>(qMin<qint64>(1000, done * 1000 / total)));
+    QCoreApplication::processEvents();
+}
+
+std::function<void(qint64, qint64)> LongWork::callback()
+{
+    return [this](qint64 done, qint64 total) { report(done, total); };
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QString>
+#include <functional>
+
+class QProgressDialog;
+class QWidget;
+
+// A command's long work: while it lasts the window's commands are held back, so nothing can
+// interleave with it; past half a second a progress box appears, and the window keeps
+// repainting because events are let through between steps.
+class LongWork
+{
+public:
+    LongWork(QWidget *commands, const QString &label);
+    ~LongWork();
+    LongWork(const LongWork &) = delete;
+    LongWork &operator=(const LongWork &) = delete;
+
+    // Reports done of total; cheap enough to call often.
+    void report(qint64 done, qint64 total);
+
+    // The reporting as a callback for the store and the text file.
+    std::function<void(qint64, qint64)> callback();
+
+private:
+    QPointer<QWidget> m_commands;
+    QString m_label;
+    QElapsedTimer m_clock;
+    qint64 m_lastEventsAt = 0;
+    QProgressDialog *m_dialog = nullptr;
+};
