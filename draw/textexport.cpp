@@ -20,6 +20,14 @@ bool fail(QString *error, const QString &path, const QString &reason)
     return false;
 }
 
+// Why a write or the final commit failed; a short write sets no error of its own.
+QString writeProblem(const QSaveFile &file)
+{
+    if (file.error() != QFileDevice::NoError)
+        return file.errorString();
+    return QStringLiteral("only part of it could be written; the disk may be full");
+}
+
 bool writeAll(QSaveFile &file, const QByteArray &bytes)
 {
     return file.write(bytes) == bytes.size();
@@ -47,7 +55,7 @@ bool write(const QString &path, const LineList &lines, const Progress &progress,
         buffer.append("\r\n", 2);
         if (buffer.size() >= flushAt) {
             if (!writeAll(file, buffer))
-                return fail(error, path, file.errorString());
+                return fail(error, path, writeProblem(file));
             buffer.resize(0); // keeps the capacity for the next batch
             if (progress)
                 progress(row + 1, count);
@@ -55,9 +63,9 @@ bool write(const QString &path, const LineList &lines, const Progress &progress,
     }
     buffer.append("\r\n\r\n\r\n", 6);
     if (!writeAll(file, buffer))
-        return fail(error, path, file.errorString());
+        return fail(error, path, writeProblem(file));
     if (!file.commit())
-        return fail(error, path, file.errorString());
+        return fail(error, path, writeProblem(file));
     if (progress)
         progress(count, count);
     return true;
