@@ -1,0 +1,420 @@
+// The pairing run at the top of its domain and for 1000 competitors: "Create Pairings" up
+// to the first screenful of both round-line lists, with its extra memory; and every round
+// line formatted through the lists, beside a tight formatting loop as the floor, in one run.
+
+#include "clearonclicklineedit.h"
+#include "codelinelist.h"
+#include "drawwindowaccess.h"
+#include "messages.h"
+#include "numberedcodelinelist.h"
+#include "roundlinelist.h"
+#include "roundrobin.h"
+
+#include <QApplication>
+#include <QByteArray>
+#include <QListView>
+#include <QPushButton>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <malloc.h>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// A screenful of either list: the rows a view asks for before the user sees anything.
+constexpr int screenful = 30;
+
+struct Timing
+{
+    double seconds = 0;
+    double bytes = 0;
+};
+// Formatting timings by "<benchmark>/<competitors>", for the ratio printed at the end.
+std::map<std::string, Timing> g_timings;
+
+double secondsSince(Clock::time_point start)
+{
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// The draw window as the run sees it, without a window: a list it owns, a show that does
+// nothing.
+class BenchDrawWindow final : public DrawWindowAccess
+{
+public:
+    DerivedLineList &combinations() override { return m_combinations; }
+    void showDrawWindow() override {}
+
+private:
+    RoundLineList m_combinations;
+};
+
+// Within the domain the run shows no message; any text that does come is kept to fail
+// the benchmark with.
+class BenchMessages final : public Messages
+{
+public:
+    void inform(const QString &text) override { m_texts << text; }
+    bool confirm(const QString &text) override
+    {
+        m_texts << text;
+        return false;
+    }
+    const QStringList &texts() const { return m_texts; }
+
+private:
+    QStringList m_texts;
+};
+
+// How much memory a stretch of work adds: the growth of the resident size up to its peak,
+// and the heap that is still in use at the end.
+class MemoryProbe
+{
+public:
+    void start()
+    {
+        std::ofstream("/proc/self/clear_refs") << "5"; // the peak starts again from now
+        m_residentBefore = statusKilobytes("VmRSS");
+        m_heapBefore = heapInUse();
+    }
+    void stop()
+    {
+        m_peakGrowthKb = std::max(m_peakGrowthKb, statusKilobytes("VmHWM") - m_residentBefore);
+        m_heapGrowth = std::max(m_heapGrowth, heapInUse() - m_heapBefore);
+    }
+    double peakGrowthMb() const { return double(m_peakGrowthKb) / 1024.0; }
+    double heapGrowthMb() const { return m_heapGrowth / (1024.0 * 1024.0); }
+
+private:
+    // A value of /proc/self/status in kB ("VmRSS", "VmHWM").
+    static long statusKilobytes(const char *field)
+    {
+        std::ifstream status("/proc/self/status");
+        std::string key;
+        long value = -1;
+        while (status >> key) {
+            if (key == std::string(field) + ':') {
+                status >> value;
+                return value;
+            }
+            status.ignore(1 << 12, '\n');
+        }
+        return -1;
+    }
+    static double heapInUse()
+    {
+        const struct mallinfo2 info = mallinfo2();
+        return double(info.uordblks) + double(info.hblkhd);
+    }
+
+    long m_residentBefore = 0;
+    double m_heapBefore = 0;
+    long m_peakGrowthKb = 0;
+    double m_heapGrowth = 0;
+};
+
+// The first screenful of a list, read as a view reads it; the characters read.
+qsizetype readScreenful(const QAbstractItemModel &list)
+{
+    qsizetype characters = 0;
+    const int rows = std::min(screenful, list.rowCount());
+    for (int row = 0; row < rows; ++row)
+        characters += list.data(list.index(row, 0)).toString().size();
+    return characters;
+}
+
+// One press of "Create Pairings" on window for count, and the first screenful of both
+// lists read; false when the run did not leave the lines of that count in both.
+bool runOnce(RoundRobin &window, BenchDrawWindow &drawWindow, const QString &count)
+{
+    window.playersBox()->setText(count);
+    window.goButton()->click();
+    benchmark::DoNotOptimize(readScreenful(window.roundLines()));
+    benchmark::DoNotOptimize(readScreenful(drawWindow.combinations()));
+    const int rounds = count.toInt() - 1;
+    return window.roundLines().rowCount() == rounds &&
+           drawWindow.combinations().rowCount() == rounds;
+}
+
+void reportRun(benchmark::State &state, const MemoryProbe &probe, const BenchMessages &messages)
+{
+    if (!messages.texts().isEmpty())
+        state.SkipWithError(qPrintable(messages.texts().first()));
+    state.counters["peakRssGrowthMB"] = probe.peakGrowthMb();
+    state.counters["heapGrowthMB"] = probe.heapGrowthMb();
+}
+
+// The first run of a pairing window: every iteration has a window of its own.
+void firstRun(benchmark::State &state)
+{
+    const QString count = QString::number(state.range(0));
+    BenchMessages messages;
+    MemoryProbe probe;
+    for (auto _ : state) {
+        auto drawWindow = std::make_unique<BenchDrawWindow>();
+        auto window = std::make_unique<RoundRobin>(messages, *drawWindow);
+        probe.start();
+        const auto start = Clock::now();
+        const bool done = runOnce(*window, *drawWindow, count);
+        const double seconds = secondsSince(start);
+        probe.stop();
+        if (!done)
+            state.SkipWithError("the run did not fill both lists");
+        state.SetIterationTime(seconds);
+    }
+    reportRun(state, probe, messages);
+}
+
+// The second and later runs of one window, each replacing the lines of the one before.
+void laterRun(benchmark::State &state)
+{
+    const QString count = QString::number(state.range(0));
+    BenchMessages messages;
+    BenchDrawWindow drawWindow;
+    RoundRobin window(messages, drawWindow);
+    runOnce(window, drawWindow, count);
+    MemoryProbe probe;
+    for (auto _ : state) {
+        probe.start();
+        const auto start = Clock::now();
+        const bool done = runOnce(window, drawWindow, count);
+        const double seconds = secondsSince(start);
+        probe.stop();
+        if (!done)
+            state.SkipWithError("the run did not fill both lists");
+        state.SetIterationTime(seconds);
+    }
+    reportRun(state, probe, messages);
+}
+
+// A later run with the pairing window on the screen, up to its list painted.
+void paintedRun(benchmark::State &state)
+{
+    const QString count = QString::number(state.range(0));
+    BenchMessages messages;
+    BenchDrawWindow drawWindow;
+    RoundRobin window(messages, drawWindow);
+    window.show();
+    QCoreApplication::processEvents();
+    runOnce(window, drawWindow, count);
+    auto *view = window.findChild<QListView *>(QStringLiteral("List1"));
+    if (!view) {
+        state.SkipWithError("the pairing window has no list view");
+        return;
+    }
+    MemoryProbe probe;
+    for (auto _ : state) {
+        probe.start();
+        const auto start = Clock::now();
+        const bool done = runOnce(window, drawWindow, count);
+        benchmark::DoNotOptimize(view->viewport()->grab());
+        const double seconds = secondsSince(start);
+        probe.stop();
+        if (!done)
+            state.SkipWithError("the run did not fill both lists");
+        state.SetIterationTime(seconds);
+    }
+    reportRun(state, probe, messages);
+}
+
+struct Listings
+{
+    explicit Listings(int count)
+    {
+        codes.fill(count);
+        numbered.fillFrom(&codes);
+        rounds.fillFrom(&numbered);
+    }
+    CodeLineList codes;
+    NumberedCodeLineList numbered;
+    RoundLineList rounds;
+};
+
+std::string timingKey(const char *benchmark, int competitors)
+{
+    return std::string(benchmark) + '/' + std::to_string(competitors);
+}
+
+// Every round line through the lists' own code, one reused buffer.
+void listFormatting(benchmark::State &state)
+{
+    const Listings listings(int(state.range(0)));
+    QByteArray line;
+    double bytes = 0;
+    double total = 0;
+    for (auto _ : state) {
+        bytes = 0;
+        const auto start = Clock::now();
+        for (int row = 0; row < listings.rounds.lineCount(); ++row) {
+            line.resize(0);
+            listings.rounds.appendLine(row, line);
+            benchmark::DoNotOptimize(line.constData());
+            bytes += double(line.size());
+        }
+        const double seconds = secondsSince(start);
+        state.SetIterationTime(seconds);
+        total += seconds;
+    }
+    state.SetBytesProcessed(int64_t(bytes) * int64_t(state.iterations()));
+    state.counters["lineBytes"] = bytes;
+    g_timings[timingKey("listFormatting", int(state.range(0)))] = {total / double(state.iterations()), bytes};
+}
+
+// The floor: round lines written straight from the closed form of the schedule.
+class TightRoundLine
+{
+public:
+    explicit TightRoundLine(int competitors)
+        : m_competitors(competitors), m_buffer(std::size_t(13 + 10 * (competitors / 2)))
+    {
+    }
+
+    // Writes the round line of round (1-based) into the buffer; its length.
+    std::size_t write(int round)
+    {
+        char *out = m_buffer.data();
+        std::memcpy(out, "Round (", 7);
+        out = decimal(out + 7, unsigned(round));
+        *out++ = ')';
+        *out++ = ' ';
+        // Circle place j holds 2 + (j + shift) mod (N − 1) in this round.
+        const int circle = m_competitors - 1;
+        const int shift = (circle - (round - 1) % circle) % circle;
+        const int lastPlace = (m_competitors - 2 + shift) % circle;
+        out = round % 2 == 1 ? game(out, 1, unsigned(2 + lastPlace))
+                             : game(out, unsigned(2 + lastPlace), 1);
+        int white = shift;
+        int black = (m_competitors - 3 + shift) % circle;
+        for (int m = 0; m < m_competitors / 2 - 1; ++m) {
+            out = game(out, unsigned(2 + white), unsigned(2 + black));
+            if (++white == circle)
+                white = 0;
+            if (--black < 0)
+                black = circle - 1;
+        }
+        return std::size_t(out - m_buffer.data());
+    }
+    const char *data() const { return m_buffer.data(); }
+
+private:
+    static char *game(char *out, unsigned white, unsigned black)
+    {
+        out = decimal(out, white);
+        *out++ = '-';
+        out = decimal(out, black);
+        *out++ = ' ';
+        return out;
+    }
+
+    // n (below 10000) in decimal without leading zeros, two digits at a time.
+    static char *decimal(char *out, unsigned n)
+    {
+        static constexpr char pairs[] = "00010203040506070809101112131415161718192021222324"
+                                        "25262728293031323334353637383940414243444546474849"
+                                        "50515253545556575859606162636465666768697071727374"
+                                        "75767778798081828384858687888990919293949596979899";
+        if (n < 10) {
+            *out = char('0' + n);
+            return out + 1;
+        }
+        if (n < 100) {
+            std::memcpy(out, pairs + 2 * n, 2);
+            return out + 2;
+        }
+        if (n < 1000) {
+            *out = char('0' + n / 100);
+            std::memcpy(out + 1, pairs + 2 * (n % 100), 2);
+            return out + 3;
+        }
+        std::memcpy(out, pairs + 2 * (n / 100), 2);
+        std::memcpy(out + 2, pairs + 2 * (n % 100), 2);
+        return out + 4;
+    }
+
+    int m_competitors;
+    std::vector<char> m_buffer;
+};
+
+void tightFormatting(benchmark::State &state)
+{
+    const int competitors = int(state.range(0));
+    TightRoundLine line(competitors);
+    {
+        // The floor must write the very lines the lists hold.
+        const Listings listings(competitors);
+        QByteArray expected;
+        for (const int row : {0, 1, 2, competitors / 2, competitors - 2}) {
+            expected.resize(0);
+            listings.rounds.appendLine(row, expected);
+            if (QByteArrayView(line.data(), qsizetype(line.write(row + 1))) != expected) {
+                state.SkipWithError("the tight loop writes other lines than the lists");
+                return;
+            }
+        }
+    }
+    double bytes = 0;
+    double total = 0;
+    for (auto _ : state) {
+        bytes = 0;
+        const auto start = Clock::now();
+        for (int round = 1; round < competitors; ++round) {
+            const std::size_t length = line.write(round);
+            benchmark::DoNotOptimize(line.data());
+            bytes += double(length);
+        }
+        const double seconds = secondsSince(start);
+        state.SetIterationTime(seconds);
+        total += seconds;
+    }
+    state.SetBytesProcessed(int64_t(bytes) * int64_t(state.iterations()));
+    state.counters["lineBytes"] = bytes;
+    g_timings[timingKey("tightFormatting", competitors)] = {total / double(state.iterations()), bytes};
+}
+
+void printRatio(int competitors)
+{
+    const auto ours = g_timings.find(timingKey("listFormatting", competitors));
+    const auto floor = g_timings.find(timingKey("tightFormatting", competitors));
+    if (ours == g_timings.end() || floor == g_timings.end() || ours->second.seconds <= 0 ||
+        floor->second.seconds <= 0)
+        return;
+    const double ourRate = ours->second.bytes / ours->second.seconds / 1e9;
+    const double floorRate = floor->second.bytes / floor->second.seconds / 1e9;
+    std::printf("round lines of %d (%.1f MB): lists %.2f GB/s, tight loop %.2f GB/s, ratio %.2f\n",
+                competitors, ours->second.bytes / 1e6, ourRate, floorRate, floorRate / ourRate);
+}
+
+} // namespace
+
+// The first runs come first, so their memory is not hidden in pages an earlier benchmark
+// left behind.
+BENCHMARK(firstRun)->Arg(6550)->Arg(1000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(laterRun)->Arg(6550)->Arg(1000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(paintedRun)->Arg(6550)->Arg(1000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(listFormatting)->Arg(6550)->Arg(1000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(tightFormatting)->Arg(6550)->Arg(1000)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    printRatio(6550);
+    printRatio(1000);
+    return 0;
+}
