@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+class LegacyAccessFile;
+class Messages;
+
+// Bringing an old Access-format "data.mdb" over into this program's store. The swap is made
+// so that at every instant "data.mdb" is either the original or the complete new store, and
+// the original is always kept: under its own name, or under a kept name beside the new store.
+namespace LegacyConversion {
+
+// The name the original is kept under: the first of "data-access.mdb", "data-access-2.mdb",
+// "data-access-3.mdb", … that does not exist in the folder.
+QString keptNameIn(const QString &programFolder);
+
+// For the draw window's load, before the store is prepared: when "data.mdb" in the folder
+// is an Access-format file, asks whether to convert it and converts it on Yes. True when the
+// store may now be prepared (no such file, or converted); false when it stays unavailable,
+// the user having been told why (declined, or the conversion failed and changed nothing).
+bool offerIfNeeded(const QString &programFolder, Messages &messages);
+
+// Replaces "data.mdb" of the folder by a store of this program's format holding every row of
+// source's table Zreb, in the file's order, written in one transaction, and keeps the
+// original under the first free kept name, which *keptName receives. All or nothing: on
+// failure returns false, *error says why (naming the row when a row does not convert), and
+// the folder is as it was.
+bool convert(const QString &programFolder, LegacyAccessFile &source, QString *keptName,
+             QString *error);
+
+} // namespace LegacyConversion
