@@ -44,7 +44,6 @@ void Program::showDrawWindow()
 {
     BergerZreb &window = ensureDrawWindow();
     window.show();
-    window.raise();
 }
 
 void Program::runPairing(const QString &count)

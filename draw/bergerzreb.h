@@ -1,13 +1,20 @@
 #pragma once
 
 #include <QWidget>
+#include <optional>
 
+class DataControl;
 class Messages;
 class PairingAccess;
-class QGroupBox;
 class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
 class QListView;
+class QPushButton;
+class QTableView;
 class RoundLineList;
+struct RecordSource;
 
 // The draw window: the current schedule's round lines beside the stored systems, with the
 // commands that make, store, browse, delete and export them.
@@ -23,7 +30,11 @@ public:
     // The load: opens the store and shows every stored row.
     void Form_Load();
 
+    // The grid's column set-up, after every refresh of the data control.
+    void NastavitveGridaZreb();
+
     RoundLineList &combinations() const { return *ListKombinacije; }
+    DataControl &dataControl() const { return *Data1; }
 
 signals:
     // The user closed the window or pressed "Exit": the program ends.
@@ -33,13 +44,71 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    void buildPreviewFrame();
+    void buildCreateFrame();
+    void buildGridFrame();
+    void connectCommands();
     void centreOnScreen();
 
+    // Preview.
+    void Command1_Click();
+    void cmdKoloVnosMinus_Click();
+    void cmdKoloVnosPlus_Click();
+    void cmdSystemVnosMinus_Click();
+    void cmdSystemVnosPlus_Click();
+    void DBGrid1_RowColChange();
+
+    // Create and save.
+    void cmdMinus2_Click();
+    void cmdPlus2_Click();
+    void cmdKreirajSystem_Click();
+    bool KreirajSystem();
+    void IzdvojiPoteze2();
+
+    // Deleting and the text file.
+    void cmdDelete_all_Click();
+    void cmdIzbrisiSystem_Click();
+    void cmdSnimiTekst_Click();
+
+    void showAllRows();
+    void browse(const RecordSource &source);
+    bool storeAvailable();
+    std::optional<qint16> readBox(const QLineEdit *box, const QString &what);
+    std::optional<qint16> stepped(qint16 value, int step, const QString &what);
+    std::optional<qint16> existingSystem();
+    void showRecordInGrid(int row);
+
     QString m_programFolder;
+    QString m_storePath;
+    QString m_storeProblem;
     Messages &m_messages;
     PairingAccess &m_pairing;
+    bool m_showingRecord = false;
 
     QFrame *Frame5;
+    QGroupBox *Frame6;
+    QLineEdit *txtKoloVnos;
+    QLabel *lblInfo0;
+    QLineEdit *txtSystemVnos;
+    QLabel *lblInfo1;
+    QPushButton *Command1;
+    QPushButton *cmdKoloVnosMinus;
+    QPushButton *cmdKoloVnosPlus;
+    QPushButton *cmdSystemVnosMinus;
+    QPushButton *cmdSystemVnosPlus;
+    QGroupBox *Frame3;
+    QLineEdit *txtBrisiSystem;
+    QPushButton *cmdMinus2;
+    QPushButton *cmdPlus2;
+    QPushButton *cmdKreirajSystem;
+    QPushButton *cmdSnimiTekst;
     RoundLineList *ListKombinacije;
     QListView *m_combinationsView;
+    QFrame *Frame4;
+    QTableView *DBGrid1;
+    DataControl *Data1;
+    QFrame *Frame2;
+    QPushButton *cmdDelete_all;
+    QPushButton *cmdIzbrisiSystem;
+    QPushButton *cmdIzhod;
 };

@@ -39,7 +39,7 @@ void LongWork::report(qint64 done, qint64 total)
     QCoreApplication::processEvents();
 }
 
-std::function<void(qint64, qint64)> LongWork::callback()
+Progress LongWork::callback()
 {
     return [this](qint64 done, qint64 total) { report(done, total); };
 }

@@ -3,7 +3,7 @@
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QString>
-#include <functional>
+#include "progress.h"
 
 class QProgressDialog;
 class QWidget;
@@ -23,7 +23,7 @@ public:
     void report(qint64 done, qint64 total);
 
     // The reporting as a callback for the store and the text file.
-    std::function<void(qint64, qint64)> callback();
+    Progress callback();
 
 private:
     QPointer<QWidget> m_commands;
