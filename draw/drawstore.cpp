@@ -9,6 +9,7 @@
 #include <QSqlDriver>
 #include <QVariant>
 
+#include <algorithm>
 #include <atomic>
 #include <limits>
 #include <utility>
@@ -17,7 +18,7 @@
 
 namespace {
 
-// Rows removed per step of a deletion, so the window can repaint between steps.
+// About the rows removed per step of a deletion, so the window can repaint between steps.
 constexpr int deleteChunk = 20000;
 
 // The file as the user reads it in a message.
@@ -171,6 +172,27 @@ std::optional<bool> holdsSystem(sqlite3 *db, qint16 system)
     return std::nullopt;
 }
 
+// The first column of the first row of a query on the system. read is false when the query
+// failed; value is empty when it found no row.
+struct Lookup
+{
+    bool read = false;
+    std::optional<qint64> value;
+};
+
+Lookup lookUp(sqlite3 *db, const char *sql, qint16 system)
+{
+    Statement query(db, sql);
+    if (!query.prepared() || sqlite3_bind_int(query.get(), 1, system) != SQLITE_OK)
+        return {};
+    const int stepped = sqlite3_step(query.get());
+    if (stepped == SQLITE_DONE)
+        return {true, std::nullopt};
+    if (stepped != SQLITE_ROW)
+        return {};
+    return {true, sqlite3_column_int64(query.get(), 0)};
+}
+
 } // namespace
 
 DrawStore::DrawStore(QString storePath) : m_storePath(std::move(storePath)) {}
@@ -288,32 +310,56 @@ bool DrawStore::deleteSystem(qint16 system, const Progress &progress, QString *e
     if (!transaction.begun())
         return fail(error, head, engineProblem(db));
 
-    Statement count(db, "SELECT count(*) FROM Zreb WHERE System = ?1");
-    if (!count.prepared() || sqlite3_bind_int(count.get(), 1, system) != SQLITE_OK ||
-        sqlite3_step(count.get()) != SQLITE_ROW)
+    const Lookup total = lookUp(db, "SELECT count(*) FROM Zreb WHERE System = ?1", system);
+    const Lookup first = lookUp(
+        db, "SELECT Kolo FROM Zreb WHERE System = ?1 AND Kolo IS NOT NULL ORDER BY Kolo LIMIT 1",
+        system);
+    const Lookup last = lookUp(
+        db,
+        "SELECT Kolo FROM Zreb WHERE System = ?1 AND Kolo IS NOT NULL ORDER BY Kolo DESC LIMIT 1",
+        system);
+    if (!total.read || !first.read || !last.read || !total.value)
         return fail(error, head, engineProblem(db));
-    const qint64 total = sqlite3_column_int64(count.get(), 0);
-    sqlite3_reset(count.get());
+    const qint64 rows = *total.value;
 
-    Statement chunk(db, "DELETE FROM Zreb WHERE rowid IN "
-                        "(SELECT rowid FROM Zreb WHERE System = ?1 LIMIT ?2)");
-    if (!chunk.prepared() || sqlite3_bind_int(chunk.get(), 1, system) != SQLITE_OK ||
-        sqlite3_bind_int(chunk.get(), 2, deleteChunk) != SQLITE_OK)
-        return fail(error, head, engineProblem(db));
+    // The rows go a band of rounds at a time, lowest first, along the index on (System,
+    // Kolo, …): as fast as one statement, with room to repaint between bands. The width
+    // makes about deleteChunk rows a band however the rounds are spread.
     qint64 done = 0;
-    while (done < total) {
-        if (sqlite3_step(chunk.get()) != SQLITE_DONE)
+    if (first.value && last.value && rows > 0) {
+        const qint64 lowest = *first.value;
+        const qint64 highest = *last.value;
+        const long double span = static_cast<long double>(highest) - lowest + 1;
+        const qint64 width = static_cast<qint64>(std::clamp<long double>(
+            span * deleteChunk / rows, 1,
+            std::min<long double>(span, std::numeric_limits<qint64>::max())));
+        Statement band(db, "DELETE FROM Zreb WHERE System = ?1 AND Kolo <= ?2");
+        if (!band.prepared() || sqlite3_bind_int(band.get(), 1, system) != SQLITE_OK)
             return fail(error, head, engineProblem(db));
-        sqlite3_reset(chunk.get());
-        const qint64 removed = sqlite3_changes64(db);
-        if (removed == 0)
-            break;
-        done += removed;
-        if (progress)
-            progress(qMin(done, total), total);
+        for (qint64 from = lowest;;) {
+            const bool lastBand = static_cast<long double>(highest) - from < width;
+            const qint64 upTo = lastBand ? highest : from + width - 1;
+            if (sqlite3_bind_int64(band.get(), 2, upTo) != SQLITE_OK ||
+                sqlite3_step(band.get()) != SQLITE_DONE)
+                return fail(error, head, engineProblem(db));
+            sqlite3_reset(band.get());
+            done += sqlite3_changes64(db);
+            if (progress)
+                progress(qMin(done, rows), rows);
+            if (lastBand)
+                break;
+            from = upTo + 1;
+        }
     }
+    // Whatever no band reached: rows without a round.
+    Statement rest(db, "DELETE FROM Zreb WHERE System = ?1");
+    if (!rest.prepared() || sqlite3_bind_int(rest.get(), 1, system) != SQLITE_OK ||
+        sqlite3_step(rest.get()) != SQLITE_DONE)
+        return fail(error, head, engineProblem(db));
     if (!transaction.commit())
         return fail(error, head, engineProblem(db));
+    if (progress && done < rows)
+        progress(rows, rows);
     return true;
 }
 

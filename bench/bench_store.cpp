@@ -1,0 +1,265 @@
+// Saving and deleting the largest system through the store, each beside a bare SQLite run
+// of the same work on the same kind of file (same table, index and pragmas), in one run.
+
+#include "codelinelist.h"
+#include "drawstore.h"
+#include "numberedcodelinelist.h"
+#include "roundlinelist.h"
+#include "schedule.h"
+#include "storefile.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <fcntl.h>
+#include <map>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+constexpr int largestSystem = 998;
+using Clock = std::chrono::steady_clock;
+
+std::map<std::string, double> g_meanSeconds;
+
+void keepMean(benchmark::State &state, const char *key, double totalSeconds)
+{
+    g_meanSeconds[key] = totalSeconds / double(state.iterations());
+}
+
+// The benchmark's folder: under /tmp, which on this machine is on the disk.
+const QTemporaryDir &folder()
+{
+    static const QTemporaryDir dir(QStringLiteral("/tmp/bench_store-XXXXXX"));
+    return dir;
+}
+
+void removeStore(const QString &path)
+{
+    QFile::remove(path);
+    QFile::remove(path + QStringLiteral("-wal"));
+    QFile::remove(path + QStringLiteral("-shm"));
+}
+
+// A fresh, empty store file with the table and its index.
+QString freshStore(const QString &name)
+{
+    const QString path = folder().filePath(name);
+    removeStore(path);
+    if (!StoreFile::prepare(path).ready)
+        qFatal("the store file %s could not be prepared", qPrintable(path));
+    return path;
+}
+
+// Copies a store file and puts the copy on the disk, so no timed commit flushes it.
+void copyDurably(const QString &from, const QString &to)
+{
+    removeStore(to);
+    if (!QFile::copy(from, to))
+        qFatal("%s could not be copied", qPrintable(from));
+    const int fd = ::open(QFile::encodeName(to).constData(), O_RDONLY);
+    if (fd < 0 || ::fsync(fd) != 0)
+        qFatal("%s could not be synced", qPrintable(to));
+    ::close(fd);
+}
+
+struct Listings
+{
+    explicit Listings(int competitors)
+    {
+        codes.fill(competitors);
+        numbered.fillFrom(&codes);
+        rounds.fillFrom(&numbered);
+    }
+    CodeLineList codes;
+    NumberedCodeLineList numbered;
+    RoundLineList rounds;
+};
+
+// The rows of a system, Kolo, Bijeli, Crni, made before the bare insert is timed.
+std::vector<std::array<int, 3>> rowsOf(int competitors)
+{
+    const Schedule schedule(competitors);
+    std::vector<std::array<int, 3>> rows;
+    rows.reserve(std::size_t(schedule.rounds()) * std::size_t(schedule.gamesPerRound()));
+    for (int k = 1; k <= schedule.rounds(); ++k)
+        for (int g = 0; g < schedule.gamesPerRound(); ++g) {
+            const Game game = schedule.game(k, g);
+            rows.push_back({k, game.white, game.black});
+        }
+    return rows;
+}
+
+void check(int result, sqlite3 *db, const char *what)
+{
+    if (result != SQLITE_OK && result != SQLITE_DONE && result != SQLITE_ROW)
+        qFatal("%s: %s", what, sqlite3_errmsg(db));
+}
+
+// A bare connection set up as the store's own: WAL, synchronous=FULL, a busy timeout.
+sqlite3 *openBare(const QString &path)
+{
+    sqlite3 *db = nullptr;
+    check(sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE,
+                          nullptr),
+          db, "open");
+    check(sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr), db, "wal");
+    check(sqlite3_exec(db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr), db, "sync");
+    sqlite3_busy_timeout(db, 5000);
+    return db;
+}
+
+void bareInsert(const QString &path, int system, const std::vector<std::array<int, 3>> &rows)
+{
+    sqlite3 *db = openBare(path);
+    check(sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), db, "begin");
+    sqlite3_stmt *insert = nullptr;
+    check(sqlite3_prepare_v2(db, "INSERT INTO Zreb (Kolo, Bijeli, Crni, System) VALUES (?, ?, ?, ?)",
+                             -1, &insert, nullptr),
+          db, "prepare");
+    sqlite3_bind_int(insert, 4, system);
+    for (const auto &[kolo, white, black] : rows) {
+        sqlite3_bind_int(insert, 1, kolo);
+        sqlite3_bind_int(insert, 2, white);
+        sqlite3_bind_int(insert, 3, black);
+        check(sqlite3_step(insert), db, "insert");
+        sqlite3_reset(insert);
+    }
+    sqlite3_finalize(insert);
+    check(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), db, "commit");
+    sqlite3_close(db);
+}
+
+void bareDelete(const QString &path, int system)
+{
+    sqlite3 *db = openBare(path);
+    sqlite3_stmt *remove = nullptr;
+    check(sqlite3_prepare_v2(db, "DELETE FROM Zreb WHERE System = ?", -1, &remove, nullptr), db,
+          "prepare");
+    sqlite3_bind_int(remove, 1, system);
+    check(sqlite3_step(remove), db, "delete");
+    sqlite3_finalize(remove);
+    sqlite3_close(db);
+}
+
+// The file the deletions start from: the systems 4, 6 … 60 and the largest one.
+const QString &storeWithManySystems()
+{
+    static const QString path = [] {
+        const QString made = freshStore(QStringLiteral("many.mdb"));
+        for (int system = 4; system <= 60; system += 2)
+            bareInsert(made, system, rowsOf(system));
+        bareInsert(made, largestSystem, rowsOf(largestSystem));
+        return made; // every connection is closed, so the file holds everything
+    }();
+    return path;
+}
+
+void saveThroughStore(benchmark::State &state)
+{
+    const Listings listings(largestSystem);
+    double total = 0;
+    for (auto _ : state) {
+        const QString path = freshStore(QStringLiteral("save.mdb"));
+        const DrawStore store(path);
+        QString error;
+        const auto start = Clock::now();
+        const bool saved = store.saveSystem(largestSystem, listings.rounds, {}, &error);
+        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        if (!saved)
+            state.SkipWithError(qPrintable(error));
+        state.SetIterationTime(seconds);
+        total += seconds;
+    }
+    state.counters["rows"] = double(largestSystem) * (largestSystem - 1) / 2;
+    keepMean(state, "saveThroughStore", total);
+}
+
+void saveBare(benchmark::State &state)
+{
+    const auto rows = rowsOf(largestSystem);
+    double total = 0;
+    for (auto _ : state) {
+        const QString path = freshStore(QStringLiteral("save.mdb"));
+        const auto start = Clock::now();
+        bareInsert(path, largestSystem, rows);
+        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        state.SetIterationTime(seconds);
+        total += seconds;
+    }
+    state.counters["rows"] = double(rows.size());
+    keepMean(state, "saveBare", total);
+}
+
+void deleteThroughStore(benchmark::State &state)
+{
+    const QString path = folder().filePath(QStringLiteral("delete.mdb"));
+    double total = 0;
+    for (auto _ : state) {
+        copyDurably(storeWithManySystems(), path);
+        const DrawStore store(path);
+        QString error;
+        const auto start = Clock::now();
+        const bool deleted = store.deleteSystem(largestSystem, {}, &error);
+        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        if (!deleted)
+            state.SkipWithError(qPrintable(error));
+        state.SetIterationTime(seconds);
+        total += seconds;
+    }
+    keepMean(state, "deleteThroughStore", total);
+}
+
+void deleteBare(benchmark::State &state)
+{
+    const QString path = folder().filePath(QStringLiteral("delete.mdb"));
+    double total = 0;
+    for (auto _ : state) {
+        copyDurably(storeWithManySystems(), path);
+        const auto start = Clock::now();
+        bareDelete(path, largestSystem);
+        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        state.SetIterationTime(seconds);
+        total += seconds;
+    }
+    keepMean(state, "deleteBare", total);
+}
+
+void printRatio(const char *what, const std::string &ours, const std::string &floor)
+{
+    const auto o = g_meanSeconds.find(ours);
+    const auto f = g_meanSeconds.find(floor);
+    if (o == g_meanSeconds.end() || f == g_meanSeconds.end() || f->second <= 0)
+        return;
+    std::printf("%s: %.1f ms against the bare %.1f ms, ratio %.2f\n", what, o->second * 1e3,
+                f->second * 1e3, o->second / f->second);
+}
+
+} // namespace
+
+BENCHMARK(saveBare)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(saveThroughStore)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(deleteBare)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(deleteThroughStore)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+int main(int argc, char **argv)
+{
+    QCoreApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    printRatio("saving system 998", "saveThroughStore", "saveBare");
+    printRatio("deleting system 998", "deleteThroughStore", "deleteBare");
+    return 0;
+}
