@@ -109,6 +109,8 @@ BergerZreb::BergerZreb(const QString &programFolder, Messages &messages, Pairing
         QStringLiteral("            Entering combinations for the berger system of drawing"));
     setWindowIcon(WindowIcons::draw());
     setAccessibleName(tr("Berger system draws"));
+    // The window's default font, which every control without a font of its own uses.
+    setFont(sansSerif(8.25));
     resize(Twips::toPixels(13920), Twips::toPixels(7980));
 
     Frame5 = boxFrame("Frame5", {120, 120, 13695, 7815}, this);
@@ -213,6 +215,8 @@ void BergerZreb::buildGridFrame()
     DBGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     DBGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     DBGrid1->setWordWrap(false);
+    // The record selectors: a narrow column before the cells.
+    DBGrid1->verticalHeader()->setMinimumWidth(Twips::toPixels(240));
 
     Frame2 = boxFrame("Frame2", {120, 5520, 4935, 735}, Frame4);
     cmdDelete_all = button("cmdDelete_all", tr("Delete All"), tr("Delete all stored systems"),
