@@ -1,0 +1,225 @@
+"""A private desktop for the program: an X server, a session bus and the accessibility bus.
+
+Every process started here runs in a process group of its own, is told to die with this
+script (parent-death signal) and is ended group by group on stop(), which also runs at exit,
+so a failing or interrupted test leaves nothing behind.
+"""
+
+import atexit
+import ctypes
+import os
+import select
+import shutil
+import signal
+import subprocess
+import tempfile
+import time
+
+_PR_SET_PDEATHSIG = 1
+_libc = ctypes.CDLL(None, use_errno=True)
+
+
+def _dieWithParent():
+    # Runs in the child between fork and exec: a killed test must not leave it running.
+    _libc.prctl(_PR_SET_PDEATHSIG, signal.SIGKILL)
+    os.setpgid(0, 0)
+
+
+class StartFailed(RuntimeError):
+    pass
+
+
+def _findTool(name, candidates=()):
+    for path in list(candidates) + [shutil.which(name) or ""]:
+        if path and os.access(path, os.X_OK):
+            return path
+    raise StartFailed(f"{name} is not installed (scripts/setup installs it)")
+
+
+def _readLine(fd, timeout, what):
+    """The first line a child writes to fd, within timeout seconds."""
+    deadline = time.monotonic() + timeout
+    data = b""
+    while b"\n" not in data:
+        left = deadline - time.monotonic()
+        if left <= 0:
+            raise StartFailed(f"{what} did not report within {timeout} s")
+        ready, _, _ = select.select([fd], [], [], left)
+        if ready:
+            chunk = os.read(fd, 4096)
+            if not chunk:
+                raise StartFailed(f"{what} ended before it reported")
+            data += chunk
+    return data.split(b"\n", 1)[0].decode().strip()
+
+
+class DesktopSession:
+    """Xvfb + dbus session bus + at-spi bus; env() is what a program started in it needs."""
+
+    def __init__(self, workFolder, logFolder):
+        self.workFolder = workFolder
+        self.logFolder = logFolder
+        self.display = None
+        self.sessionBus = None
+        self.accessibilityBus = None
+        self._children = []  # (what, Popen), in start order
+        self._stopped = False
+        atexit.register(self.stop)
+
+    # --- starting -------------------------------------------------------------------------
+
+    def start(self, timeout=15):
+        runtime = os.path.join(self.workFolder, "runtime")
+        os.makedirs(runtime, mode=0o700, exist_ok=True)
+        self._baseEnv = {
+            "PATH": os.environ.get("PATH", "/usr/bin:/bin"),
+            "HOME": self.workFolder,
+            "XDG_RUNTIME_DIR": runtime,
+            "LANG": "C.UTF-8",
+        }
+        self._startXServer(timeout)
+        self._startSessionBus(timeout)
+        self._startAccessibilityBus(timeout)
+
+    def _spawn(self, what, argv, env, passFds=()):
+        log = open(os.path.join(self.logFolder, f"{what}.log"), "wb")
+        try:
+            process = subprocess.Popen(argv, env=env, stdin=subprocess.DEVNULL, stdout=log,
+                                       stderr=subprocess.STDOUT, pass_fds=passFds,
+                                       preexec_fn=_dieWithParent)
+        finally:
+            log.close()
+        self._children.append((what, process))
+        return process
+
+    def _startXServer(self, timeout):
+        xvfb = _findTool("Xvfb")
+        readEnd, writeEnd = os.pipe()
+        try:
+            self._spawn("xvfb", [xvfb, "-displayfd", str(writeEnd), "-screen", "0",
+                                 "1600x1000x24", "-nolisten", "tcp", "-noreset"],
+                        self._baseEnv, passFds=(writeEnd,))
+            os.close(writeEnd)
+            writeEnd = None
+            self.display = ":" + _readLine(readEnd, timeout, "Xvfb")
+        finally:
+            os.close(readEnd)
+            if writeEnd is not None:
+                os.close(writeEnd)
+
+    def _startSessionBus(self, timeout):
+        daemon = _findTool("dbus-daemon")
+        readEnd, writeEnd = os.pipe()
+        try:
+            self._spawn("session-bus", [daemon, "--session", "--nofork", "--nosyslog",
+                                        f"--print-address={writeEnd}"],
+                        dict(self._baseEnv, DISPLAY=self.display), passFds=(writeEnd,))
+            os.close(writeEnd)
+            writeEnd = None
+            self.sessionBus = _readLine(readEnd, timeout, "the session bus")
+        finally:
+            os.close(readEnd)
+            if writeEnd is not None:
+                os.close(writeEnd)
+
+    def _startAccessibilityBus(self, timeout):
+        launcher = _findTool("at-spi-bus-launcher", ["/usr/libexec/at-spi-bus-launcher",
+                                                     "/usr/lib/at-spi2-core/at-spi-bus-launcher"])
+        env = dict(self._baseEnv, DISPLAY=self.display, DBUS_SESSION_BUS_ADDRESS=self.sessionBus)
+        process = self._spawn("accessibility-bus", [launcher, "--launch-immediately"], env)
+        # Once the launcher owns org.a11y.Bus it answers GetAddress. Asking before that would
+        # have the session bus start a second launcher, which takes over the same socket.
+        deadline = time.monotonic() + timeout
+        while not self._busNameOwned("org.a11y.Bus", env):
+            if process.poll() is not None:
+                raise StartFailed(f"at-spi-bus-launcher ended with {process.returncode}")
+            if time.monotonic() > deadline:
+                raise StartFailed(f"the accessibility bus did not start within {timeout} s")
+            time.sleep(0.1)
+        answer = self._busCall(env, "--dest=org.a11y.Bus", "/org/a11y/bus",
+                               "org.a11y.Bus.GetAddress")
+        if not answer:
+            raise StartFailed("the accessibility bus did not tell its address")
+        self.accessibilityBus = answer
+
+    def _busCall(self, env, *arguments):
+        answer = subprocess.run(["dbus-send", f"--bus={self.sessionBus}", "--print-reply=literal",
+                                 "--reply-timeout=2000", *arguments],
+                                env=env, capture_output=True, text=True, timeout=5)
+        return answer.stdout.strip() if answer.returncode == 0 else ""
+
+    def _busNameOwned(self, name, env):
+        return self._busCall(env, "--dest=org.freedesktop.DBus", "/org/freedesktop/DBus",
+                             "org.freedesktop.DBus.NameHasOwner", f"string:{name}") == "boolean true"
+
+    # --- using ----------------------------------------------------------------------------
+
+    def env(self):
+        """The environment of a program on this desktop, with accessibility switched on.
+
+        Programs find the accessibility bus through org.a11y.Bus; Qt 6.4 does not register
+        when AT_SPI_BUS_ADDRESS is set, so that stays unset."""
+        return dict(self._baseEnv, DISPLAY=self.display,
+                    DBUS_SESSION_BUS_ADDRESS=self.sessionBus,
+                    QT_QPA_PLATFORM="xcb", QT_ACCESSIBILITY="1",
+                    QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+
+    def adoptEnvironment(self):
+        """Points this process (pyatspi, xdotool, import) at the desktop."""
+        os.environ.pop("NO_AT_BRIDGE", None)
+        for name, value in self.env().items():
+            if name != "PATH":
+                os.environ[name] = value
+
+    def launch(self, what, argv, cwd):
+        """Starts a program on the desktop; the session ends it at stop() if still running."""
+        log = open(os.path.join(self.logFolder, f"{what}.log"), "wb")
+        try:
+            process = subprocess.Popen(argv, cwd=cwd, env=self.env(), stdin=subprocess.DEVNULL,
+                                       stdout=log, stderr=subprocess.STDOUT,
+                                       preexec_fn=_dieWithParent)
+        finally:
+            log.close()
+        self._children.append((what, process))
+        return process
+
+    def run(self, argv, timeout=10):
+        """Runs a short tool (xdotool, import) on the desktop and returns its output."""
+        return subprocess.run(argv, env=self.env(), capture_output=True, text=True,
+                              timeout=timeout, check=True).stdout
+
+    # --- stopping -------------------------------------------------------------------------
+
+    def stop(self):
+        if self._stopped:
+            return
+        self._stopped = True
+        # Programs first, the buses and the X server last, each as a whole process group.
+        for _, process in reversed(self._children):
+            self._endGroup(process, signal.SIGTERM)
+        deadline = time.monotonic() + 3
+        for _, process in reversed(self._children):
+            try:
+                process.wait(max(0.0, deadline - time.monotonic()))
+            except subprocess.TimeoutExpired:
+                pass
+        for _, process in reversed(self._children):
+            # Whatever is left in a group (an activated registry daemon, say) goes too.
+            self._endGroup(process, signal.SIGKILL)
+            try:
+                process.wait(2)
+            except subprocess.TimeoutExpired:
+                pass
+
+    @staticmethod
+    def _endGroup(process, sig):
+        try:
+            os.killpg(process.pid, sig)
+        except (ProcessLookupError, PermissionError):
+            pass
+
+
+def newWorkFolder():
+    folder = tempfile.mkdtemp(prefix="roundrobin-e2e-")
+    atexit.register(shutil.rmtree, folder, True)
+    return folder

@@ -1,0 +1,473 @@
+#!/usr/bin/python3
+"""Round Robin end to end: the built program on its own X server, driven through AT-SPI.
+
+A copy of the program runs from a fresh folder (it keeps "data.mdb" and "Berger<N>.txt"
+beside itself). The test types and presses as a screen-reader user would, finds every
+control by its role and accessible name, and checks what the windows show, what the
+database holds and the bytes of the text file. Screenshots of the windows go to the
+artifacts folder. Every process it starts ends with it, also when it fails.
+"""
+
+import argparse
+import os
+import re
+import shutil
+import signal
+import sqlite3
+import sys
+import time
+import traceback
+import urllib.parse
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import desktopsession  # noqa: E402
+
+# The whole run, start-up and clean-up included, stays well inside CTest's limit.
+WHOLE_RUN_SECONDS = 100
+EXIT_SECONDS = 1.0
+MESSAGE_TITLE = "Round Robin"
+
+PAIRING_WINDOW = "Round Robin pairings"
+DRAW_WINDOW = "Berger system draws"
+PAIRING_TITLE = "^ Round Robin$"
+DRAW_TITLE = "Entering combinations for the berger system of drawing$"
+
+LINES_OF_SIX = [
+    "Round (1) 1-6 2-5 3-4 ",
+    "Round (2) 5-1 6-4 2-3 ",
+    "Round (3) 1-4 5-3 6-2 ",
+    "Round (4) 3-1 4-2 5-6 ",
+    "Round (5) 1-2 3-6 4-5 ",
+]
+
+
+def gamesOf(lines, system):
+    """The Zreb rows (round, white, black, system) that the round lines stand for."""
+    rows = []
+    for round_, line in enumerate(lines, start=1):
+        for white, black in re.findall(r" (\d+)-(\d+)(?= )", line):
+            rows.append((round_, int(white), int(black), system))
+    return rows
+
+
+def asGridRows(rows):
+    return [tuple(str(value) for value in row) for row in rows]
+
+
+class Scenario:
+    """The steps of a typical use, each checked on screen, in the store and on disk."""
+
+    def __init__(self, session, programPath, artifacts):
+        self.session = session
+        self.artifacts = artifacts
+        self.folder = os.path.join(session.workFolder, "program")
+        os.makedirs(self.folder)
+        self.program = os.path.join(self.folder, "roundrobin")
+        shutil.copy2(programPath, self.program)
+        self.store = os.path.join(self.folder, "data.mdb")
+        self.process = None
+        self.app = None
+        self.screenshots = []
+
+    # --- what the test reads --------------------------------------------------------------
+
+    def storedRows(self, system=None):
+        """Zreb's rows, of one system or all, read from the file as it is committed now."""
+        if not os.path.exists(self.store):
+            return None
+        uri = "file:" + urllib.parse.quote(self.store) + "?mode=ro"
+        connection = sqlite3.connect(uri, uri=True, timeout=5)
+        try:
+            query = "SELECT Kolo, Bijeli, Crni, System FROM Zreb"
+            arguments = ()
+            if system is not None:
+                query += " WHERE System = ?"
+                arguments = (system,)
+            query += " ORDER BY System, Kolo, Bijeli, Crni"
+            return [tuple(int(value) for value in row)
+                    for row in connection.execute(query, arguments).fetchall()]
+        finally:
+            connection.close()
+
+    def folderContents(self):
+        """Name, size and modification time of every file beside the program."""
+        contents = {}
+        for name in sorted(os.listdir(self.folder)):
+            if name.startswith("data.mdb-"):
+                continue  # the store's journal files change with every read
+            status = os.stat(os.path.join(self.folder, name))
+            contents[name] = (status.st_size, status.st_mtime_ns)
+        return contents
+
+    def pairingWindow(self):
+        return self.t.window(self.app, PAIRING_WINDOW)
+
+    def drawWindow(self):
+        return self.t.window(self.app, DRAW_WINDOW)
+
+    def control(self, window, role, name):
+        """The control as it is now; raises LookupError (which waits retry) when absent."""
+        node = self.t.find(window, role, name)
+        if node is None:
+            raise LookupError(f"no {self.t.Atspi.role_get_name(role)} is named {name!r}")
+        return node
+
+    def box(self, window, name):
+        return self.control(window, self.pyatspi.ROLE_TEXT, name)
+
+    def listLines(self, window, name):
+        return self.t.itemTexts(self.control(window, self.pyatspi.ROLE_LIST, name))
+
+    def gridRows(self):
+        return self.t.tableRows(self.control(self.drawWindow(), self.pyatspi.ROLE_TABLE,
+                                             "Stored rows"))
+
+    def snapshot(self, exceptBox=None):
+        """Everything a command could change: boxes, lists, grid, store and files."""
+        pairing, draw = self.pairingWindow(), self.drawWindow()
+        boxes = {}
+        for window in (pairing, draw):
+            for node in self.t.controls(window):
+                if node.getRole() == self.pyatspi.ROLE_TEXT and node.name != exceptBox:
+                    boxes[node.name] = self.t.text(node)
+        return {
+            "boxes": boxes,
+            "rounds": self.listLines(pairing, "Rounds"),
+            "current schedule": self.listLines(draw, "Rounds of the current schedule"),
+            "grid": self.gridRows(),
+            "store": self.storedRows(),
+            "files": self.folderContents(),
+        }
+
+    # --- what the test does ---------------------------------------------------------------
+
+    def waitUntil(self, what, probe, timeout=10.0):
+        return self.t.waitFor(what, probe, timeout)
+
+    def expectEqual(self, what, probe, expected, timeout=10.0):
+        """Waits until probe() equals expected; fails with both values shown."""
+        seen = ["nothing"]
+
+        def matches():
+            try:
+                value = probe()
+            except Exception as error:
+                seen[0] = f"{type(error).__name__}: {error}"
+                raise
+            seen[0] = repr(value)
+            return value == expected
+
+        try:
+            self.t.waitFor(what, matches, timeout)
+        except self.t.StepFailed:
+            raise self.t.StepFailed(f"{what}: expected {expected!r}, got {seen[0]}") from None
+
+    def typeInto(self, window, boxName, text):
+        box = self.t.need(window, self.pyatspi.ROLE_TEXT, boxName)
+        self.t.setText(box, text)
+        self.expectEqual(f"the box {boxName!r} shows {text!r}", lambda: self.t.text(box), text)
+
+    def press(self, window, buttonName):
+        self.t.press(self.t.need(window, self.pyatspi.ROLE_PUSH_BUTTON, buttonName))
+
+    def answerMessage(self, expectedText, answer, screenshot=None):
+        """Waits for the one message box, checks its title and text, presses answer."""
+        dialog = self.waitUntil(f"a message box saying {expectedText!r}",
+                                lambda: self.t.dialogs(self.app))
+        if len(dialog) != 1:
+            raise self.t.StepFailed(f"{len(dialog)} message boxes are open")
+        dialog = dialog[0]
+        if dialog.name != MESSAGE_TITLE:
+            raise self.t.StepFailed(f"the message box is titled {dialog.name!r}")
+        self.expectEqual("the message's text", lambda: self.t.dialogText(dialog),
+                         expectedText, timeout=3)
+        if screenshot:
+            self.shoot(screenshot, "^" + MESSAGE_TITLE + "$")
+        self.t.press(self.waitUntil(f"the button {answer!r} of the message box",
+                                    lambda: self.t.find(dialog, self.pyatspi.ROLE_PUSH_BUTTON,
+                                                        answer)))
+        self.waitUntil("the message box to close", lambda: not self.t.dialogs(self.app))
+
+    def answerAnyMessage(self, answer="OK"):
+        """Waits for a message box, presses answer, and returns its text."""
+        dialogs = self.waitUntil("a message box", lambda: self.t.dialogs(self.app))
+        text = self.t.dialogText(dialogs[0])
+        if dialogs[0].name != MESSAGE_TITLE or not text:
+            raise self.t.StepFailed(f"a message box titled {dialogs[0].name!r} says {text!r}")
+        self.t.press(self.t.need(dialogs[0], self.pyatspi.ROLE_PUSH_BUTTON, answer))
+        self.waitUntil("the message box to close", lambda: not self.t.dialogs(self.app))
+        return text
+
+    def expectNoMessage(self, seconds=0.5):
+        deadline = time.monotonic() + seconds
+        while time.monotonic() < deadline:
+            self.t.pump()
+            if self.t.dialogs(self.app):
+                raise self.t.StepFailed("a message box appeared: "
+                                        + self.t.dialogText(self.t.dialogs(self.app)[0]))
+            time.sleep(0.05)
+
+    def shoot(self, name, titlePattern):
+        """Screenshot of the window whose X title matches, raised above the others."""
+        path = os.path.join(self.artifacts, name + ".png")
+        ids = self.session.run(["xdotool", "search", "--onlyvisible", "--name",
+                                titlePattern]).split()
+        if not ids:
+            raise self.t.StepFailed(f"no X window is titled like {titlePattern!r}")
+        self.session.run(["xdotool", "windowraise", ids[0]])
+        time.sleep(0.3)  # the raised window repaints before the picture is taken
+        self.session.run(["import", "-window", ids[0], path], timeout=20)
+        self.screenshots.append(path)
+
+    def shootDesktop(self, name):
+        path = os.path.join(self.artifacts, name + ".png")
+        self.session.run(["import", "-window", "root", path], timeout=20)
+        self.screenshots.append(path)
+
+    @staticmethod
+    def step(text):
+        print(f"-- {text}", flush=True)
+
+    # --- the scenario ---------------------------------------------------------------------
+
+    def run(self):
+        import accessibletree
+        import pyatspi
+        self.t = accessibletree
+        self.pyatspi = pyatspi
+
+        self.startProgram()
+        self.createPairings()
+        self.checkAccessibleNames()
+        self.makeAndSave()
+        self.saveAgainIsRefused()
+        self.saveText()
+        self.browseRounds()
+        self.deleteSystem()
+        self.refuseBadInput()
+        self.exitProgram()
+
+    def startProgram(self):
+        self.step("start: the pairing window shows 10")
+        # Started from elsewhere, so that files beside the program prove it uses its own folder.
+        self.process = self.session.launch("roundrobin", [self.program],
+                                           cwd=self.session.workFolder)
+        self.app = self.waitUntil("the program on the accessibility bus",
+                                  lambda: self.t.findApplication(self.process.pid), timeout=20)
+        pairing = self.pairingWindow()
+        self.expectEqual("the competitor box", lambda: self.t.text(
+            self.box(pairing, "Number of competitors")), "10")
+        self.expectEqual("the round list", lambda: self.listLines(pairing, "Rounds"), [])
+        names = [window.name for window in self.t.topLevels(self.app)]
+        if names != [PAIRING_WINDOW]:
+            raise self.t.StepFailed(f"at start the windows are {names}")
+
+    def createPairings(self):
+        self.step("6 competitors: both lists show the five rounds of 6")
+        pairing = self.pairingWindow()
+        self.typeInto(pairing, "Number of competitors", "6")
+        self.press(pairing, "Create Pairings")
+        self.expectEqual("the pairing window's rounds", lambda: self.listLines(pairing, "Rounds"),
+                         LINES_OF_SIX)
+        self.expectEqual("the draw window's rounds", lambda: self.listLines(
+            self.drawWindow(), "Rounds of the current schedule"), LINES_OF_SIX)
+        self.shoot("pairing-window", PAIRING_TITLE)
+
+    def checkAccessibleNames(self):
+        self.step("every control of both windows has an accessible name")
+        unnamed = []
+        for window in (self.pairingWindow(), self.drawWindow()):
+            if not window.name:
+                unnamed.append(f"a window ({window.getRoleName()})")
+            for node in self.t.controls(window):
+                if node.getRole() in self.t.NAMED_ROLES and not node.name.strip():
+                    unnamed.append(f"{node.getRoleName()} in {window.name!r}")
+        if unnamed:
+            raise self.t.StepFailed("controls without an accessible name: " + ", ".join(unnamed))
+
+    def makeAndSave(self):
+        self.step("system box to 6 with +, make and save: 15 rows of system 6")
+        draw = self.drawWindow()
+        self.expectEqual("the system box", lambda: self.t.text(self.box(draw, "System number")),
+                         "4")
+        self.press(draw, "System number up by two")
+        self.expectEqual("the system box after +",
+                         lambda: self.t.text(self.box(draw, "System number")), "6")
+        self.expectEqual("the preview system box after +",
+                         lambda: self.t.text(self.box(draw, "Preview system")), "6")
+        self.expectEqual("the store before saving", lambda: self.storedRows(6), [])
+
+        self.press(draw, "Make and save to database")
+        expected = gamesOf(LINES_OF_SIX, 6)
+        self.expectEqual("the rows of system 6 in data.mdb", lambda: self.storedRows(6), expected)
+        self.expectEqual("the grid", self.gridRows, asGridRows(expected))
+        self.expectEqual("the grid's column captions", lambda: self.t.columnHeaders(
+            self.control(draw, self.pyatspi.ROLE_TABLE, "Stored rows")),
+            ["round", "white", "black", "system"])
+        self.expectEqual("the draw window's rounds after saving", lambda: self.listLines(
+            draw, "Rounds of the current schedule"), LINES_OF_SIX)
+        self.expectNoMessage()
+        self.shoot("draw-window", DRAW_TITLE)
+
+    def saveAgainIsRefused(self):
+        self.step("make and save 6 again: already entered, nothing written")
+        before = self.storedRows()
+        self.press(self.drawWindow(), "Make and save to database")
+        self.answerMessage("This system is already entered !", "OK", screenshot="message-box")
+        self.expectEqual("the store after the refusal", self.storedRows, before)
+
+    def saveText(self):
+        self.step("save text: Berger6.txt holds the round lines")
+        self.press(self.drawWindow(), "Save text")
+        self.answerMessage("Saved to filename Berger6.txt", "OK")
+        path = os.path.join(self.folder, "Berger6.txt")
+        if not os.path.exists(path):
+            raise self.t.StepFailed("Berger6.txt is not beside the program")
+        with open(path, "rb") as file:
+            content = file.read()
+        expected = b"".join(line.encode("ascii") + b"\r\n" for line in LINES_OF_SIX) + b"\r\n" * 3
+        if content != expected:
+            raise self.t.StepFailed(f"Berger6.txt holds {content!r}, expected {expected!r}")
+
+    def browseRounds(self):
+        self.step("preview: system 6, rounds 1 to 5, three games each")
+        draw = self.drawWindow()
+        previewRound = lambda: self.t.text(self.box(draw, "Preview round"))  # noqa: E731
+        previewSystem = lambda: self.t.text(self.box(draw, "Preview system"))  # noqa: E731
+        self.press(draw, "Previous system")
+        self.expectEqual("the preview system after previous system", previewSystem, "4")
+        self.expectEqual("the grid for round 1 of system 4", self.gridRows, [])
+
+        self.press(draw, "Next system")
+        self.expectEqual("the preview system after next system", previewSystem, "6")
+        self.expectEqual("the preview round after next system", previewRound, "1")
+        self.expectEqual("the system box after next system",
+                         lambda: self.t.text(self.box(draw, "System number")), "6")
+        self.expectEqual("the draw window's rounds after next system", lambda: self.listLines(
+            draw, "Rounds of the current schedule"), [])
+        games = gamesOf(LINES_OF_SIX, 6)
+        for round_ in range(1, 6):
+            if round_ > 1:
+                self.press(draw, "Next round")
+            self.expectEqual(f"the preview round box at round {round_}", previewRound, str(round_))
+            self.expectEqual(f"the grid at round {round_}", lambda: sorted(self.gridRows()),
+                             asGridRows([row for row in games if row[0] == round_]))
+        # Round 5 is the last of system 6: a further step changes nothing.
+        self.press(draw, "Next round")
+        self.expectNoMessage()
+        self.expectEqual("the preview round box past the last round", previewRound, "5")
+
+    def deleteSystem(self):
+        self.step("delete system 6: No keeps the rows, Yes removes them")
+        draw = self.drawWindow()
+        question = "Are you sure you want to delete the System 6 ?"
+        rows = self.storedRows(6)
+        grid = self.gridRows()
+        self.press(draw, "Delete the system")
+        self.answerMessage(question, "No")
+        self.expectNoMessage()
+        self.expectEqual("the rows of system 6 after No", lambda: self.storedRows(6), rows)
+        self.expectEqual("the grid after No", self.gridRows, grid)
+
+        self.press(draw, "Delete the system")
+        self.answerMessage(question, "Yes")
+        self.expectEqual("the rows of system 6 after Yes", lambda: self.storedRows(6), [])
+        self.expectEqual("the grid after Yes", self.gridRows, [])
+
+    def refuseBadInput(self):
+        # (window, box, text typed, button, the message if the program's words are fixed)
+        cases = [
+            (PAIRING_WINDOW, "Number of competitors", "six", "Create Pairings", None),
+            (PAIRING_WINDOW, "Number of competitors", "6551", "Create Pairings", None),
+            (PAIRING_WINDOW, "Number of competitors", "", "Create Pairings", None),
+            (DRAW_WINDOW, "System number", "six", "Make and save to database", None),
+            (DRAW_WINDOW, "System number", "0", "Make and save to database",
+             "Enter the number of competitors for the Berger system !"),
+            (DRAW_WINDOW, "System number", "1000", "Make and save to database", None),
+            (DRAW_WINDOW, "System number", "-6", "Save text", None),
+            (DRAW_WINDOW, "System number", "6.5", "System number up by two", None),
+        ]
+        for windowName, boxName, typed, buttonName, message in cases:
+            self.step(f"bad input: {typed!r} in {boxName!r}, then {buttonName!r}")
+            window = self.t.window(self.app, windowName)
+            original = self.t.text(self.box(window, boxName))
+            self.typeInto(window, boxName, typed)
+            before = self.snapshot(exceptBox=boxName)
+            self.press(window, buttonName)
+            if message is None:
+                shown = self.answerAnyMessage()
+                print(f"   message: {shown!r}", flush=True)
+            else:
+                self.answerMessage(message, "OK")
+            self.expectEqual("everything after the refusal", lambda: self.snapshot(boxName),
+                             before, timeout=3)
+            self.expectEqual(f"the box {boxName!r} after the refusal",
+                             lambda: self.t.text(self.box(window, boxName)), typed, timeout=3)
+            self.typeInto(window, boxName, original)
+
+    def exitProgram(self):
+        self.step("exit: the program ends with 0 within a second")
+        exitButton = self.t.need(self.drawWindow(), self.pyatspi.ROLE_PUSH_BUTTON,
+                                 "Exit the program")
+        pressedAt = time.monotonic()
+        self.t.press(exitButton)
+        try:
+            code = self.process.wait(EXIT_SECONDS - (time.monotonic() - pressedAt))
+        except Exception:
+            raise self.t.StepFailed(f"the program still runs {EXIT_SECONDS:g} s after Exit") \
+                from None
+        if code != 0:
+            raise self.t.StepFailed(f"the program ended with exit code {code}")
+
+
+class WholeRunTooLong(Exception):
+    pass
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--program", required=True, help="the built roundrobin")
+    parser.add_argument("--artifacts", required=True, help="folder for screenshots and logs")
+    arguments = parser.parse_args()
+    os.makedirs(arguments.artifacts, exist_ok=True)
+    logs = os.path.join(arguments.artifacts, "logs")
+    os.makedirs(logs, exist_ok=True)
+
+    def tooLong(signum, frame):
+        raise WholeRunTooLong(f"the test ran past {WHOLE_RUN_SECONDS} s")
+
+    signal.signal(signal.SIGALRM, tooLong)
+    signal.signal(signal.SIGTERM, lambda signum, frame: sys.exit(f"ended by signal {signum}"))
+    signal.alarm(WHOLE_RUN_SECONDS)
+
+    started = time.monotonic()
+    session = desktopsession.DesktopSession(desktopsession.newWorkFolder(), logs)
+    scenario = None
+    try:
+        session.start()
+        session.adoptEnvironment()
+        scenario = Scenario(session, arguments.program, arguments.artifacts)
+        scenario.run()
+        result = 0
+        print(f"PASS in {time.monotonic() - started:.1f} s")
+    except Exception:
+        traceback.print_exc()
+        result = 1
+        try:
+            if scenario is not None:
+                scenario.shootDesktop("failure-desktop")
+        except Exception as error:
+            print(f"(no screenshot of the failure: {error})")
+        print(f"FAIL after {time.monotonic() - started:.1f} s; logs in {logs}")
+    finally:
+        signal.alarm(0)
+        session.stop()
+    if scenario is not None and scenario.screenshots:
+        print("Screenshots:")
+        for path in scenario.screenshots:
+            print("  " + path)
+    return result
+
+
+if __name__ == "__main__":
+    sys.exit(main())
