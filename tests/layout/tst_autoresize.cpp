@@ -64,7 +64,8 @@ struct TestWindow
         Frame1 = place(new QFrame(&window), "Frame1", 300, 1500, 4500, 3000, 9);
         Frame1->setFrameShape(QFrame::Box);
         txtInner = place(new QLineEdit(Frame1), "txtInner", 150, 300, 1800, 450, 8);
-        lblKept = place(new QLabel("kept", Frame1), "lblKept", 150, 1050, 1800, 450, 8);
+        // Its font comes from the frame, whose font is rescaled; its own must not be.
+        lblKept = place(new QLabel("kept", Frame1), "lblKept", 150, 1050, 1800, 450, 0);
         lblKept->setProperty("Tag", "NO");
         lblLower = place(new QLabel("lower", Frame1), "lblLower", 2100, 1050, 1800, 450, 8);
         lblLower->setProperty("Tag", "no");
@@ -87,7 +88,8 @@ struct TestWindow
     {
         widget->setObjectName(name);
         widget->setGeometry(Twips::rect(left, top, width, height));
-        widget->setFont(pointFont(points));
+        if (points > 0)
+            widget->setFont(pointFont(points));
         return widget;
     }
 
@@ -318,6 +320,9 @@ private slots:
             << Action::Resize << true << true << 0.0 << 3000 << 4800 << QSize(9000, 2000)
             << QSize(9000, 3000) << true << QRect(20, 10, 200, 15) << 5.0
             << QLineF(100, 100, 300, 200);
+        QTest::newRow("HMin between two pixels is met")
+            << Action::Resize << true << true << 0.0 << 3010 << 4800 << QSize(9000, 2000)
+            << QSize(9000, 3015) << true << QRect() << 0.0 << QLineF();
         QTest::newRow("width raised to WMin") << Action::Resize << true << true << 0.0 << 3000
                                               << 4500 << QSize(3000, 6000) << QSize(4500, 6000)
                                               << true << QRect(10, 20, 100, 30) << 5.0

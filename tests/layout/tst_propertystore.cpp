@@ -334,6 +334,20 @@ private slots:
         QVERIFY(!AutoResize::attachTo(nullptr, ":/layouttest/keepratio.description", &problems));
         QCOMPARE(problems.size(), 2);
     }
+
+    void drawWindowDescription()
+    {
+        // The draw window's control: all defaults, the ratio stored as 0.
+        QWidget window;
+        QStringList problems;
+        const AutoResize *control =
+            AutoResize::attachTo(&window, ":/layouttest/bergerzreb.description", &problems);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+        compareDefaults(*control);
+        PropertyStore written;
+        control->WriteProperties(written);
+        QCOMPARE(written.toText(), QString("AspectRatioValue = 0\n"));
+    }
 };
 
 QTEST_MAIN(TestPropertyStore)
