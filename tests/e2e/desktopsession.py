@@ -12,11 +12,30 @@ import select
 import shutil
 import signal
 import subprocess
+import sys
 import tempfile
 import time
 
 _PR_SET_PDEATHSIG = 1
 _libc = ctypes.CDLL(None, use_errno=True)
+
+
+# A tiny watcher in a session of its own: it learns each process group as it starts and,
+# once this script is gone however it ended (its pipe then closes), ends what is left of them
+# and removes the work folder. Grandchildren that the parent-death signal does not reach (the
+# accessibility bus's own dbus-daemon) go this way too.
+_GUARD = """
+import os, shutil, signal, sys, time
+groups = [int(line) for line in sys.stdin if line.strip()]
+for sig in (signal.SIGTERM, signal.SIGKILL):
+    for group in groups:
+        try:
+            os.killpg(group, sig)
+        except OSError:
+            pass
+    time.sleep(0.5)
+shutil.rmtree(sys.argv[1], ignore_errors=True)
+"""
 
 
 def _dieWithParent():
@@ -64,6 +83,9 @@ class DesktopSession:
         self.accessibilityBus = None
         self._children = []  # (what, Popen), in start order
         self._stopped = False
+        self._guard = subprocess.Popen([sys.executable, "-c", _GUARD, workFolder], stdin=subprocess.PIPE,
+                                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                                       start_new_session=True)
         atexit.register(self.stop)
 
     # --- starting -------------------------------------------------------------------------
@@ -89,8 +111,13 @@ class DesktopSession:
                                        preexec_fn=_dieWithParent)
         finally:
             log.close()
-        self._children.append((what, process))
+        self._adopt(what, process)
         return process
+
+    def _adopt(self, what, process):
+        self._children.append((what, process))
+        self._guard.stdin.write(f"{process.pid}\n".encode())
+        self._guard.stdin.flush()
 
     def _startXServer(self, timeout):
         xvfb = _findTool("Xvfb")
@@ -180,7 +207,7 @@ class DesktopSession:
                                        preexec_fn=_dieWithParent)
         finally:
             log.close()
-        self._children.append((what, process))
+        self._adopt(what, process)
         return process
 
     def run(self, argv, timeout=10):
@@ -210,6 +237,11 @@ class DesktopSession:
                 process.wait(2)
             except subprocess.TimeoutExpired:
                 pass
+        self._guard.stdin.close()
+        try:
+            self._guard.wait(5)
+        except subprocess.TimeoutExpired:
+            pass
 
     @staticmethod
     def _endGroup(process, sig):
