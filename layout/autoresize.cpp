@@ -139,8 +139,8 @@ QStringList AutoResize::ReadProperties(const PropertyStore &store)
     setHMin(value(keyHMin, defaultHMin).toInt());
     setWMin(value(keyWMin, defaultWMin).toInt());
 
-    const QStringList known = {keyFontResizable, keyKeepAspectRatio, keyAspectRatioValue,
-                               keyHMin,          keyWMin,            keyEnabled};
+    const QStringList known = {keyFontResizable, keyKeepAspectRatio, keyAspectRatioValue, keyHMin,
+                               keyWMin,          keyEnabled};
     for (const QString &key : store.keys()) {
         if (!known.contains(key)) {
             problems << QStringLiteral("The description holds \"%1\", which is not a setting "
@@ -194,8 +194,7 @@ bool AutoResize::eventFilter(QObject *watched, QEvent *event)
             // A window restored from minimized may keep its size and so get no resize,
             // though its size may have changed while it was minimized.
             if (m_loaded &&
-                (static_cast<QWindowStateChangeEvent *>(event)->oldState() &
-                 Qt::WindowMinimized) &&
+                (static_cast<QWindowStateChangeEvent *>(event)->oldState() & Qt::WindowMinimized) &&
                 !m_parentForm->isMinimized())
                 Form_Resize();
             break;

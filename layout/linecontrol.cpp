@@ -11,8 +11,8 @@ namespace {
 // A pixel position kept inside what a widget's geometry can hold.
 int toPixel(double pixels)
 {
-    return static_cast<int>(std::floor(std::clamp(pixels, -double(QWIDGETSIZE_MAX),
-                                                  double(QWIDGETSIZE_MAX))));
+    return static_cast<int>(
+        std::floor(std::clamp(pixels, -double(QWIDGETSIZE_MAX), double(QWIDGETSIZE_MAX))));
 }
 
 } // namespace

@@ -18,7 +18,8 @@ QString expectedForm(const QVariant &defaultValue)
     case QMetaType::Double:
         return QStringLiteral("a number");
     default:
-        return QStringLiteral("a value of type %1").arg(QString::fromLatin1(defaultValue.typeName()));
+        return QStringLiteral("a value of type %1")
+            .arg(QString::fromLatin1(defaultValue.typeName()));
     }
 }
 

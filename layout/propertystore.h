@@ -40,8 +40,7 @@ public:
 
     // The store described by the file or resource at path, or nothing when it cannot be
     // read (the reason goes to *problems, as do the line problems of fromText).
-    static std::optional<PropertyStore> load(const QString &path,
-                                             QStringList *problems = nullptr);
+    static std::optional<PropertyStore> load(const QString &path, QStringList *problems = nullptr);
 
     // Writes the description to path in one step; false, with *error set, when it fails.
     bool save(const QString &path, QString *error = nullptr) const;

@@ -91,8 +91,7 @@ void RecordedLayout::rescale(float fx, float fy, float ff, bool fonts) const
             continue;
         if (auto *line = qobject_cast<LineControl *>(control)) {
             // A line's font is never touched: it shows no text.
-            line->setEnds(fx * record.Left, fy * record.Top, fx * record.Width,
-                          fy * record.Height);
+            line->setEnds(fx * record.Left, fy * record.Top, fx * record.Width, fy * record.Height);
             continue;
         }
         if (fonts && record.FontSize > 0) {

@@ -83,8 +83,8 @@ struct TestWindow
     }
 
     template <typename Widget>
-    static Widget *place(Widget *widget, const char *name, int left, int top, int width,
-                         int height, double points)
+    static Widget *place(Widget *widget, const char *name, int left, int top, int width, int height,
+                         double points)
     {
         widget->setObjectName(name);
         widget->setGeometry(Twips::rect(left, top, width, height));
@@ -147,15 +147,15 @@ void verifyScaled(const TestWindow &test, float fx, float fy, bool fonts)
         const QByteArray name = control->objectName().toLatin1();
         const Placement was = test.loaded.value(record.control);
         if (const auto *line = qobject_cast<const LineControl *>(control)) {
-            QCOMPARE(QLineF(line->X1(), line->Y1(), line->X2(), line->Y2()),
-                     QLineF(fx * record.Left, fy * record.Top, fx * record.Width,
-                            fy * record.Height));
+            QCOMPARE(
+                QLineF(line->X1(), line->Y1(), line->X2(), line->Y2()),
+                QLineF(fx * record.Left, fy * record.Top, fx * record.Width, fy * record.Height));
             continue;
         }
-        const QRect expected = QRectF(double(fx * record.Left) / 15, double(fy * record.Top) / 15,
-                                      double(fx * record.Width) / 15,
-                                      double(fy * record.Height) / 15)
-                                   .toRect();
+        const QRect expected =
+            QRectF(double(fx * record.Left) / 15, double(fy * record.Top) / 15,
+                   double(fx * record.Width) / 15, double(fy * record.Height) / 15)
+                .toRect();
         QVERIFY2(control->geometry() == expected, name);
         const double points = fonts ? double(ff * record.FontSize) : was.points;
         QVERIFY2(control->font().pointSizeF() == points, name);
@@ -229,8 +229,8 @@ private slots:
         QStringList names;
         for (const QWidget *control : ControlCollection::of(&window))
             names << control->objectName();
-        QCOMPARE(names, (QStringList{"txtOne", "lstItems", "grpChoices", "tabPages",
-                                     "txtOnPage", "Resize"}));
+        QCOMPARE(names, (QStringList{"txtOne", "lstItems", "grpChoices", "tabPages", "txtOnPage",
+                                     "Resize"}));
     }
 
     void captureAtLoad()
@@ -247,10 +247,9 @@ private slots:
         QCOMPARE(layout.CapturedScaleWidth(), 12000.0f);
         QCOMPARE(layout.CapturedScaleHeight(), 9000.0f);
         // Not the control itself, nor "NO", nor the docked status bar; "no" is not "NO".
-        QCOMPARE(test.recorded(),
-                 (QList<QWidget *>{test.txtName, test.cmdGo, test.lblNote, test.Frame1,
-                                   test.txtInner, test.lblLower, test.fraMain, test.staFree,
-                                   test.linDivider}));
+        QCOMPARE(test.recorded(), (QList<QWidget *>{test.txtName, test.cmdGo, test.lblNote,
+                                                    test.Frame1, test.txtInner, test.lblLower,
+                                                    test.fraMain, test.staFree, test.linDivider}));
         const ControlLayout &name = layout.Layouts().at(0);
         QCOMPARE(name.Left, 300.0f);
         QCOMPARE(name.Top, 300.0f);
@@ -267,6 +266,18 @@ private slots:
         // One placed freely on a main window is not docked.
         QStatusBar loose(test.fraMain);
         QVERIFY(!RecordedLayout::isDockedStatusBar(&loose));
+    }
+
+    void hookedOnAShownWindow()
+    {
+        // A window already on screen has had its load: what it shows is recorded at once.
+        TestWindow test;
+        test.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&test.window));
+        QVERIFY(test.control->ReadProperties(PropertyStore()).isEmpty());
+        QCOMPARE(test.control->recordedLayout().LayoutCount(), 9);
+        test.resizeTo(18000, 12000);
+        QCOMPARE(test.txtName->geometry(), QRect(40, 40, 400, 60));
     }
 
     void resize_data()
@@ -288,30 +299,25 @@ private slots:
         QTest::newRow("grow x2") << Action::Resize << true << true << 0.0 << 3000 << 4800
                                  << QSize(18000, 12000) << QSize(18000, 12000) << true
                                  << QRect(40, 40, 400, 60) << 20.0 << QLineF(200, 400, 600, 800);
-        QTest::newRow("grow x2 and back") << Action::GrowThenBack << true << true << 0.0 << 3000
-                                          << 4800 << QSize(18000, 12000) << loaded << true
-                                          << QRect(20, 20, 200, 30) << 10.0
-                                          << QLineF(100, 200, 300, 400);
+        QTest::newRow("grow x2 and back")
+            << Action::GrowThenBack << true << true << 0.0 << 3000 << 4800 << QSize(18000, 12000)
+            << loaded << true << QRect(20, 20, 200, 30) << 10.0 << QLineF(100, 200, 300, 400);
         QTest::newRow("width only") << Action::Resize << true << true << 0.0 << 3000 << 4800
                                     << QSize(18000, 6000) << QSize(18000, 6000) << true
-                                    << QRect(40, 20, 400, 30) << 10.0
-                                    << QLineF(200, 200, 600, 400);
-        QTest::newRow("height only x0.5") << Action::Resize << true << true << 0.0 << 3000 << 4800
-                                          << QSize(9000, 3000) << QSize(9000, 3000) << true
-                                          << QRect(20, 10, 200, 15) << 5.0
-                                          << QLineF(100, 100, 300, 200);
+                                    << QRect(40, 20, 400, 30) << 10.0 << QLineF(200, 200, 600, 400);
+        QTest::newRow("height only x0.5")
+            << Action::Resize << true << true << 0.0 << 3000 << 4800 << QSize(9000, 3000)
+            << QSize(9000, 3000) << true << QRect(20, 10, 200, 15) << 5.0
+            << QLineF(100, 100, 300, 200);
         QTest::newRow("x2 by x1.5") << Action::Resize << true << true << 0.0 << 3000 << 4800
                                     << QSize(18000, 9000) << QSize(18000, 9000) << true
-                                    << QRect(40, 30, 400, 45) << 15.0
-                                    << QLineF(200, 300, 600, 600);
+                                    << QRect(40, 30, 400, 45) << 15.0 << QLineF(200, 300, 600, 600);
         QTest::newRow("fonts kept") << Action::Resize << true << false << 0.0 << 3000 << 4800
                                     << QSize(18000, 12000) << QSize(18000, 12000) << true
-                                    << QRect(40, 40, 400, 60) << 10.0
-                                    << QLineF(200, 400, 600, 800);
+                                    << QRect(40, 40, 400, 60) << 10.0 << QLineF(200, 400, 600, 800);
         QTest::newRow("minimised") << Action::Minimise << true << true << 0.0 << 3000 << 4800
                                    << QSize(18000, 12000) << QSize(18000, 12000) << false
-                                   << QRect(20, 20, 200, 30) << 10.0
-                                   << QLineF(100, 200, 300, 400);
+                                   << QRect(20, 20, 200, 30) << 10.0 << QLineF(100, 200, 300, 400);
         QTest::newRow("disabled, below both minimums")
             << Action::Resize << false << true << 0.0 << 3000 << 4800 << QSize(3000, 1500)
             << QSize(3000, 1500) << false << QRect(20, 20, 200, 30) << 10.0
@@ -323,30 +329,27 @@ private slots:
         QTest::newRow("HMin between two pixels is met")
             << Action::Resize << true << true << 0.0 << 3010 << 4800 << QSize(9000, 2000)
             << QSize(9000, 3015) << true << QRect() << 0.0 << QLineF();
-        QTest::newRow("width raised to WMin") << Action::Resize << true << true << 0.0 << 3000
-                                              << 4500 << QSize(3000, 6000) << QSize(4500, 6000)
-                                              << true << QRect(10, 20, 100, 30) << 5.0
-                                              << QLineF(50, 200, 150, 400);
+        QTest::newRow("width raised to WMin")
+            << Action::Resize << true << true << 0.0 << 3000 << 4500 << QSize(3000, 6000)
+            << QSize(4500, 6000) << true << QRect(10, 20, 100, 30) << 5.0
+            << QLineF(50, 200, 150, 400);
         QTest::newRow("minimums of 0 and less hold nothing")
             << Action::Resize << true << true << 0.0 << 0 << -15 << QSize(4500, 1500)
-            << QSize(4500, 1500) << true << QRect(10, 5, 100, 8) << 2.5
-            << QLineF(50, 50, 150, 100);
+            << QSize(4500, 1500) << true << QRect(10, 5, 100, 8) << 2.5 << QLineF(50, 50, 150, 100);
         QTest::newRow("ratio 0.5") << Action::Resize << true << true << 0.5 << 3000 << 4800
                                    << QSize(18000, 4000) << QSize(18000, 9000) << true
-                                   << QRect(40, 30, 400, 45) << 15.0
-                                   << QLineF(200, 300, 600, 600);
-        QTest::newRow("ratio 0.5 maximised") << Action::Maximise << true << true << 0.5 << 3000
-                                             << 4800 << QSize() << QSize() << true << QRect()
-                                             << 0.0 << QLineF();
+                                   << QRect(40, 30, 400, 45) << 15.0 << QLineF(200, 300, 600, 600);
+        QTest::newRow("ratio 0.5 maximised")
+            << Action::Maximise << true << true << 0.5 << 3000 << 4800 << QSize() << QSize() << true
+            << QRect() << 0.0 << QLineF();
         QTest::newRow("ratio below HMin: the minimum wins")
             << Action::Resize << true << true << 0.1 << 3000 << 4800 << QSize(18000, 9000)
             << QSize(18000, 3000) << true << QRect(40, 10, 400, 15) << 5.0
             << QLineF(200, 100, 600, 200);
-        QTest::newRow("resize before load") << Action::BeforeLoad << true << true << 0.0 << 3000
-                                            << 4800 << QSize(18000, 12000)
-                                            << QSize(18000, 12000) << true
-                                            << QRect(20, 20, 200, 30) << 10.0
-                                            << QLineF(100, 200, 300, 400);
+        QTest::newRow("resize before load")
+            << Action::BeforeLoad << true << true << 0.0 << 3000 << 4800 << QSize(18000, 12000)
+            << QSize(18000, 12000) << true << QRect(20, 20, 200, 30) << 10.0
+            << QLineF(100, 200, 300, 400);
     }
     void resize()
     {

@@ -69,16 +69,14 @@ private slots:
         QTest::newRow("non-zero is True") << "-1" << QVariant(false) << QVariant(true) << true;
         QTest::newRow("not a Boolean") << "yes" << QVariant(true) << QVariant(true) << false;
         QTest::newRow("whole number") << "-250" << QVariant(3000) << QVariant(-250) << true;
-        QTest::newRow("letters for a number") << "abc" << QVariant(3000) << QVariant(3000)
-                                              << false;
+        QTest::newRow("letters for a number") << "abc" << QVariant(3000) << QVariant(3000) << false;
         QTest::newRow("fraction for a whole number")
             << "12.5" << QVariant(4800) << QVariant(4800) << false;
-        QTest::newRow("beyond 32 bits") << "2147483648" << QVariant(3000) << QVariant(3000)
-                                        << false;
+        QTest::newRow("beyond 32 bits")
+            << "2147483648" << QVariant(3000) << QVariant(3000) << false;
         QTest::newRow("empty for a number") << "" << QVariant(3000) << QVariant(3000) << false;
         QTest::newRow("ratio") << "0.5" << QVariant(0.0) << QVariant(0.5) << true;
-        QTest::newRow("ratio with exponent") << "2.5e-1" << QVariant(0.0) << QVariant(0.25)
-                                             << true;
+        QTest::newRow("ratio with exponent") << "2.5e-1" << QVariant(0.0) << QVariant(0.25) << true;
         QTest::newRow("infinite ratio") << "inf" << QVariant(0.0) << QVariant(0.0) << false;
         QTest::newRow("undefined ratio") << "nan" << QVariant(0.0) << QVariant(0.0) << false;
     }
@@ -165,10 +163,10 @@ private slots:
         const QMetaObject *meta = control.metaObject();
         const int first = QWidget::staticMetaObject.propertyCount();
         QCOMPARE(meta->propertyCount() - first, 6);
-        const QStringList names = {"Enabled", "FontResizable", "KeepAspectRatio",
-                                   "AspectRatioValue", "HMin", "WMin"};
-        const QList<int> types = {QMetaType::Bool, QMetaType::Bool,   QMetaType::Bool,
-                                  QMetaType::Double, QMetaType::Int, QMetaType::Int};
+        const QStringList names = {"Enabled",          "FontResizable", "KeepAspectRatio",
+                                   "AspectRatioValue", "HMin",          "WMin"};
+        const QList<int> types = {QMetaType::Bool,   QMetaType::Bool, QMetaType::Bool,
+                                  QMetaType::Double, QMetaType::Int,  QMetaType::Int};
         for (int i = 0; i < 6; ++i) {
             QCOMPARE(QString(meta->property(first + i).name()), names.at(i));
             QCOMPARE(meta->property(first + i).typeId(), types.at(i));
@@ -259,12 +257,16 @@ private slots:
         QTest::addColumn<QString>("description");
         QTest::addColumn<QString>("setting");
         QTest::addColumn<QVariant>("defaultValue");
-        QTest::newRow("HMin not a number") << "HMin = abc" << "HMin" << QVariant(3000);
-        QTest::newRow("WMin a fraction") << "WMin = 12.5" << "WMin" << QVariant(4800);
-        QTest::newRow("Enabled not a Boolean") << "Enabled = maybe" << "Enabled" << QVariant(true);
-        QTest::newRow("ratio not a number") << "AspectRatioValue = half" << "AspectRatioValue"
-                                            << QVariant(0.0);
-        QTest::newRow("setting name in the wrong case") << "Hmin = 200" << "Hmin" << QVariant();
+        QTest::newRow("HMin not a number") << "HMin = abc"
+                                           << "HMin" << QVariant(3000);
+        QTest::newRow("WMin a fraction") << "WMin = 12.5"
+                                         << "WMin" << QVariant(4800);
+        QTest::newRow("Enabled not a Boolean") << "Enabled = maybe"
+                                               << "Enabled" << QVariant(true);
+        QTest::newRow("ratio not a number") << "AspectRatioValue = half"
+                                            << "AspectRatioValue" << QVariant(0.0);
+        QTest::newRow("setting name in the wrong case") << "Hmin = 200"
+                                                        << "Hmin" << QVariant();
     }
     void badValuesAreReported()
     {
