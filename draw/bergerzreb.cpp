@@ -3,6 +3,7 @@
 #include "boxnumber.h"
 #include "datacontrol.h"
 #include "drawstore.h"
+#include "legacyconversion.h"
 #include "longwork.h"
 #include "messages.h"
 #include "pairingaccess.h"
@@ -284,10 +285,14 @@ void BergerZreb::showRecordInGrid(int row)
 
 void BergerZreb::Form_Load()
 {
+    // An old Access-format store is offered for conversion first; when that is declined or
+    // fails, the user has been told already.
+    const bool told = !LegacyConversion::offerIfNeeded(m_programFolder, m_messages);
     const StoreFile::Status status = StoreFile::prepare(m_storePath);
     if (!status.ready) {
         m_storeProblem = status.problem;
-        m_messages.inform(status.problem);
+        if (!told)
+            m_messages.inform(status.problem);
         NastavitveGridaZreb();
         return;
     }
