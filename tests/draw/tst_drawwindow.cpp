@@ -397,6 +397,36 @@ private slots:
         QVERIFY(!QFile::exists(m_folder->filePath("Berger6.txt")));
     }
 
+    // An old Access-format store beside the program becomes the program's own on Yes, and
+    // every command then works on its rows.
+    void oldAccessStoreIsConvertedOnYes()
+    {
+        m_program.reset();
+        QFile::remove(storePath());
+        QVERIFY(QFile::copy(LEGACY_FIXTURE, storePath()));
+        m_messages.clear();
+        m_messages.answers.enqueue(true);
+        m_program = std::make_unique<Program>(m_folder->path(), m_messages);
+        runPairing("6");
+        QCOMPARE(m_messages.asked.size(), 1);
+        QVERIFY(m_messages.asked.first().contains("data-access.mdb"));
+        QVERIFY(QFile::exists(m_folder->filePath("data-access.mdb")));
+        QCOMPARE(gridRows().size(), 21);
+        QCOMPARE(gridRows().first(), QStringLiteral("1 1 4 4"));
+
+        box("txtKoloVnos")->setText("1");
+        box("txtSystemVnos")->setText("6");
+        press("cmdKoloVnosPlus");
+        QCOMPARE(gridRows().size(), 3);
+
+        m_messages.answers.enqueue(true);
+        box("txtBrisiSystem")->setText("4");
+        press("cmdIzbrisiSystem");
+        QCOMPARE(storedRows().size(), 15);
+        press("cmdSnimiTekst");
+        QCOMPARE(m_messages.informed.last(), QStringLiteral("Saved to filename Berger4.txt"));
+    }
+
     void exitEndsTheProgram()
     {
         QSignalSpy ended(m_program.get(), &Program::ended);
