@@ -1,5 +1,6 @@
 #include "bergerzreb.h"
 
+#include "autoresize.h"
 #include "boxnumber.h"
 #include "datacontrol.h"
 #include "drawstore.h"
@@ -153,6 +154,13 @@ BergerZreb::BergerZreb(const QString &programFolder, Messages &messages, Pairing
 
     connectCommands();
     centreOnScreen();
+
+    // The layout control "Resize" keeps every control in proportion to the window's size.
+    Q_INIT_RESOURCE(bergerzreb);
+    QStringList layoutProblems;
+    AutoResize::attachTo(this, QStringLiteral(":/draw/bergerzreb.description"), &layoutProblems);
+    if (!layoutProblems.isEmpty())
+        m_messages.inform(layoutProblems.join(QLatin1Char('\n')));
 }
 
 BergerZreb::~BergerZreb() = default;

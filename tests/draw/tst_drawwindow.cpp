@@ -427,6 +427,41 @@ private slots:
         QCOMPARE(m_messages.informed.last(), QStringLiteral("Saved to filename Berger4.txt"));
     }
 
+    // The layout control: every control in proportion, and back exactly where it was
+    // however often the window is resized.
+    void controlsFollowTheWindowsSize()
+    {
+        QList<QWidget *> controls;
+        QList<QRect> loaded;
+        QList<double> loadedFonts;
+        for (QWidget *control : window().findChildren<QWidget *>(QString(), Qt::FindChildrenRecursively))
+            if (!control->objectName().isEmpty() && !control->objectName().startsWith("qt_") &&
+                control->objectName() != "Resize" && !control->parentWidget()->layout()) {
+                controls << control;
+                loaded << control->geometry();
+                loadedFonts << control->font().pointSizeF();
+            }
+        const QSize loadedSize = window().size();
+        const auto frame5 = window().findChild<QWidget *>("Frame5");
+        const QRect frame5Loaded = frame5->geometry();
+
+        window().resize(loadedSize * 2);
+        QCoreApplication::processEvents();
+        QCOMPARE(frame5->geometry(), QRect(frame5Loaded.topLeft() * 2, frame5Loaded.size() * 2));
+        QCOMPARE(window().findChild<QWidget *>("cmdKoloVnosPlus")->font().pointSizeF(), 24.0);
+
+        for (int i = 0; i < 25; ++i) {
+            window().resize(loadedSize.width() * (3 + i % 5) / 4, loadedSize.height() * (5 + i % 3) / 4);
+            QCoreApplication::processEvents();
+        }
+        window().resize(loadedSize);
+        QCoreApplication::processEvents();
+        for (int i = 0; i < controls.size(); ++i) {
+            QCOMPARE(controls[i]->geometry(), loaded[i]);
+            QCOMPARE(controls[i]->font().pointSizeF(), loadedFonts[i]);
+        }
+    }
+
     void exitEndsTheProgram()
     {
         QSignalSpy ended(m_program.get(), &Program::ended);
