@@ -2,6 +2,9 @@
 
 #include "schedule.h"
 
+#include <array>
+#include <cstring>
+
 namespace CodeLine {
 
 QString PadNumber(qint16 n)
@@ -14,14 +17,21 @@ QString PadNumber(qint16 n)
 
 namespace {
 
-// Competitor numbers in a schedule never exceed 9998, so the code is always four digits.
-void appendCode(qint16 competitor, char *out)
+// The codes of 0 … 9999 side by side, so that writing a code is one copy.
+const std::array<char, 4 * 10000> &codeTable()
 {
-    int n = competitor;
-    for (int i = 3; i >= 0; --i) {
-        out[i] = static_cast<char>('0' + n % 10);
-        n /= 10;
-    }
+    static const std::array<char, 4 * 10000> table = [] {
+        std::array<char, 4 * 10000> codes{};
+        for (std::size_t n = 0; n < 10000; ++n) {
+            std::size_t rest = n;
+            for (std::size_t i = 4; i-- > 0;) {
+                codes[4 * n + i] = static_cast<char>('0' + rest % 10);
+                rest /= 10;
+            }
+        }
+        return codes;
+    }();
+    return table;
 }
 
 } // namespace
@@ -31,10 +41,12 @@ void append(const Schedule &schedule, int round, QByteArray &out)
     const qsizetype start = out.size();
     out.resize(start + 4 * schedule.competitors());
     char *cursor = out.data() + start;
+    // Competitor numbers in a schedule run from 1 to 9998, so every code is in the table.
+    const char *codes = codeTable().data();
     for (int g = 0; g < schedule.gamesPerRound(); ++g) {
         const Game game = schedule.game(round, g);
-        appendCode(game.white, cursor);
-        appendCode(game.black, cursor + 4);
+        std::memcpy(cursor, codes + 4 * game.white, 4);
+        std::memcpy(cursor + 4, codes + 4 * game.black, 4);
         cursor += 8;
     }
 }

@@ -36,7 +36,8 @@ int DerivedLineList::lineCount() const
 
 void DerivedLineList::appendLine(int row, QByteArray &out) const
 {
-    m_sourceLine.clear();
+    // Emptied, not cleared, so the buffer of the last line is used again.
+    m_sourceLine.resize(0);
     m_source->appendLine(row, m_sourceLine);
     derive(row + 1, m_sourceLine, out);
 }

@@ -1,16 +1,39 @@
 #include "roundlisting.h"
 
+#include <QtEndian>
+
 #include <charconv>
+#include <cstring>
 
 namespace RoundListing {
 
 namespace {
 
-void appendDecimal(qint64 value, QByteArray &out)
+// Room for the decimal text of any int: a sign and ten digits.
+constexpr qsizetype maxDecimal = 11;
+
+// The lines are written straight into out behind its present end: out is first made long
+// enough, the text goes in through a cursor, and out is then cut back to what was written.
+
+// Makes out hold at least room characters from cursor, which points into it, on; returns
+// the cursor in out's text as it is now.
+char *makeRoom(QByteArray &out, char *cursor, qsizetype room)
 {
-    char digits[24];
-    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-    out.append(digits, end - digits);
+    const qsizetype written = cursor - out.data();
+    if (out.size() - written < room)
+        out.resize(written + 2 * room);
+    return out.data() + written;
+}
+
+char *put(char *cursor, const char *text, qsizetype length)
+{
+    std::memcpy(cursor, text, std::size_t(length));
+    return cursor + length;
+}
+
+char *putDecimal(char *cursor, QByteArray &out, qint64 value)
+{
+    return std::to_chars(cursor, out.data() + out.size(), value).ptr;
 }
 
 // The leading whole number of text after any blanks, as a numeric read of text does it:
@@ -26,35 +49,81 @@ qint64 leadingNumber(QByteArrayView text)
     return value;
 }
 
+// Four characters as one number, the first of them in the highest byte.
+quint32 fourCharacters(const char *text)
+{
+    return qFromBigEndian<quint32>(text);
+}
+
+bool allDigits(quint32 four)
+{
+    // A byte below '0' borrows in the first term, one above '9' carries in the second; both
+    // leave the byte's high bit set.
+    return (((four - 0x30303030u) | (four + 0x46464646u)) & 0x80808080u) == 0;
+}
+
+// The number of a four-digit code is the code without its leading zeros, all but the last.
+// Writes four characters, of which the number's count stay.
+char *putCodeNumber(char *cursor, quint32 code)
+{
+    // The code is below "1000" when it begins with a zero, below "0100" with two.
+    const int zeros =
+        int(code < 0x31000000u) + int(code < 0x30310000u) + int(code < 0x30303100u);
+    qToBigEndian<quint32>(code << (8 * zeros), cursor);
+    return cursor + 4 - zeros;
+}
+
 } // namespace
 
 void appendNumberedCodeLine(int round, QByteArrayView codeLine, QByteArray &out)
 {
-    out.reserve(out.size() + 8 + codeLine.size() + codeLine.size() / 4 + 1);
-    out.append("Round#");
-    appendDecimal(round, out);
-    out.append(' ');
-    for (qsizetype start = 0; start < codeLine.size(); start += 4) {
-        out.append(codeLine.sliced(start, qMin<qsizetype>(4, codeLine.size() - start)));
-        out.append(' ');
+    const qsizetype start = out.size();
+    out.resize(start + 7 + maxDecimal + codeLine.size() + (codeLine.size() + 3) / 4);
+    char *cursor = put(out.data() + start, "Round#", 6);
+    cursor = putDecimal(cursor, out, round);
+    *cursor++ = ' ';
+    const char *piece = codeLine.data();
+    const char *end = piece + codeLine.size();
+    for (; end - piece >= 4; piece += 4) {
+        cursor = put(cursor, piece, 4);
+        *cursor++ = ' ';
     }
+    if (piece != end) {
+        cursor = put(cursor, piece, end - piece);
+        *cursor++ = ' ';
+    }
+    out.resize(cursor - out.data());
 }
 
 void appendRoundLine(int round, QByteArrayView numberedCodeLine, QByteArray &out)
 {
-    out.reserve(out.size() + 12 + numberedCodeLine.size());
-    out.append("Round (");
-    appendDecimal(round, out);
-    out.append(") ");
-    bool nextIsWhite = true;
+    // A number takes at most five characters with its separator (at most four digits follow
+    // its blank), and a four-digit code takes five characters of the line as well. So room
+    // for the rest of the line and one number more stays enough from code to code; only
+    // another kind of number has to make more.
     const qsizetype length = numberedCodeLine.size();
+    const qsizetype start = out.size();
+    out.resize(start + 9 + maxDecimal + length + 5);
+    char *cursor = put(out.data() + start, "Round (", 7);
+    cursor = putDecimal(cursor, out, round);
+    cursor = put(cursor, ") ", 2);
+    qsizetype found = 0;
+    const char *text = numberedCodeLine.data();
     for (qsizetype p = 0; p + 5 < length; ++p) {
-        if (numberedCodeLine[p] != ' ' || numberedCodeLine[p + 5] != ' ')
+        if (text[p] != ' ' || text[p + 5] != ' ')
             continue;
-        appendDecimal(leadingNumber(numberedCodeLine.sliced(p, 5)), out);
-        out.append(nextIsWhite ? '-' : ' ');
-        nextIsWhite = !nextIsWhite;
+        const quint32 code = fourCharacters(text + p + 1);
+        if (allDigits(code)) {
+            cursor = putCodeNumber(cursor, code);
+            p += 4; // a code holds no blank, so no number starts inside it
+        } else {
+            cursor = makeRoom(out, cursor, length - p + 10);
+            cursor = putDecimal(cursor, out, leadingNumber(numberedCodeLine.sliced(p, 5)));
+        }
+        // Numbers found alternately open a game with white and close it with black.
+        *cursor++ = found++ % 2 == 0 ? '-' : ' ';
     }
+    out.resize(cursor - out.data());
 }
 
 } // namespace RoundListing

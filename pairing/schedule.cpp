@@ -5,15 +5,21 @@ Schedule::Schedule(int competitors) : m_competitors(competitors)
     Q_ASSERT(competitors >= 2 && competitors % 2 == 0 && competitors <= 9998);
 }
 
-qint16 Schedule::onCircle(int round, int position) const
+// Inline: it is most of the work of every game.
+inline qint16 Schedule::onCircle(int round, int position) const
 {
+    // For a round of the schedule and a place on the circle, position − round + 1 lies
+    // less than one circle below 0 … N − 2, so one turn brings it back.
     const int circle = m_competitors - 1;
-    const int shifted = ((position - round + 1) % circle + circle) % circle;
+    int shifted = position - round + 1;
+    if (shifted < 0)
+        shifted += circle;
     return static_cast<qint16>(2 + shifted);
 }
 
 Game Schedule::game(int round, int g) const
 {
+    Q_ASSERT(round >= 1 && round <= rounds() && g >= 0 && g < gamesPerRound());
     if (g == 0) {
         // Competitor 1 meets the one on the last circle place, with white in odd rounds.
         const qint16 opponent = onCircle(round, m_competitors - 2);
