@@ -182,8 +182,8 @@ int main(int argc, char **argv)
                "plain put on the disk");
     const double withoutFormat = g_meanSeconds["export"] - g_meanSeconds["format"];
     if (g_meanSeconds.count("plain put on the disk") && withoutFormat > 0)
-        std::printf("the export without the round-line formatting: %.1f ms against %.1f ms, "
-                    "ratio %.2f\n",
+        std::printf("the export's time beyond making the lines: %.1f ms against the whole "
+                    "%.1f ms of a plain write put on the disk, ratio %.2f\n",
                     withoutFormat * 1e3, g_meanSeconds["plain put on the disk"] * 1e3,
                     withoutFormat / g_meanSeconds["plain put on the disk"]);
     return 0;
