@@ -3,6 +3,7 @@
 #include "autoresize.h"
 #include "boxnumber.h"
 #include "datacontrol.h"
+#include "drawgrid.h"
 #include "drawstore.h"
 #include "legacyconversion.h"
 #include "longwork.h"
@@ -209,11 +210,10 @@ void BergerZreb::buildGridFrame()
     Data1 = placed(new DataControl(m_messages, Frame4), "Data1", {120, 5160, 4935, 375});
     Data1->setAccessibleName(tr("Stored rows navigation"));
 
-    DBGrid1 = placed(new QTableView(Frame4), "DBGrid1", {120, 240, 4935, 4815});
+    DBGrid1 = placed(new DrawGrid(Frame4), "DBGrid1", {120, 240, 4935, 4815});
     DBGrid1->setModel(Data1->model());
     DBGrid1->setAccessibleName(tr("Stored rows"));
-    DBGrid1->setFont(sansSerif(9.75));
-    DBGrid1->horizontalHeader()->setFont(sansSerif(8.25));
+    DBGrid1->setFont(sansSerif(DrawGrid::cellPoints));
     DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
     DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     DBGrid1->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
@@ -318,10 +318,10 @@ void BergerZreb::showAllRows()
 void BergerZreb::NastavitveGridaZreb()
 {
     static const QString captions[] = {tr("round"), tr("white"), tr("black"), tr("system")};
-    DBGrid1->verticalHeader()->setDefaultSectionSize(qRound(250.0 / Twips::perPixel));
+    DBGrid1->setRowHeightTwips(250);
     ZrebGridModel *model = Data1->model();
     for (int column = 0; column < 4; ++column) {
-        DBGrid1->horizontalHeader()->resizeSection(column, Twips::toPixels(1000));
+        DBGrid1->setColumnWidthTwips(column, 1000);
         model->setHeaderData(column, Qt::Horizontal,
                              QVariant::fromValue(Qt::Alignment(Qt::AlignCenter)),
                              Qt::TextAlignmentRole);

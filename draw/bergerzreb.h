@@ -4,6 +4,7 @@
 #include <optional>
 
 class DataControl;
+class DrawGrid;
 class Messages;
 class PairingAccess;
 class QFrame;
@@ -105,7 +106,7 @@ private:
     RoundLineList *ListKombinacije;
     QListView *m_combinationsView;
     QFrame *Frame4;
-    QTableView *DBGrid1;
+    DrawGrid *DBGrid1;
     DataControl *Data1;
     QFrame *Frame2;
     QPushButton *cmdDelete_all;
