@@ -93,8 +93,8 @@ class Scenario:
         """Name, size and modification time of every file beside the program."""
         contents = {}
         for name in sorted(os.listdir(self.folder)):
-            if name.startswith("data.mdb-"):
-                continue  # the store's journal files change with every read
+            if name.startswith("data.mdb"):
+                continue  # its rows are compared; the file changes at every checkpoint
             status = os.stat(os.path.join(self.folder, name))
             contents[name] = (status.st_size, status.st_mtime_ns)
         return contents
@@ -141,14 +141,24 @@ class Scenario:
 
     # --- what the test does ---------------------------------------------------------------
 
+    def checkRunning(self):
+        # A program that ended on its own fails the step at once, not at the deadline.
+        if self.process is not None and self.process.poll() is not None:
+            raise self.t.StepFailed(f"the program ended with exit code {self.process.returncode}")
+
     def waitUntil(self, what, probe, timeout=10.0):
-        return self.t.waitFor(what, probe, timeout)
+        def running():
+            self.checkRunning()
+            return probe()
+
+        return self.t.waitFor(what, running, timeout)
 
     def expectEqual(self, what, probe, expected, timeout=10.0):
         """Waits until probe() equals expected; fails with both values shown."""
         seen = ["nothing"]
 
         def matches():
+            self.checkRunning()
             try:
                 value = probe()
             except Exception as error:
@@ -298,7 +308,7 @@ class Scenario:
         self.expectEqual("the store before saving", lambda: self.storedRows(6), [])
 
         self.press(draw, "Make and save to database")
-        expected = gamesOf(LINES_OF_SIX, 6)
+        expected = sorted(gamesOf(LINES_OF_SIX, 6))  # the order of the store and the grid
         self.expectEqual("the rows of system 6 in data.mdb", lambda: self.storedRows(6), expected)
         self.expectEqual("the grid", self.gridRows, asGridRows(expected))
         self.expectEqual("the grid's column captions", lambda: self.t.columnHeaders(
@@ -351,7 +361,7 @@ class Scenario:
                 self.press(draw, "Next round")
             self.expectEqual(f"the preview round box at round {round_}", previewRound, str(round_))
             self.expectEqual(f"the grid at round {round_}", lambda: sorted(self.gridRows()),
-                             asGridRows([row for row in games if row[0] == round_]))
+                             sorted(asGridRows(row for row in games if row[0] == round_)))
         # Round 5 is the last of system 6: a further step changes nothing.
         self.press(draw, "Next round")
         self.expectNoMessage()
@@ -384,8 +394,10 @@ class Scenario:
             (DRAW_WINDOW, "System number", "0", "Make and save to database",
              "Enter the number of competitors for the Berger system !"),
             (DRAW_WINDOW, "System number", "1000", "Make and save to database", None),
-            (DRAW_WINDOW, "System number", "-6", "Save text", None),
             (DRAW_WINDOW, "System number", "6.5", "System number up by two", None),
+            (DRAW_WINDOW, "System number", "x", "Delete the system", None),
+            (DRAW_WINDOW, "Preview round", "x", "Next round", None),
+            (DRAW_WINDOW, "Preview system", "40000", "Next system", None),
         ]
         for windowName, boxName, typed, buttonName, message in cases:
             self.step(f"bad input: {typed!r} in {boxName!r}, then {buttonName!r}")
@@ -458,6 +470,12 @@ def main():
                 scenario.shootDesktop("failure-desktop")
         except Exception as error:
             print(f"(no screenshot of the failure: {error})")
+        programLog = os.path.join(logs, "roundrobin.log")
+        if os.path.exists(programLog):
+            with open(programLog, errors="replace") as file:
+                tail = file.read()[-2000:]
+            if tail:
+                print("The program's output, last part:\n" + tail)
         print(f"FAIL after {time.monotonic() - started:.1f} s; logs in {logs}")
     finally:
         signal.alarm(0)
