@@ -4,21 +4,31 @@
 #include "storefile.h"
 #include "zrebgridmodel.h"
 
+#include <QDir>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QSqlDatabase>
 #include <QToolButton>
-#include <QUuid>
+
+#include <atomic>
 
 namespace {
 
-QToolButton *moveButton(const QString &caption, const QString &accessibleName, QWidget *parent)
+// Every data control has a connection of its own, also when several live at once.
+QString newConnectionName()
+{
+    static std::atomic<quint64> made{0};
+    return QStringLiteral("Data1-%1").arg(++made);
+}
+
+QToolButton *moveButton(const char *name, const QString &caption, const QString &accessibleName,
+                        QWidget *parent)
 {
     auto *button = new QToolButton(parent);
+    button->setObjectName(QLatin1String(name));
     button->setText(caption);
     button->setAccessibleName(accessibleName);
     button->setToolTip(accessibleName);
-    button->setAutoRaise(false);
     button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     return button;
 }
@@ -26,15 +36,15 @@ QToolButton *moveButton(const QString &caption, const QString &accessibleName, Q
 } // namespace
 
 DataControl::DataControl(Messages &messages, QWidget *parent)
-    : QWidget(parent), m_messages(messages),
-      m_connectionName(QStringLiteral("Data1-") +
-                       QUuid::createUuid().toString(QUuid::WithoutBraces)),
-      m_model(new ZrebGridModel(this)), m_caption(new QLabel(this)),
-      m_first(moveButton(QStringLiteral("|<"), tr("First record"), this)),
-      m_previous(moveButton(QStringLiteral("<"), tr("Previous record"), this)),
-      m_next(moveButton(QStringLiteral(">"), tr("Next record"), this)),
-      m_last(moveButton(QStringLiteral(">|"), tr("Last record"), this))
+    : QWidget(parent), m_messages(messages), m_connectionName(newConnectionName()),
+      m_model(new ZrebGridModel(this)),
+      m_first(moveButton("first", QStringLiteral("|<"), tr("First record"), this)),
+      m_previous(moveButton("previous", QStringLiteral("<"), tr("Previous record"), this)),
+      m_caption(new QLabel(this)),
+      m_next(moveButton("next", QStringLiteral(">"), tr("Next record"), this)),
+      m_last(moveButton("last", QStringLiteral(">|"), tr("Last record"), this))
 {
+    setObjectName(QStringLiteral("Data1"));
     auto *bar = new QHBoxLayout(this);
     bar->setContentsMargins(0, 0, 0, 0);
     bar->setSpacing(0);
@@ -43,6 +53,7 @@ DataControl::DataControl(Messages &messages, QWidget *parent)
     bar->addWidget(m_caption, 1);
     bar->addWidget(m_next);
     bar->addWidget(m_last);
+    m_caption->setObjectName(QStringLiteral("caption"));
     m_caption->setAlignment(Qt::AlignCenter);
     m_caption->setFrameShape(QFrame::Panel);
     m_caption->setFrameShadow(QFrame::Sunken);
@@ -54,18 +65,12 @@ DataControl::DataControl(Messages &messages, QWidget *parent)
     connect(m_last, &QToolButton::clicked, this, &DataControl::moveLast);
     connect(m_model, &ZrebGridModel::editRefused, this,
             [this](const QString &message) { m_messages.inform(message); });
-    connect(m_model, &ZrebGridModel::edited, this, [this] {
-        // The same position stays current, as far as the selection still reaches.
-        const int kept = qMin(m_currentRow, recordCount() - 1);
-        m_currentRow = -1;
-        setCurrentRow(kept);
-    });
-    updateCaption();
+    connect(m_model, &ZrebGridModel::rowsReread, this, &DataControl::keepCurrentRow);
+    updateBar();
 }
 
 DataControl::~DataControl()
 {
-    m_model->clear();
     closeConnection();
 }
 
@@ -81,28 +86,32 @@ void DataControl::setRecordSource(const RecordSource &source)
 
 void DataControl::closeConnection()
 {
+    // The model holds no query between reads; once it lets go of the name no query is left.
+    m_model->clear();
+    m_openDatabaseName.clear();
     if (!QSqlDatabase::contains(m_connectionName))
         return;
     QSqlDatabase::database(m_connectionName, false).close();
     QSqlDatabase::removeDatabase(m_connectionName);
-    m_openDatabaseName.clear();
 }
 
 bool DataControl::ensureConnection()
 {
-    if (m_openDatabaseName == m_databaseName &&
-        QSqlDatabase::database(m_connectionName, false).isOpen())
+    if (!m_openDatabaseName.isEmpty() && m_openDatabaseName == m_databaseName
+        && QSqlDatabase::database(m_connectionName, false).isOpen())
         return true;
-    m_model->clear();
     closeConnection();
+    if (m_databaseName.isEmpty()) {
+        m_messages.inform(tr("The grid has no database file to show."));
+        return false;
+    }
     const StoreFile::Status status = StoreFile::prepare(m_databaseName);
     if (!status.ready) {
         m_messages.inform(status.problem);
         return false;
     }
     QString error;
-    const QSqlDatabase db = StoreFile::open(m_databaseName, m_connectionName, &error);
-    if (!db.isOpen()) {
+    if (!StoreFile::open(m_databaseName, m_connectionName, &error).isOpen()) {
         QSqlDatabase::removeDatabase(m_connectionName);
         m_messages.inform(error);
         return false;
@@ -116,15 +125,13 @@ bool DataControl::refresh()
     bool shown = ensureConnection();
     if (shown) {
         QString error;
-        shown = m_model->reload(m_connectionName, m_source, &error);
+        shown = m_model->reload(m_connectionName, m_openDatabaseName, m_source, &error);
         if (!shown)
-            m_messages.inform(tr("The stored rows of %1 cannot be read: %2")
-                                  .arg(m_databaseName, error));
+            m_messages.inform(tr("The stored rows of \"%1\" could not be read: %2")
+                                  .arg(QDir::toNativeSeparators(m_openDatabaseName), error));
     }
-    if (!shown)
-        m_model->clear();
     m_currentRow = recordCount() > 0 ? 0 : -1;
-    updateCaption();
+    updateBar();
     emit refreshed();
     return shown;
 }
@@ -145,8 +152,17 @@ void DataControl::setCurrentRow(int row)
     if (row == m_currentRow)
         return;
     m_currentRow = row;
-    updateCaption();
+    updateBar();
     emit currentRowChanged(row);
+}
+
+void DataControl::keepCurrentRow()
+{
+    // The same position stays current as far as the rows still reach; it is announced
+    // again, since another record may stand there now.
+    const int kept = qMin(m_currentRow, recordCount() - 1);
+    m_currentRow = -2;
+    setCurrentRow(kept);
 }
 
 void DataControl::moveFirst()
@@ -169,7 +185,7 @@ void DataControl::moveLast()
     setCurrentRow(recordCount() - 1);
 }
 
-void DataControl::updateCaption()
+void DataControl::updateBar()
 {
     const int count = recordCount();
     m_caption->setText(count == 0 ? tr("no rows")

@@ -12,16 +12,19 @@ class QToolButton;
 class ZrebGridModel;
 
 // The data control: one standing connection to the store for its life, the selection it
-// shows (its record source), the current record, and the bar that moves it.
+// shows (its record source), the current record, and the bar that moves it. The grid is a
+// view on model(); failures are told to the user through the messages it was given.
 class DataControl final : public QWidget
 {
     Q_OBJECT
 
 public:
-    DataControl(Messages &messages, QWidget *parent = nullptr);
+    explicit DataControl(Messages &messages, QWidget *parent = nullptr);
     ~DataControl() override;
 
+    // The store file the next refresh reads; a changed name is opened anew then.
     void setDatabaseName(const QString &path);
+    const QString &databaseName() const { return m_databaseName; }
     void setRecordSource(const RecordSource &source);
     const RecordSource &recordSource() const { return m_source; }
 
@@ -32,9 +35,13 @@ public:
     ZrebGridModel *model() const { return m_model; }
 
     int recordCount() const;
+    // The current record's position, -1 when there are no rows.
     int currentRow() const { return m_currentRow; }
+    // The current record's fields; nothing when there are no rows or the row's fields are
+    // not all whole numbers.
     std::optional<ZrebRow> currentRecord() const;
 
+    // Moves the current record to row, held within the rows there are.
     void setCurrentRow(int row);
     void moveFirst();
     void movePrevious();
@@ -42,7 +49,8 @@ public:
     void moveLast();
 
 signals:
-    // The current record was moved to row (by the bar, the grid or code).
+    // The current record was moved to row (by the bar, the grid, code, or a cell edit that
+    // made the rows be read anew); not sent by a refresh.
     void currentRowChanged(int row);
     // A refresh has run; the current record is the first row, or none.
     void refreshed();
@@ -50,18 +58,19 @@ signals:
 private:
     bool ensureConnection();
     void closeConnection();
-    void updateCaption();
+    void keepCurrentRow();
+    void updateBar();
 
     Messages &m_messages;
-    QString m_connectionName;
+    const QString m_connectionName;
     QString m_databaseName;
     QString m_openDatabaseName;
     RecordSource m_source;
     ZrebGridModel *m_model;
     int m_currentRow = -1;
-    QLabel *m_caption;
     QToolButton *m_first;
     QToolButton *m_previous;
+    QLabel *m_caption;
     QToolButton *m_next;
     QToolButton *m_last;
 };

@@ -1,23 +1,12 @@
 #include "recordsource.h"
 
-QString RecordSource::fromClause() const
+QString RecordSource::whereClause() const
 {
     // Kolo and System are whole-number fields: "=" selects exactly the rows whose decimal
     // text is the number's, which is what a digit-only pattern match would select.
     if (kind == Kind::OneRound)
-        return QStringLiteral(" FROM Zreb WHERE Kolo = ? AND System = ?");
-    return QStringLiteral(" FROM Zreb");
-}
-
-QString RecordSource::orderClause(bool reversed) const
-{
-    // rowid last gives equal rows a fixed place; the display-order index serves both ways.
-    if (kind == Kind::OneRound)
-        return reversed ? QStringLiteral(" ORDER BY Bijeli DESC, Crni DESC, rowid DESC")
-                        : QStringLiteral(" ORDER BY Bijeli, Crni, rowid");
-    return reversed
-               ? QStringLiteral(" ORDER BY System DESC, Kolo DESC, Bijeli DESC, Crni DESC, rowid DESC")
-               : QStringLiteral(" ORDER BY System, Kolo, Bijeli, Crni, rowid");
+        return QStringLiteral(" WHERE Kolo = ? AND System = ?");
+    return {};
 }
 
 QVariantList RecordSource::boundValues() const
@@ -25,4 +14,14 @@ QVariantList RecordSource::boundValues() const
     if (kind == Kind::OneRound)
         return {int(round), int(system)};
     return {};
+}
+
+QStringList RecordSource::orderKeys() const
+{
+    // Within one round of one system the display-order index is already narrowed to the
+    // rows in order of white, black and rowid.
+    if (kind == Kind::OneRound)
+        return {QStringLiteral("Bijeli"), QStringLiteral("Crni"), QStringLiteral("rowid")};
+    return {QStringLiteral("System"), QStringLiteral("Kolo"), QStringLiteral("Bijeli"),
+            QStringLiteral("Crni"), QStringLiteral("rowid")};
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 #include <QtGlobal>
 
@@ -10,18 +11,23 @@ struct RecordSource
 {
     enum class Kind { AllRows, OneRound };
 
+    // Every row, the four fields in display order: system, round, white, black.
     static RecordSource allRows() { return {}; }
+    // The rows whose Kolo is round and whose System is system, in the same order.
     static RecordSource oneRound(qint16 round, qint16 system)
     {
         return {Kind::OneRound, round, system};
     }
 
-    // "… FROM Zreb [WHERE …]": the part that counting and reading share.
-    QString fromClause() const;
-    // The display order, or its reverse for reading from the end.
-    QString orderClause(bool reversed) const;
-    // The values for the placeholders of fromClause(), in order.
+    // " WHERE …" with placeholders for boundValues(), or empty for every row.
+    QString whereClause() const;
+    // The values for the placeholders of whereClause(), in order.
     QVariantList boundValues() const;
+    // The fields that put the selected rows in display order, ending with rowid so that
+    // equal rows keep one place; fields the selection fixes are left out.
+    QStringList orderKeys() const;
+
+    bool operator==(const RecordSource &) const = default;
 
     Kind kind = Kind::AllRows;
     qint16 round = 0;

@@ -1,127 +1,253 @@
 #include "storefile.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTemporaryFile>
 #include <QUrl>
-#include <QUuid>
+#include <QVariant>
 
-namespace StoreFile {
+#include <atomic>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
-constexpr int busyTimeoutMs = 5000;
-const QByteArray sqliteHeader("SQLite format 3\0", 16);
+// The first bytes of every SQLite database file.
+constexpr char sqliteHeader[] = "SQLite format 3"; // the terminating zero belongs to it
+constexpr int sqliteHeaderSize = 16;
 
-QString tr(const char *text)
+constexpr int busyTimeoutMs = 5000;
+
+QString shown(const QString &path)
 {
-    return QCoreApplication::translate("StoreFile", text);
+    return QDir::toNativeSeparators(path);
 }
 
-// A connection that lives for one look or one creation and is removed afterwards.
-class ScratchConnection
+// A connection name no other connection of the process uses.
+QString uniqueConnectionName(const char *purpose)
+{
+    static std::atomic<quint64> made{0};
+    return QStringLiteral("storefile-%1-%2").arg(QLatin1String(purpose)).arg(++made);
+}
+
+// The file named as an SQLite URI, so the open mode can be stated: "ro" and "rw" never
+// create a missing file.
+QString uriFor(const QString &path, const char *mode)
+{
+    return QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toString(QUrl::FullyEncoded)
+           + QStringLiteral("?mode=") + QLatin1String(mode);
+}
+
+enum class Header { Sqlite, Foreign, Unreadable };
+
+Header readHeader(const QString &path, QString *reason)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *reason = file.errorString();
+        return Header::Unreadable;
+    }
+    const QByteArray start = file.read(sqliteHeaderSize);
+    if (start.size() != sqliteHeaderSize)
+        return Header::Foreign;
+    return start == QByteArray(sqliteHeader, sqliteHeaderSize) ? Header::Sqlite : Header::Foreign;
+}
+
+// A connection that is closed and removed again when it goes out of scope. Queries on it
+// must be gone before then.
+class ScopedConnection
 {
 public:
-    ScratchConnection(const QString &uri, const QString &options)
-        : m_name(QStringLiteral("storefile-") + QUuid::createUuid().toString(QUuid::WithoutBraces))
+    ScopedConnection(const QString &uri, const QString &options, const char *purpose)
+        : m_name(uniqueConnectionName(purpose))
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
-        db.setDatabaseName(uri);
-        db.setConnectOptions(options);
-        m_opened = db.open();
-        if (!m_opened)
-            m_error = db.lastError().text();
+        m_database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
+        m_database.setDatabaseName(uri);
+        m_database.setConnectOptions(options);
+        m_database.open();
     }
-    ~ScratchConnection()
+    ~ScopedConnection()
     {
-        QSqlDatabase::database(m_name, false).close();
+        m_database.close();
+        m_database = QSqlDatabase();
         QSqlDatabase::removeDatabase(m_name);
     }
-    bool opened() const { return m_opened; }
-    const QString &error() const { return m_error; }
-    QSqlDatabase database() const { return QSqlDatabase::database(m_name, false); }
+    ScopedConnection(const ScopedConnection &) = delete;
+    ScopedConnection &operator=(const ScopedConnection &) = delete;
+
+    QSqlDatabase &database() { return m_database; }
 
 private:
     QString m_name;
-    bool m_opened = false;
-    QString m_error;
+    QSqlDatabase m_database;
 };
 
-// The file as an SQLite URI that never creates a missing file.
-QString uriFor(const QString &path, const char *mode)
+QString foreignProblem(const QString &path)
 {
-    return QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toString(QUrl::FullyEncoded) +
-           QStringLiteral("?mode=") + QLatin1String(mode);
+    return QStringLiteral("The file \"%1\" is not a database this program can read (it may be "
+                          "an old Access-format file). It has been left as it is; move it "
+                          "away to start with a new, empty database.")
+        .arg(shown(path));
 }
 
-Status foreign(const QString &path, const QString &why)
+QString tableProblem(const QString &path)
 {
-    return {false, tr("The file %1 is not a database of this program (%2). It was left as it is.")
-                       .arg(QDir::toNativeSeparators(path), why)};
+    return QStringLiteral("The database \"%1\" has no table Zreb with the fields Kolo, Bijeli, "
+                          "Crni and System. It has been left as it is.")
+        .arg(shown(path));
 }
 
-Status checkTable(const QString &path)
+QString unreadableProblem(const QString &path, const QString &reason)
 {
-    ScratchConnection look(uriFor(path, "ro"),
-                           QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_OPEN_READONLY;"
-                                          "QSQLITE_BUSY_TIMEOUT=%1")
-                               .arg(busyTimeoutMs));
-    if (!look.opened())
-        return {false, tr("The database %1 cannot be opened: %2")
-                           .arg(QDir::toNativeSeparators(path), look.error())};
-    QSqlQuery query(look.database());
-    if (!query.exec(QStringLiteral("PRAGMA table_info(Zreb)")))
-        return foreign(path, query.lastError().text());
-    QSet<QString> fields;
-    while (query.next())
-        fields << query.value(1).toString().toLower();
-    for (const char *field : {"kolo", "bijeli", "crni", "system"})
-        if (!fields.contains(QLatin1String(field)))
-            return foreign(path, tr("it has no table Zreb with the fields Kolo, Bijeli, Crni and "
-                                    "System"));
-    return {true, {}};
+    return QStringLiteral("The database file \"%1\" could not be read: %2").arg(shown(path), reason);
 }
 
-// Builds the new store beside its final name and moves it there whole, so that a
-// half-made store never stands under the store's name.
-Status create(const QString &path)
+// Reads the present file without writing to it: an SQLite database whose table Zreb has
+// the four fields and a row identifier.
+StoreFile::Status checkPresent(const QString &path)
 {
-    const QString building = path + QStringLiteral(".new");
-    QFile::remove(building);
+    StoreFile::Status status;
+    QString reason;
+    switch (readHeader(path, &reason)) {
+    case Header::Unreadable:
+        status.problem = unreadableProblem(path, reason);
+        return status;
+    case Header::Foreign:
+        status.problem = foreignProblem(path);
+        return status;
+    case Header::Sqlite:
+        break;
+    }
+
+    ScopedConnection connection(uriFor(path, "ro"),
+                                QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI;"
+                                               "QSQLITE_BUSY_TIMEOUT=%1")
+                                    .arg(busyTimeoutMs),
+                                "check");
+    if (!connection.database().isOpen()) {
+        status.problem = unreadableProblem(path, connection.database().lastError().text());
+        return status;
+    }
     {
-        ScratchConnection make(uriFor(building, "rwc"), QStringLiteral("QSQLITE_OPEN_URI"));
-        if (!make.opened())
-            return {false, tr("The database %1 cannot be created: %2")
-                               .arg(QDir::toNativeSeparators(path), make.error())};
-        QSqlQuery query(make.database());
-        for (const char *statement :
-             {"CREATE TABLE Zreb (Kolo INTEGER, Bijeli INTEGER, Crni INTEGER, System INTEGER) "
-              "STRICT",
-              "CREATE INDEX ZrebDisplayOrder ON Zreb (System, Kolo, Bijeli, Crni)",
-              "PRAGMA journal_mode=WAL"}) {
-            if (!query.exec(QLatin1String(statement))) {
-                const QString why = query.lastError().text();
-                query.finish();
-                return {false, tr("The database %1 cannot be created: %2")
-                                   .arg(QDir::toNativeSeparators(path), why)};
+        QSqlQuery table(connection.database());
+        table.setForwardOnly(true);
+        if (!table.exec(QStringLiteral("SELECT count(*) FROM sqlite_schema "
+                                       "WHERE type = 'table' AND name = 'Zreb' COLLATE NOCASE"))
+            || !table.next()) {
+            // A file with a valid header but damaged inside ends here too.
+            status.problem = unreadableProblem(path, table.lastError().text());
+            return status;
+        }
+        if (table.value(0).toInt() != 1) {
+            status.problem = tableProblem(path);
+            return status;
+        }
+        QSqlQuery fields(connection.database());
+        fields.setForwardOnly(true);
+        // Preparing names every field the grid reads; a missing one fails here.
+        if (!fields.prepare(QStringLiteral("SELECT rowid, Kolo, Bijeli, Crni, System FROM Zreb "
+                                           "LIMIT 0"))) {
+            status.problem = tableProblem(path);
+            return status;
+        }
+    }
+    status.ready = true;
+    return status;
+}
+
+bool syncPath(const QString &path, int flags)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), flags | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool synced = ::fsync(fd) == 0;
+    return ::close(fd) == 0 && synced;
+}
+
+void removeWithCompanions(const QString &path)
+{
+    QFile::remove(path);
+    QFile::remove(path + QStringLiteral("-journal"));
+    QFile::remove(path + QStringLiteral("-wal"));
+    QFile::remove(path + QStringLiteral("-shm"));
+}
+
+// Makes the table and its index in a fresh file beside the final one, then gives it the
+// final name in one step, so the store is either absent or complete.
+StoreFile::Status create(const QString &path)
+{
+    StoreFile::Status status;
+    const QFileInfo target(path);
+    const auto failure = [&](const QString &reason) {
+        status.problem =
+            QStringLiteral("The database file \"%1\" could not be created: %2").arg(shown(path), reason);
+        return status;
+    };
+
+    QTemporaryFile temporary(target.absoluteDir().filePath(target.fileName()
+                                                           + QStringLiteral(".new-XXXXXX")));
+    temporary.setAutoRemove(false);
+    if (!temporary.open())
+        return failure(temporary.errorString());
+    const QString made = temporary.fileName();
+    temporary.close();
+
+    {
+        // The default rollback journal: when the connection closes no companion file is
+        // left, so renaming the one file moves the whole database.
+        ScopedConnection connection(uriFor(made, "rw"), QStringLiteral("QSQLITE_OPEN_URI"),
+                                    "create");
+        QSqlDatabase &database = connection.database();
+        if (!database.isOpen()) {
+            const QString reason = database.lastError().text();
+            removeWithCompanions(made);
+            return failure(reason);
+        }
+        const QStringList statements{
+            QStringLiteral("PRAGMA synchronous=FULL"),
+            QStringLiteral("BEGIN"),
+            QStringLiteral("CREATE TABLE Zreb (Kolo INTEGER, Bijeli INTEGER, Crni INTEGER, "
+                           "System INTEGER) STRICT"),
+            QStringLiteral("CREATE INDEX ZrebDisplayOrder ON Zreb (System, Kolo, Bijeli, Crni)"),
+            QStringLiteral("COMMIT"),
+        };
+        for (const QString &statement : statements) {
+            QSqlQuery query(database);
+            if (!query.exec(statement)) {
+                const QString reason = query.lastError().text();
+                query = QSqlQuery();
+                connection.database().close();
+                removeWithCompanions(made);
+                return failure(reason);
             }
         }
     }
-    if (!QFile::rename(building, path)) {
-        QFile::remove(building);
-        if (QFileInfo::exists(path))
-            return prepare(path);
-        return {false, tr("The database %1 cannot be created in its folder.")
-                           .arg(QDir::toNativeSeparators(path))};
+
+    if (!syncPath(made, O_RDONLY)) {
+        removeWithCompanions(made);
+        return failure(QStringLiteral("the new file could not be written to the disk."));
     }
-    return {true, {}};
+    // Qt renames without replacing: if another program made the file meanwhile, keep theirs.
+    QFile file(made);
+    if (!file.rename(path)) {
+        const QString reason = file.errorString();
+        removeWithCompanions(made);
+        if (QFileInfo::exists(path))
+            return checkPresent(path);
+        return failure(reason);
+    }
+    // The new name itself must reach the disk, or a power cut could still lose the file.
+    syncPath(target.absolutePath(), O_RDONLY | O_DIRECTORY);
+    status.ready = true;
+    return status;
 }
 
 } // namespace
+
+namespace StoreFile {
 
 QString fileName()
 {
@@ -135,36 +261,72 @@ QString pathIn(const QString &programFolder)
 
 Status prepare(const QString &path)
 {
-    if (!QFileInfo::exists(path))
-        return create(path);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {false, tr("The database %1 cannot be read: %2")
-                           .arg(QDir::toNativeSeparators(path), file.errorString())};
-    if (file.read(sqliteHeader.size()) != sqliteHeader)
-        return foreign(path, tr("it is not an SQLite database"));
-    file.close();
-    return checkTable(path);
+    const QFileInfo info(path);
+    if (info.exists() || info.isSymLink())
+        return checkPresent(path);
+
+    // Journal files without their database would be replayed into a new file of the same
+    // name and damage it; they are the user's to look at, so nothing is made.
+    for (const char *suffix : {"-journal", "-wal"}) {
+        const QString leftover = path + QLatin1String(suffix);
+        if (QFileInfo::exists(leftover)) {
+            Status status;
+            status.problem = QStringLiteral("The database file \"%1\" is missing, but \"%2\" "
+                                            "is left over from it. Move that file away to start "
+                                            "with a new, empty database.")
+                                 .arg(shown(path), shown(leftover));
+            return status;
+        }
+    }
+    return create(path);
 }
 
 QSqlDatabase open(const QString &path, const QString &connectionName, QString *error)
 {
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
-    db.setDatabaseName(uriFor(path, "rw"));
-    db.setConnectOptions(
-        QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1").arg(busyTimeoutMs));
-    if (!db.open()) {
-        if (error)
-            *error = tr("The database %1 cannot be opened: %2")
-                         .arg(QDir::toNativeSeparators(path), db.lastError().text());
-        return db;
+    const auto fail = [&](const QString &reason) {
+        *error = QStringLiteral("The database file \"%1\" could not be opened: %2")
+                     .arg(shown(path), reason);
+        QSqlDatabase::removeDatabase(connectionName);
+        return QSqlDatabase();
+    };
+
+    // SQLite would take an empty file for a new database and write into it; only a file
+    // that already is an SQLite database is opened.
+    QString reason;
+    switch (readHeader(path, &reason)) {
+    case Header::Unreadable:
+        *error = unreadableProblem(path, reason);
+        return QSqlDatabase();
+    case Header::Foreign:
+        *error = foreignProblem(path);
+        return QSqlDatabase();
+    case Header::Sqlite:
+        break;
     }
-    QSqlQuery pragmas(db);
-    // WAL lets the grid read while a command writes; FULL makes a finished save survive a
-    // power cut. A file that cannot take WAL (read-only) still serves reading.
-    pragmas.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
-    pragmas.exec(QStringLiteral("PRAGMA synchronous=FULL"));
-    return db;
+
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
+        database.setDatabaseName(uriFor(path, "rw"));
+        database.setConnectOptions(
+            QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1").arg(busyTimeoutMs));
+        if (!database.open())
+            reason = database.lastError().text();
+        else {
+            QSqlQuery query(database);
+            query.setForwardOnly(true);
+            if (!query.exec(QStringLiteral("PRAGMA journal_mode=WAL")) || !query.next())
+                reason = query.lastError().text();
+            else if (query.value(0).toString().compare(QLatin1String("wal"), Qt::CaseInsensitive)
+                     != 0)
+                reason = QStringLiteral("it cannot be written to.");
+            else if (!query.exec(QStringLiteral("PRAGMA synchronous=FULL")))
+                reason = query.lastError().text();
+        }
+        if (reason.isEmpty())
+            return database;
+        database.close();
+    }
+    return fail(reason);
 }
 
 } // namespace StoreFile

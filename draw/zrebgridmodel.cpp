@@ -2,125 +2,144 @@
 
 #include "boxnumber.h"
 
+#include <QDir>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+
+#include <limits>
 
 namespace {
 
 const char *const fieldNames[] = {"Kolo", "Bijeli", "Crni", "System"};
 
-int field(const ZrebRow &row, int column)
+// A stored field as a whole number, when it is one that fits.
+std::optional<int> wholeNumber(const QVariant &field)
 {
-    switch (column) {
-    case ZrebGridModel::KoloColumn:
-        return row.kolo;
-    case ZrebGridModel::BijeliColumn:
-        return row.bijeli;
-    case ZrebGridModel::CrniColumn:
-        return row.crni;
-    default:
-        return row.system;
-    }
+    if (field.isNull())
+        return std::nullopt;
+    bool ok = false;
+    const qlonglong value = field.toLongLong(&ok);
+    if (!ok || value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return int(value);
 }
 
-void bindAll(QSqlQuery &query, const QVariantList &values)
+std::optional<Qt::Alignment> alignmentOf(const QVariant &value)
 {
-    for (const QVariant &value : values)
-        query.addBindValue(value);
+    std::optional<Qt::Alignment> alignment;
+    if (value.metaType() == QMetaType::fromType<Qt::Alignment>())
+        alignment = value.value<Qt::Alignment>();
+    else if (value.metaType() == QMetaType::fromType<Qt::AlignmentFlag>())
+        alignment = Qt::Alignment(value.value<Qt::AlignmentFlag>());
+    else if (bool ok = false; value.isValid()) {
+        const int flags = value.toInt(&ok);
+        if (ok)
+            alignment = Qt::Alignment(flags);
+    }
+    if (alignment && (*alignment & ~(Qt::AlignHorizontal_Mask | Qt::AlignVertical_Mask)))
+        return std::nullopt;
+    return alignment;
+}
+
+// Why the engine did not store a change, in the program's words.
+QString storeRefusal(const QSqlError &error, const QString &fileName)
+{
+    const int code = error.nativeErrorCode().toInt() & 0xff;
+    const QString file = QDir::toNativeSeparators(fileName);
+    if (code == 5 || code == 6) // busy, locked
+        return QStringLiteral("The change was not stored: the database \"%1\" is busy, another "
+                              "program is writing to it. Try again when it has finished.")
+            .arg(file);
+    if (code == 8) // read-only
+        return QStringLiteral("The change was not stored: the database \"%1\" cannot be written "
+                              "to.")
+            .arg(file);
+    if (code == 13) // full
+        return QStringLiteral("The change was not stored: the disk of \"%1\" is full.").arg(file);
+    return QStringLiteral("The change was not stored in the database \"%1\": %2")
+        .arg(file, error.text());
 }
 
 } // namespace
 
 ZrebGridModel::ZrebGridModel(QObject *parent) : QAbstractTableModel(parent)
 {
-    for (int column = 0; column < ColumnCount; ++column) {
+    for (int column = 0; column < ColumnCount; ++column)
         m_captions[column] = QLatin1String(fieldNames[column]);
-        m_alignments[column] = Qt::AlignLeft | Qt::AlignVCenter;
-    }
 }
 
-bool ZrebGridModel::count(QString *error)
+std::optional<int> ZrebGridModel::count(QString *error) const
 {
     QSqlQuery query(QSqlDatabase::database(m_connectionName, false));
     query.setForwardOnly(true);
-    query.prepare(QStringLiteral("SELECT count(*)") + m_source.fromClause());
-    bindAll(query, m_source.boundValues());
-    if (!query.exec() || !query.next()) {
+    bool counted = query.prepare(QStringLiteral("SELECT count(*) FROM Zreb") + m_source.whereClause());
+    for (const QVariant &value : m_source.boundValues())
+        query.addBindValue(value);
+    counted = counted && query.exec() && query.next();
+    if (!counted) {
         if (error)
             *error = query.lastError().text();
-        m_rowCount = 0;
-        return false;
+        return std::nullopt;
     }
-    m_rowCount = query.value(0).toInt();
-    return true;
+    // A view addresses rows by int; a table beyond that shows its first rows.
+    return int(std::min<qlonglong>(query.value(0).toLongLong(), std::numeric_limits<int>::max()));
 }
 
-bool ZrebGridModel::reload(const QString &connectionName, const RecordSource &source,
-                           QString *error)
+bool ZrebGridModel::reload(const QString &connectionName, const QString &fileName,
+                           const RecordSource &source, QString *error)
 {
     beginResetModel();
     m_connectionName = connectionName;
+    m_fileName = fileName;
     m_source = source;
-    m_pages.clear();
-    m_pageUse.clear();
-    const bool counted = count(error);
+    const std::optional<int> counted = count(error);
+    if (!counted)
+        m_connectionName.clear();
+    m_rowCount = counted.value_or(0);
+    m_pages.reset(m_connectionName, m_source, m_rowCount);
     endResetModel();
-    return counted;
+    return counted.has_value();
 }
 
 void ZrebGridModel::clear()
 {
     beginResetModel();
+    m_connectionName.clear();
     m_rowCount = 0;
-    m_pages.clear();
-    m_pageUse.clear();
+    m_pages.reset({}, m_source, 0);
     endResetModel();
 }
 
-const QList<ZrebRow> *ZrebGridModel::page(int pageNumber) const
+void ZrebGridModel::showAnew()
 {
-    if (auto found = m_pages.constFind(pageNumber); found != m_pages.constEnd()) {
-        m_pageUse.removeOne(pageNumber);
-        m_pageUse.append(pageNumber);
-        return &*found;
+    // The changed row may now sort elsewhere or have left the selection.
+    const std::optional<int> counted = count(nullptr);
+    if (counted && *counted == m_rowCount) {
+        m_pages.forget();
+        if (m_rowCount > 0)
+            emit dataChanged(index(0, 0), index(m_rowCount - 1, ColumnCount - 1));
+    } else {
+        beginResetModel();
+        m_rowCount = counted.value_or(0);
+        m_pages.reset(m_connectionName, m_source, m_rowCount);
+        endResetModel();
     }
-    const int first = pageNumber * pageSize;
-    const int end = qMin(m_rowCount, first + pageSize);
-    // Pages past the middle are read from the end, so the last row is as near as the first.
-    const bool fromEnd = first > m_rowCount / 2;
-    QSqlQuery query(QSqlDatabase::database(m_connectionName, false));
-    query.setForwardOnly(true);
-    query.prepare(QStringLiteral("SELECT rowid, Kolo, Bijeli, Crni, System") +
-                  m_source.fromClause() + m_source.orderClause(fromEnd) +
-                  QStringLiteral(" LIMIT ? OFFSET ?"));
-    bindAll(query, m_source.boundValues());
-    query.addBindValue(end - first);
-    query.addBindValue(fromEnd ? m_rowCount - end : first);
-    if (!query.exec())
-        return nullptr;
-    QList<ZrebRow> rows;
-    rows.reserve(end - first);
-    while (query.next())
-        rows.append({query.value(0).toLongLong(), query.value(1).toInt(), query.value(2).toInt(),
-                     query.value(3).toInt(), query.value(4).toInt()});
-    if (fromEnd)
-        std::reverse(rows.begin(), rows.end());
-    if (m_pageUse.size() >= pagesKept)
-        m_pages.remove(m_pageUse.takeFirst());
-    m_pageUse.append(pageNumber);
-    return &*m_pages.insert(pageNumber, rows);
+    emit rowsReread();
 }
 
 std::optional<ZrebRow> ZrebGridModel::row(int row) const
 {
-    if (row < 0 || row >= m_rowCount)
+    const ZrebPages::Row *stored = m_pages.row(row);
+    if (!stored)
         return std::nullopt;
-    const QList<ZrebRow> *rows = page(row / pageSize);
-    const int inPage = row % pageSize;
-    if (!rows || inPage >= rows->size())
+    const auto kolo = wholeNumber(stored->fields[KoloColumn]);
+    const auto bijeli = wholeNumber(stored->fields[BijeliColumn]);
+    const auto crni = wholeNumber(stored->fields[CrniColumn]);
+    const auto system = wholeNumber(stored->fields[SystemColumn]);
+    if (!kolo || !bijeli || !crni || !system)
         return std::nullopt;
-    return rows->at(inPage);
+    return ZrebRow{stored->rowid, *kolo, *bijeli, *crni, *system};
 }
 
 int ZrebGridModel::rowCount(const QModelIndex &parent) const
@@ -137,63 +156,96 @@ QVariant ZrebGridModel::data(const QModelIndex &index, int role) const
 {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
-    if (role == Qt::TextAlignmentRole)
-        return QVariant::fromValue(m_alignments[index.column()]);
+    if (role == Qt::TextAlignmentRole) {
+        const auto &alignment = m_alignments[index.column()];
+        return alignment ? QVariant(int(*alignment)) : QVariant();
+    }
     if (role != Qt::DisplayRole && role != Qt::EditRole)
         return {};
-    const std::optional<ZrebRow> stored = row(index.row());
+    const ZrebPages::Row *stored = m_pages.row(index.row());
     if (!stored)
         return {};
-    return BoxNumber::text(field(*stored, index.column()));
+    const QVariant &field = stored->fields[std::size_t(index.column())];
+    if (field.isNull())
+        return role == Qt::EditRole ? QVariant(QString()) : QVariant();
+    // Text, so an editor takes any typing and the refusal of bad text is ours.
+    return field.toString();
 }
 
 Qt::ItemFlags ZrebGridModel::flags(const QModelIndex &index) const
 {
-    if (!index.isValid())
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return Qt::NoItemFlags;
-    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable;
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable
+           | Qt::ItemNeverHasChildren;
+}
+
+QString ZrebGridModel::cellRefusal(int column, const QString &text) const
+{
+    const QString what = m_captions[column];
+    if (text.isEmpty())
+        return QStringLiteral("A cell of %1 cannot be left empty: it takes a whole number from "
+                              "-32768 to 32767. The row keeps its values.")
+            .arg(what);
+    return QStringLiteral("\"%1\" is not a whole number from -32768 to 32767, so it cannot be "
+                          "stored as %2. The row keeps its values.")
+        .arg(text, what);
 }
 
 bool ZrebGridModel::setData(const QModelIndex &index, const QVariant &value, int role)
 {
-    if (role != Qt::EditRole ||
-        !checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+    if (role != Qt::EditRole
+        || !checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return false;
-    const std::optional<ZrebRow> stored = row(index.row());
-    if (!stored)
-        return false;
+    const int column = index.column();
     const QString text = value.toString();
     const std::optional<qint16> number = BoxNumber::read(text);
     if (!number) {
-        emit editRefused(tr("\"%1\" is not a whole number from -32768 to 32767; the row keeps "
-                            "its values.")
-                             .arg(text));
+        emit editRefused(cellRefusal(column, text));
         return false;
     }
-    if (*number == field(*stored, index.column()))
+    const ZrebPages::Row *stored = m_pages.row(index.row());
+    if (!stored) {
+        emit editRefused(QStringLiteral("The row could not be read from the database \"%1\", so "
+                                        "the change was not stored.")
+                             .arg(QDir::toNativeSeparators(m_fileName)));
+        return false;
+    }
+    if (wholeNumber(stored->fields[std::size_t(column)]) == int(*number))
         return true;
+    const qint64 rowid = stored->rowid;
+
     QSqlQuery update(QSqlDatabase::database(m_connectionName, false));
-    update.prepare(QStringLiteral("UPDATE Zreb SET %1 = ? WHERE rowid = ?")
-                       .arg(QLatin1String(fieldNames[index.column()])));
+    // The field name comes from the fixed list of four, never from the edit.
+    const bool prepared = update.prepare(QStringLiteral("UPDATE Zreb SET %1 = ? WHERE rowid = ?")
+                                             .arg(QLatin1String(fieldNames[column])));
     update.addBindValue(int(*number));
-    update.addBindValue(stored->rowid);
-    if (!update.exec()) {
-        emit editRefused(tr("The change was not stored: %1").arg(update.lastError().text()));
+    update.addBindValue(rowid);
+    if (!prepared || !update.exec()) {
+        const QSqlError error = update.lastError();
+        update = QSqlQuery();
+        emit editRefused(storeRefusal(error, m_fileName));
         return false;
     }
-    // The row may now sort elsewhere, or leave the selection: read it all anew.
-    beginResetModel();
-    m_pages.clear();
-    m_pageUse.clear();
-    count(nullptr);
-    endResetModel();
-    emit edited();
+    const int changed = update.numRowsAffected();
+    update = QSqlQuery();
+    if (changed != 1) {
+        // Another command removed the row since the grid read it.
+        showAnew();
+        emit editRefused(QStringLiteral("The row is no longer in the database \"%1\", so the "
+                                        "change was not stored. The grid now shows the rows as "
+                                        "they are.")
+                             .arg(QDir::toNativeSeparators(m_fileName)));
+        return false;
+    }
+    showAnew();
     return true;
 }
 
 QVariant ZrebGridModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (orientation == Qt::Vertical) {
+        // The record selectors: a plain box before every row, no numbers.
         if (role == Qt::DisplayRole && section >= 0 && section < m_rowCount)
             return QString();
         return QAbstractTableModel::headerData(section, orientation, role);
@@ -202,8 +254,8 @@ QVariant ZrebGridModel::headerData(int section, Qt::Orientation orientation, int
         return {};
     if (role == Qt::DisplayRole)
         return m_captions[section];
-    if (role == Qt::TextAlignmentRole)
-        return QVariant::fromValue(m_alignments[section]);
+    if (role == Qt::TextAlignmentRole && m_alignments[section])
+        return int(*m_alignments[section]);
     return {};
 }
 
@@ -212,14 +264,19 @@ bool ZrebGridModel::setHeaderData(int section, Qt::Orientation orientation, cons
 {
     if (orientation != Qt::Horizontal || section < 0 || section >= ColumnCount)
         return false;
-    if (role == Qt::DisplayRole || role == Qt::EditRole)
+    if (role == Qt::DisplayRole || role == Qt::EditRole) {
         m_captions[section] = value.toString();
-    else if (role == Qt::TextAlignmentRole)
-        m_alignments[section] = value.value<Qt::Alignment>();
-    else
+        emit headerDataChanged(Qt::Horizontal, section, section);
+        return true;
+    }
+    if (role != Qt::TextAlignmentRole)
         return false;
+    const std::optional<Qt::Alignment> alignment = alignmentOf(value);
+    if (!alignment)
+        return false;
+    m_alignments[section] = alignment;
     emit headerDataChanged(Qt::Horizontal, section, section);
-    if (m_rowCount > 0 && role == Qt::TextAlignmentRole)
+    if (m_rowCount > 0)
         emit dataChanged(index(0, section), index(m_rowCount - 1, section),
                          {Qt::TextAlignmentRole});
     return true;

@@ -1,16 +1,16 @@
 #pragma once
 
 #include "recordsource.h"
+#include "zrebpages.h"
 #include "zrebrow.h"
 
 #include <QAbstractTableModel>
-#include <QHash>
-#include <QList>
 #include <optional>
 
 // The rows of a record source as a grid of round, white, black and system. It counts the
-// rows and reads only the pages it is asked for, from whichever end is nearer, so a view
-// over a million rows costs a few pages of memory.
+// rows and reads only the pages a view asks for, so a million rows cost a few pages of
+// memory. Cells of existing rows can be changed, each change written at once into that row
+// of Zreb; rows are never added or removed here.
 class ZrebGridModel final : public QAbstractTableModel
 {
     Q_OBJECT
@@ -20,41 +20,48 @@ public:
 
     explicit ZrebGridModel(QObject *parent = nullptr);
 
-    // Runs source on the connection anew. On failure the grid is empty and *error says why.
-    bool reload(const QString &connectionName, const RecordSource &source, QString *error);
+    // Shows the rows of source, read through the named connection to fileName. On failure
+    // shows no rows and sets *error to the reason.
+    bool reload(const QString &connectionName, const QString &fileName, const RecordSource &source,
+                QString *error);
+
+    // Shows no rows and no longer uses any connection.
     void clear();
 
-    // The row at position row of the current selection.
+    // The row at position row, when it can be read and its four fields are whole numbers.
     std::optional<ZrebRow> row(int row) const;
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    // Stores text that is a whole number within 16 bits into the cell's field of that row;
+    // anything else is refused with editRefused and changes nothing.
     bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
     QVariant headerData(int section, Qt::Orientation orientation,
                         int role = Qt::DisplayRole) const override;
+    // A column's caption (DisplayRole) or the alignment of its header and cells
+    // (TextAlignmentRole).
     bool setHeaderData(int section, Qt::Orientation orientation, const QVariant &value,
                        int role = Qt::EditRole) override;
 
 signals:
     // A cell edit was not stored; message says why, for the user.
     void editRefused(const QString &message);
-    // A cell edit was stored and the rows were read anew.
-    void edited();
+    // After a cell edit the rows were read anew: the edited row may have moved, left the
+    // selection, or been found gone.
+    void rowsReread();
 
 private:
-    static constexpr int pageSize = 256;
-    static constexpr int pagesKept = 8;
-
-    const QList<ZrebRow> *page(int pageNumber) const;
-    bool count(QString *error);
+    std::optional<int> count(QString *error) const;
+    void showAnew();
+    QString cellRefusal(int column, const QString &text) const;
 
     QString m_connectionName;
+    QString m_fileName;
     RecordSource m_source;
     int m_rowCount = 0;
-    mutable QHash<int, QList<ZrebRow>> m_pages;
-    mutable QList<int> m_pageUse; // most recently used last
+    mutable ZrebPages m_pages;
     QString m_captions[ColumnCount];
-    Qt::Alignment m_alignments[ColumnCount];
+    std::optional<Qt::Alignment> m_alignments[ColumnCount];
 };
