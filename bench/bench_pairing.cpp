@@ -1,6 +1,7 @@
 // The pairing run at the top of its domain and for 1000 competitors: "Create Pairings" up
 // to the first screenful of both round-line lists, with its extra memory; and every round
-// line formatted through the lists, beside a tight formatting loop as the floor, in one run.
+// line formatted through the lists, beside a tight formatting loop as the floor in the same
+// run (with a fast digit writer, and with the standard library's), and the ratios.
 
 #include "clearonclicklineedit.h"
 #include "codelinelist.h"
@@ -18,6 +19,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -40,8 +42,23 @@ struct Timing
     double seconds = 0;
     double bytes = 0;
 };
-// Formatting timings by "<benchmark>/<competitors>", for the ratio printed at the end.
+// Formatting timings by "<benchmark>/<competitors>", for the ratio printed at the end; the
+// best of the repetitions.
 std::map<std::string, Timing> g_timings;
+
+std::string timingKey(const char *benchmark, int competitors)
+{
+    return std::string(benchmark) + '/' + std::to_string(competitors);
+}
+
+void recordTiming(const char *benchmark, const benchmark::State &state, double total,
+                  double bytes)
+{
+    const double seconds = total / double(state.iterations());
+    Timing &timing = g_timings[timingKey(benchmark, int(state.range(0)))];
+    if (timing.seconds <= 0 || seconds < timing.seconds)
+        timing = {seconds, bytes};
+}
 
 double secondsSince(Clock::time_point start)
 {
@@ -241,11 +258,6 @@ struct Listings
     RoundLineList rounds;
 };
 
-std::string timingKey(const char *benchmark, int competitors)
-{
-    return std::string(benchmark) + '/' + std::to_string(competitors);
-}
-
 // Every round line through the lists' own code, one reused buffer.
 void listFormatting(benchmark::State &state)
 {
@@ -268,10 +280,43 @@ void listFormatting(benchmark::State &state)
     }
     state.SetBytesProcessed(int64_t(bytes) * int64_t(state.iterations()));
     state.counters["lineBytes"] = bytes;
-    g_timings[timingKey("listFormatting", int(state.range(0)))] = {total / double(state.iterations()), bytes};
+    recordTiming("listFormatting", state, total, bytes);
 }
 
-// The floor: round lines written straight from the closed form of the schedule.
+// Decimal text of n (below 10000) without leading zeros, two digits at a time; the end.
+char *pairedDigits(char *out, unsigned n)
+{
+    static constexpr char pairs[] = "00010203040506070809101112131415161718192021222324"
+                                    "25262728293031323334353637383940414243444546474849"
+                                    "50515253545556575859606162636465666768697071727374"
+                                    "75767778798081828384858687888990919293949596979899";
+    if (n < 10) {
+        *out = char('0' + n);
+        return out + 1;
+    }
+    if (n < 100) {
+        std::memcpy(out, pairs + 2 * n, 2);
+        return out + 2;
+    }
+    if (n < 1000) {
+        *out = char('0' + n / 100);
+        std::memcpy(out + 1, pairs + 2 * (n % 100), 2);
+        return out + 3;
+    }
+    std::memcpy(out, pairs + 2 * (n / 100), 2);
+    std::memcpy(out + 2, pairs + 2 * (n % 100), 2);
+    return out + 4;
+}
+
+// The same through the standard library's conversion.
+char *libraryDigits(char *out, unsigned n)
+{
+    return std::to_chars(out, out + 4, n).ptr;
+}
+
+// The floor: round lines written straight from the closed form of the schedule into one
+// reused buffer, with the decimal writer digits.
+template<char *(*digits)(char *, unsigned)>
 class TightRoundLine
 {
 public:
@@ -285,7 +330,7 @@ public:
     {
         char *out = m_buffer.data();
         std::memcpy(out, "Round (", 7);
-        out = decimal(out + 7, unsigned(round));
+        out = digits(out + 7, unsigned(round));
         *out++ = ')';
         *out++ = ' ';
         // Circle place j holds 2 + (j + shift) mod (N − 1) in this round.
@@ -310,46 +355,22 @@ public:
 private:
     static char *game(char *out, unsigned white, unsigned black)
     {
-        out = decimal(out, white);
+        out = digits(out, white);
         *out++ = '-';
-        out = decimal(out, black);
+        out = digits(out, black);
         *out++ = ' ';
         return out;
-    }
-
-    // n (below 10000) in decimal without leading zeros, two digits at a time.
-    static char *decimal(char *out, unsigned n)
-    {
-        static constexpr char pairs[] = "00010203040506070809101112131415161718192021222324"
-                                        "25262728293031323334353637383940414243444546474849"
-                                        "50515253545556575859606162636465666768697071727374"
-                                        "75767778798081828384858687888990919293949596979899";
-        if (n < 10) {
-            *out = char('0' + n);
-            return out + 1;
-        }
-        if (n < 100) {
-            std::memcpy(out, pairs + 2 * n, 2);
-            return out + 2;
-        }
-        if (n < 1000) {
-            *out = char('0' + n / 100);
-            std::memcpy(out + 1, pairs + 2 * (n % 100), 2);
-            return out + 3;
-        }
-        std::memcpy(out, pairs + 2 * (n / 100), 2);
-        std::memcpy(out + 2, pairs + 2 * (n % 100), 2);
-        return out + 4;
     }
 
     int m_competitors;
     std::vector<char> m_buffer;
 };
 
-void tightFormatting(benchmark::State &state)
+template<char *(*digits)(char *, unsigned)>
+void tightFormatting(benchmark::State &state, const char *name)
 {
     const int competitors = int(state.range(0));
-    TightRoundLine line(competitors);
+    TightRoundLine<digits> line(competitors);
     {
         // The floor must write the very lines the lists hold.
         const Listings listings(competitors);
@@ -379,20 +400,32 @@ void tightFormatting(benchmark::State &state)
     }
     state.SetBytesProcessed(int64_t(bytes) * int64_t(state.iterations()));
     state.counters["lineBytes"] = bytes;
-    g_timings[timingKey("tightFormatting", competitors)] = {total / double(state.iterations()), bytes};
+    recordTiming(name, state, total, bytes);
 }
 
-void printRatio(int competitors)
+void tightFormatting(benchmark::State &state)
+{
+    tightFormatting<pairedDigits>(state, "tightFormatting");
+}
+
+// A second floor: the tight loop with the standard library's integer-to-text.
+void tightFormattingToChars(benchmark::State &state)
+{
+    tightFormatting<libraryDigits>(state, "tightFormattingToChars");
+}
+
+void printRatio(int competitors, const char *floorName)
 {
     const auto ours = g_timings.find(timingKey("listFormatting", competitors));
-    const auto floor = g_timings.find(timingKey("tightFormatting", competitors));
+    const auto floor = g_timings.find(timingKey(floorName, competitors));
     if (ours == g_timings.end() || floor == g_timings.end() || ours->second.seconds <= 0 ||
         floor->second.seconds <= 0)
         return;
     const double ourRate = ours->second.bytes / ours->second.seconds / 1e9;
     const double floorRate = floor->second.bytes / floor->second.seconds / 1e9;
-    std::printf("round lines of %d (%.1f MB): lists %.2f GB/s, tight loop %.2f GB/s, ratio %.2f\n",
-                competitors, ours->second.bytes / 1e6, ourRate, floorRate, floorRate / ourRate);
+    std::printf("round lines of %d (%.1f MB): lists %.2f GB/s, %s %.2f GB/s, ratio %.2f\n",
+                competitors, ours->second.bytes / 1e6, ourRate, floorName, floorRate,
+                floorRate / ourRate);
 }
 
 } // namespace
@@ -404,6 +437,11 @@ BENCHMARK(laterRun)->Arg(6550)->Arg(1000)->UseManualTime()->Unit(benchmark::kMil
 BENCHMARK(paintedRun)->Arg(6550)->Arg(1000)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(listFormatting)->Arg(6550)->Arg(1000)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(tightFormatting)->Arg(6550)->Arg(1000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(tightFormattingToChars)
+    ->Arg(6550)
+    ->Arg(1000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
@@ -414,7 +452,9 @@ int main(int argc, char **argv)
         return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    printRatio(6550);
-    printRatio(1000);
+    for (const int competitors : {6550, 1000}) {
+        printRatio(competitors, "tightFormatting");
+        printRatio(competitors, "tightFormattingToChars");
+    }
     return 0;
 }

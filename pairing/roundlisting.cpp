@@ -66,9 +66,12 @@ bool allDigits(quint32 four)
 // Writes four characters, of which the number's count stay.
 char *putCodeNumber(char *cursor, quint32 code)
 {
-    // The code is below "1000" when it begins with a zero, below "0100" with two.
-    const int zeros =
-        int(code < 0x31000000u) + int(code < 0x30310000u) + int(code < 0x30303100u);
+    // A code from "1000" on begins with no zero, one from "0100" on with one, and so on.
+    // Branches, not arithmetic: codes of one length come in long runs.
+    const int zeros = code >= 0x31000000u   ? 0
+                      : code >= 0x30310000u ? 1
+                      : code >= 0x30303100u ? 2
+                                            : 3;
     qToBigEndian<quint32>(code << (8 * zeros), cursor);
     return cursor + 4 - zeros;
 }
