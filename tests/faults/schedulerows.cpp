@@ -1,0 +1,46 @@
+#include "schedulerows.h"
+
+#include "codelinelist.h"
+#include "numberedcodelinelist.h"
+#include "roundlinelist.h"
+#include "roundlinescan.h"
+
+namespace {
+
+int number(QByteArrayView digits)
+{
+    int value = 0;
+    for (const char c : digits)
+        value = value * 10 + (c - '0');
+    return value;
+}
+
+} // namespace
+
+namespace ScheduleRows {
+
+std::vector<StoredGame> of(int system)
+{
+    const int competitors = system % 2 == 0 ? system : system + 1;
+    CodeLineList codes;
+    NumberedCodeLineList numbered;
+    RoundLineList rounds;
+    codes.fill(competitors);
+    numbered.fillFrom(&codes);
+    rounds.fillFrom(&numbered);
+
+    std::vector<StoredGame> games;
+    games.reserve(std::size_t(competitors) * (competitors - 1) / 2);
+    QByteArray line;
+    for (int k = 1; k <= rounds.lineCount(); ++k) {
+        line.resize(0);
+        rounds.appendLine(k - 1, line);
+        RoundLineScan::scan(line, [&](QByteArrayView white, QByteArrayView black) {
+            games.push_back({k, number(white), number(black), system});
+            return true;
+        });
+    }
+    return games;
+}
+
+} // namespace ScheduleRows
