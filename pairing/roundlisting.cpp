@@ -15,8 +15,8 @@ constexpr qsizetype maxDecimal = 11;
 // The lines are written straight into out behind its present end: out is first made long
 // enough, the text goes in through a cursor, and out is then cut back to what was written.
 
-// Makes out hold at least room characters from cursor, which points into it, on; returns
-// the cursor in out's text as it is now.
+// Makes sure out has room characters from cursor on, cursor pointing into out; returns the
+// cursor at the same place in out's text, which may have moved.
 char *makeRoom(QByteArray &out, char *cursor, qsizetype room)
 {
     const qsizetype written = cursor - out.data();
@@ -63,7 +63,7 @@ bool allDigits(quint32 four)
 }
 
 // The number of a four-digit code is the code without its leading zeros, all but the last.
-// Writes four characters, of which the number's count stay.
+// Needs room for four characters; the cursor moves on by the number's digits only.
 char *putCodeNumber(char *cursor, quint32 code)
 {
     // A code from "1000" on begins with no zero, one from "0100" on with one, and so on.
