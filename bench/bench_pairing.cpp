@@ -51,8 +51,7 @@ std::string timingKey(const char *benchmark, int competitors)
     return std::string(benchmark) + '/' + std::to_string(competitors);
 }
 
-void recordTiming(const char *benchmark, const benchmark::State &state, double total,
-                  double bytes)
+void recordTiming(const char *benchmark, const benchmark::State &state, double total, double bytes)
 {
     const double seconds = total / double(state.iterations());
     Timing &timing = g_timings[timingKey(benchmark, int(state.range(0)))];
@@ -316,8 +315,7 @@ char *libraryDigits(char *out, unsigned n)
 
 // The floor: round lines written straight from the closed form of the schedule into one
 // reused buffer, with the decimal writer digits.
-template<char *(*digits)(char *, unsigned)>
-class TightRoundLine
+template <char *(*digits)(char *, unsigned)> class TightRoundLine
 {
 public:
     explicit TightRoundLine(int competitors)
@@ -366,7 +364,7 @@ private:
     std::vector<char> m_buffer;
 };
 
-template<char *(*digits)(char *, unsigned)>
+template <char *(*digits)(char *, unsigned)>
 void tightFormatting(benchmark::State &state, const char *name)
 {
     const int competitors = int(state.range(0));
