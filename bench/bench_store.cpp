@@ -109,8 +109,7 @@ void check(int result, sqlite3 *db, const char *what)
 sqlite3 *openBare(const QString &path)
 {
     sqlite3 *db = nullptr;
-    check(sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE,
-                          nullptr),
+    check(sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr),
           db, "open");
     check(sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr), db, "wal");
     check(sqlite3_exec(db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr), db, "sync");
@@ -123,7 +122,8 @@ void bareInsert(const QString &path, int system, const std::vector<std::array<in
     sqlite3 *db = openBare(path);
     check(sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), db, "begin");
     sqlite3_stmt *insert = nullptr;
-    check(sqlite3_prepare_v2(db, "INSERT INTO Zreb (Kolo, Bijeli, Crni, System) VALUES (?, ?, ?, ?)",
+    check(sqlite3_prepare_v2(db,
+                             "INSERT INTO Zreb (Kolo, Bijeli, Crni, System) VALUES (?, ?, ?, ?)",
                              -1, &insert, nullptr),
           db, "prepare");
     sqlite3_bind_int(insert, 4, system);

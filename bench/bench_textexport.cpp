@@ -158,8 +158,8 @@ void printRatio(const char *what, const std::string &ours, const std::string &fl
     const auto f = g_meanSeconds.find(floor);
     if (o == g_meanSeconds.end() || f == g_meanSeconds.end() || f->second <= 0)
         return;
-    std::printf("%s: %.1f ms against %.1f ms, ratio %.2f\n", what, o->second * 1e3,
-                f->second * 1e3, o->second / f->second);
+    std::printf("%s: %.1f ms against %.1f ms, ratio %.2f\n", what, o->second * 1e3, f->second * 1e3,
+                o->second / f->second);
 }
 
 } // namespace
@@ -167,7 +167,12 @@ void printRatio(const char *what, const std::string &ours, const std::string &fl
 // The export first, so its peak memory is not the plain write's 207 MB buffer.
 BENCHMARK(exportFile)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(formatOnly)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(plainWrite)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(plainWrite)
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 int main(int argc, char **argv)
 {

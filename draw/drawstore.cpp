@@ -79,8 +79,8 @@ class Statement
 public:
     Statement(sqlite3 *db, const char *sql)
     {
-        m_result = sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &m_statement,
-                                      nullptr);
+        m_result =
+            sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &m_statement, nullptr);
     }
     ~Statement() { sqlite3_finalize(m_statement); }
     Statement(const Statement &) = delete;
@@ -126,10 +126,7 @@ public:
     WriteTransaction &operator=(const WriteTransaction &) = delete;
 
     bool begun() const { return m_begun; }
-    bool commit()
-    {
-        return sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
-    }
+    bool commit() { return sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK; }
 
 private:
     sqlite3 *m_db;
@@ -260,11 +257,11 @@ bool DrawStore::saveSystem(qint16 system, const LineList &roundLines, const Prog
                 const std::optional<int> white = competitorNumber(whiteText);
                 const std::optional<int> black = competitorNumber(blackText);
                 if (!white || !black) {
-                    problem = QStringLiteral("Round %1 holds the game \"%2-%3\", whose competitor "
-                                             "numbers are not both whole numbers.")
-                                  .arg(k)
-                                  .arg(QString::fromLatin1(whiteText),
-                                       QString::fromLatin1(blackText));
+                    problem =
+                        QStringLiteral("Round %1 holds the game \"%2-%3\", whose competitor "
+                                       "numbers are not both whole numbers.")
+                            .arg(k)
+                            .arg(QString::fromLatin1(whiteText), QString::fromLatin1(blackText));
                     return false;
                 }
                 sqlite3_bind_int(row, 2, *white);
@@ -297,10 +294,9 @@ bool DrawStore::saveSystem(qint16 system, const LineList &roundLines, const Prog
 
 bool DrawStore::deleteSystem(qint16 system, const Progress &progress, QString *error) const
 {
-    const QString head =
-        QStringLiteral("System %1 was not deleted from the database file \"%2\".")
-            .arg(system)
-            .arg(shownPath(m_storePath));
+    const QString head = QStringLiteral("System %1 was not deleted from the database file \"%2\".")
+                             .arg(system)
+                             .arg(shownPath(m_storePath));
     const CommandConnection connection(m_storePath);
     sqlite3 *const db = connection.handle();
     if (!db)

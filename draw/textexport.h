@@ -17,7 +17,6 @@ QString fileName(qint16 system);
 // Writes the file at path, replacing any old one only once the new one is complete, so a
 // failed write leaves the old file as it was. Memory stays bounded however long the list.
 // On failure returns false and sets *error to a sentence that names the file.
-bool write(const QString &path, const LineList &lines, const Progress &progress,
-           QString *error);
+bool write(const QString &path, const LineList &lines, const Progress &progress, QString *error);
 
 } // namespace TextExport

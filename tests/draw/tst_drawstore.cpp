@@ -133,9 +133,8 @@ private slots:
         QTest::addColumn<QByteArray>("line");
         QTest::addColumn<QStringList>("games");
         QTest::newRow("one digit") << QByteArray("Round (1) 1-4 2-3 ") << QStringList{"1-4", "2-3"};
-        QTest::newRow("one and two digits")
-            << QByteArray("Round (1) 1-10 2-9 3-8 4-7 5-6 ")
-            << QStringList{"1-10", "2-9", "3-8", "4-7", "5-6"};
+        QTest::newRow("one and two digits") << QByteArray("Round (1) 1-10 2-9 3-8 4-7 5-6 ")
+                                            << QStringList{"1-10", "2-9", "3-8", "4-7", "5-6"};
         QTest::newRow("three digits") << QByteArray("Round (3) 119-1 ") << QStringList{"119-1"};
         QTest::newRow("two-digit round")
             << QByteArray("Round (10) 3-1 4-2 5-12 6-11 7-10 8-9 ")
@@ -145,8 +144,8 @@ private slots:
         QTest::newRow("last game without its blank")
             << QByteArray("Round (1) 1-4 2-3") << QStringList{"1-4"};
         QTest::newRow("black without an open game") << QByteArray("Round (1) -5 ") << QStringList{};
-        QTest::newRow("second opening replaces") << QByteArray("Round (1) 1 2-3 ")
-                                                 << QStringList{"2-3"};
+        QTest::newRow("second opening replaces")
+            << QByteArray("Round (1) 1 2-3 ") << QStringList{"2-3"};
         QTest::newRow("four digits are not recognised")
             << QByteArray("Round (1) 1-1000 2-999 ") << QStringList{"2-999"};
         QTest::newRow("black text taken as it stands")
@@ -182,7 +181,10 @@ private slots:
         QList<std::pair<qint64, qint64>> steps;
         QString error;
         QVERIFY(fixture.store.saveSystem(
-            4, listings.rounds, [&](qint64 done, qint64 total) { steps << std::pair{done, total}; },
+            4, listings.rounds,
+            [&](qint64 done, qint64 total) {
+                steps << std::pair{done, total};
+            },
             &error));
         QVERIFY2(error.isEmpty(), qPrintable(error));
         const QList<Row> expected{{1, 1, 4, 4}, {1, 2, 3, 4}, {2, 3, 1, 4},
@@ -240,8 +242,8 @@ private slots:
         QTest::addColumn<QList<QByteArray>>("lines");
         QTest::addColumn<int>("system");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("already stored") << QList<QByteArray>{"Round (1) 1-2 "} << 6
-                                        << "already holds this system";
+        QTest::newRow("already stored")
+            << QList<QByteArray>{"Round (1) 1-2 "} << 6 << "already holds this system";
         QTest::newRow("no lines") << QList<QByteArray>{} << 8 << "no round lines";
         QTest::newRow("not a number")
             << QList<QByteArray>{"Round (1) 1-2 3-4 ", "Round (2) 1-x3 2-4 "} << 8
@@ -330,7 +332,10 @@ private slots:
         QString error;
         QVERIFY(fixture.store.deleteSystem(
             static_cast<qint16>(system),
-            [&](qint64 done, qint64 total) { progress << std::pair{done, total}; }, &error));
+            [&](qint64 done, qint64 total) {
+                progress << std::pair{done, total};
+            },
+            &error));
         QVERIFY2(error.isEmpty(), qPrintable(error));
         QVERIFY(fixture.rows(system).isEmpty());
         QCOMPARE(fixture.rowCount(), rowsLeft);
@@ -347,9 +352,12 @@ private slots:
         QVERIFY(fixture.ready());
         QVERIFY(fixture.save(202, 202));
         QVERIFY(fixture.save(6, 6));
-        QVERIFY(fixture.run(QStringLiteral("UPDATE Zreb SET Kolo = NULL WHERE System = 202 AND Kolo = 7")));
-        QVERIFY(fixture.run(QStringLiteral("UPDATE Zreb SET Kolo = 9223372036854775807 WHERE System = 202 AND Kolo = 8")));
-        QVERIFY(fixture.run(QStringLiteral("UPDATE Zreb SET Kolo = -9223372036854775807 - 1 WHERE System = 202 AND Kolo = 9")));
+        QVERIFY(fixture.run(
+            QStringLiteral("UPDATE Zreb SET Kolo = NULL WHERE System = 202 AND Kolo = 7")));
+        QVERIFY(fixture.run(QStringLiteral(
+            "UPDATE Zreb SET Kolo = 9223372036854775807 WHERE System = 202 AND Kolo = 8")));
+        QVERIFY(fixture.run(QStringLiteral(
+            "UPDATE Zreb SET Kolo = -9223372036854775807 - 1 WHERE System = 202 AND Kolo = 9")));
         qint64 lastDone = 0;
         qint64 lastTotal = -1;
         int steps = 0;
@@ -376,9 +384,9 @@ private slots:
         Fixture fixture;
         QVERIFY(fixture.ready());
         QVERIFY(fixture.save(202, 202));
-        QVERIFY(fixture.run(QStringLiteral(
-            "CREATE TRIGGER keepLast BEFORE DELETE ON Zreb WHEN OLD.Kolo = 201 "
-            "BEGIN SELECT RAISE(ABORT, 'kept by the test'); END")));
+        QVERIFY(fixture.run(
+            QStringLiteral("CREATE TRIGGER keepLast BEFORE DELETE ON Zreb WHEN OLD.Kolo = 201 "
+                           "BEGIN SELECT RAISE(ABORT, 'kept by the test'); END")));
         QString error;
         QVERIFY(!fixture.store.deleteSystem(202, {}, &error));
         QVERIFY2(error.contains(u"System 202 was not deleted"), qPrintable(error));

@@ -110,7 +110,8 @@ private slots:
         QFETCH(int, competitors);
         QFETCH(QByteArray, begins);
         QTemporaryDir folder;
-        const QString path = folder.filePath(TextExport::fileName(static_cast<qint16>(competitors)));
+        const QString path =
+            folder.filePath(TextExport::fileName(static_cast<qint16>(competitors)));
         const Listings listings(competitors);
         qint64 lastDone = -1;
         qint64 lastTotal = -1;
