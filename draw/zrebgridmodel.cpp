@@ -154,7 +154,7 @@ int ZrebGridModel::columnCount(const QModelIndex &parent) const
 
 QVariant ZrebGridModel::data(const QModelIndex &index, int role) const
 {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+    if (!index.isValid() || !checkIndex(index, CheckIndexOption::ParentIsInvalid))
         return {};
     if (role == Qt::TextAlignmentRole) {
         const auto &alignment = m_alignments[index.column()];
@@ -174,7 +174,7 @@ QVariant ZrebGridModel::data(const QModelIndex &index, int role) const
 
 Qt::ItemFlags ZrebGridModel::flags(const QModelIndex &index) const
 {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+    if (!index.isValid() || !checkIndex(index, CheckIndexOption::ParentIsInvalid))
         return Qt::NoItemFlags;
     return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable
            | Qt::ItemNeverHasChildren;
@@ -195,7 +195,7 @@ QString ZrebGridModel::cellRefusal(int column, const QString &text) const
 bool ZrebGridModel::setData(const QModelIndex &index, const QVariant &value, int role)
 {
     if (role != Qt::EditRole
-        || !checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        || !index.isValid() || !checkIndex(index, CheckIndexOption::ParentIsInvalid))
         return false;
     const int column = index.column();
     const QString text = value.toString();
