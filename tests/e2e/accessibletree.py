@@ -172,7 +172,3 @@ def dialogText(dialog):
     """The message of a message box: its labels' texts, joined."""
     return " ".join(node.name for node in controls(dialog)
                     if node.getRole() == pyatspi.ROLE_LABEL and node.name)
-
-
-def roleName(node):
-    return node.getRoleName()

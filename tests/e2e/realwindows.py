@@ -181,30 +181,27 @@ class Scenario:
         self.t.press(self.t.need(window, self.pyatspi.ROLE_PUSH_BUTTON, buttonName))
 
     def answerMessage(self, expectedText, answer, screenshot=None):
-        """Waits for the one message box, checks its title and text, presses answer."""
-        dialog = self.waitUntil(f"a message box saying {expectedText!r}",
-                                lambda: self.t.dialogs(self.app))
-        if len(dialog) != 1:
-            raise self.t.StepFailed(f"{len(dialog)} message boxes are open")
-        dialog = dialog[0]
+        """Waits for the one message box, checks its title and text (any text when
+        expectedText is None), presses the button answer and returns the text."""
+        dialogs = self.waitUntil(f"a message box saying {expectedText or 'something'!r}",
+                                 lambda: self.t.dialogs(self.app))
+        if len(dialogs) != 1:
+            raise self.t.StepFailed(f"{len(dialogs)} message boxes are open")
+        dialog = dialogs[0]
         if dialog.name != MESSAGE_TITLE:
             raise self.t.StepFailed(f"the message box is titled {dialog.name!r}")
-        self.expectEqual("the message's text", lambda: self.t.dialogText(dialog),
-                         expectedText, timeout=3)
+        if expectedText is None:
+            text = self.waitUntil("the message's text", lambda: self.t.dialogText(dialog),
+                                  timeout=3)
+        else:
+            self.expectEqual("the message's text", lambda: self.t.dialogText(dialog),
+                             expectedText, timeout=3)
+            text = expectedText
         if screenshot:
             self.shoot(screenshot, "^" + MESSAGE_TITLE + "$")
         self.t.press(self.waitUntil(f"the button {answer!r} of the message box",
                                     lambda: self.t.find(dialog, self.pyatspi.ROLE_PUSH_BUTTON,
                                                         answer)))
-        self.waitUntil("the message box to close", lambda: not self.t.dialogs(self.app))
-
-    def answerAnyMessage(self, answer="OK"):
-        """Waits for a message box, presses answer, and returns its text."""
-        dialogs = self.waitUntil("a message box", lambda: self.t.dialogs(self.app))
-        text = self.t.dialogText(dialogs[0])
-        if dialogs[0].name != MESSAGE_TITLE or not text:
-            raise self.t.StepFailed(f"a message box titled {dialogs[0].name!r} says {text!r}")
-        self.t.press(self.t.need(dialogs[0], self.pyatspi.ROLE_PUSH_BUTTON, answer))
         self.waitUntil("the message box to close", lambda: not self.t.dialogs(self.app))
         return text
 
@@ -406,11 +403,8 @@ class Scenario:
             self.typeInto(window, boxName, typed)
             before = self.snapshot(exceptBox=boxName)
             self.press(window, buttonName)
-            if message is None:
-                shown = self.answerAnyMessage()
-                print(f"   message: {shown!r}", flush=True)
-            else:
-                self.answerMessage(message, "OK")
+            shown = self.answerMessage(message, "OK")
+            print(f"   message: {shown!r}", flush=True)
             self.expectEqual("everything after the refusal", lambda: self.snapshot(boxName),
                              before, timeout=3)
             self.expectEqual(f"the box {boxName!r} after the refusal",
@@ -442,6 +436,9 @@ def main():
     parser.add_argument("--artifacts", required=True, help="folder for screenshots and logs")
     arguments = parser.parse_args()
     os.makedirs(arguments.artifacts, exist_ok=True)
+    for name in os.listdir(arguments.artifacts):
+        if name.endswith(".png"):  # pictures of an earlier run would mislead
+            os.remove(os.path.join(arguments.artifacts, name))
     logs = os.path.join(arguments.artifacts, "logs")
     os.makedirs(logs, exist_ok=True)
 
