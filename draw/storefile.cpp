@@ -9,9 +9,14 @@
 #include <QUrl>
 #include <QVariant>
 
+#include <algorithm>
 #include <atomic>
+#include <cerrno>
+#include <cstddef>
 #include <fcntl.h>
+#include <sqlite3.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -43,17 +48,42 @@ QString uriFor(const QString &path, const char *mode)
 
 enum class Header { Sqlite, Foreign, Unreadable };
 
+// Read through the engine's own file layer, never by opening and closing the file directly:
+// locks on a file belong to the whole process, and closing any handle on it would drop those
+// of this process's connections, after which another program leaving the store would take
+// their log away from under them. The engine keeps such a handle open until they let go.
 Header readHeader(const QString &path, QString *reason)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *reason = file.errorString();
+    sqlite3_vfs *const vfs = sqlite3_vfs_find(nullptr);
+    if (!vfs) {
+        *reason = QStringLiteral("the database engine has no file layer");
         return Header::Unreadable;
     }
-    const QByteArray start = file.read(sqliteHeaderSize);
-    if (start.size() != sqliteHeaderSize)
+    // The layer reads parameters after the name, so the name ends in several zeros; it must
+    // live until the file is closed.
+    const QByteArray name =
+        QFile::encodeName(QFileInfo(path).absoluteFilePath()) + QByteArray(4, '\0');
+    std::vector<std::max_align_t> space(std::size_t(vfs->szOsFile) / sizeof(std::max_align_t) + 1);
+    auto *file = reinterpret_cast<sqlite3_file *>(space.data());
+    int flags = 0;
+    if (vfs->xOpen(vfs, name.constData(), file, SQLITE_OPEN_MAIN_DB | SQLITE_OPEN_READONLY,
+                   &flags) != SQLITE_OK) {
+        *reason = qt_error_string(errno);
+        if (file->pMethods)
+            file->pMethods->xClose(file);
+        return Header::Unreadable;
+    }
+    char start[sqliteHeaderSize];
+    const int read = file->pMethods->xRead(file, start, sqliteHeaderSize, 0);
+    file->pMethods->xClose(file);
+    if (read == SQLITE_IOERR_SHORT_READ)
         return Header::Foreign;
-    return start == QByteArray(sqliteHeader, sqliteHeaderSize) ? Header::Sqlite : Header::Foreign;
+    if (read != SQLITE_OK) {
+        *reason = QStringLiteral("it could not be read");
+        return Header::Unreadable;
+    }
+    return std::equal(start, start + sqliteHeaderSize, sqliteHeader) ? Header::Sqlite
+                                                                     : Header::Foreign;
 }
 
 // A connection that is closed and removed again when it goes out of scope. Queries on it

@@ -1,0 +1,185 @@
+#include "bergerzreb.h"
+#include "datacontrol.h"
+#include "fakemessages.h"
+#include "program.h"
+#include "roundrobin.h"
+#include "storefile.h"
+#include "storelook.h"
+#include "storeworkerprocess.h"
+#include "zrebgridmodel.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+// Another program holds the store's write lock: every writing command waits a while, then
+// says the database is busy and writes nothing; the grid can still be read; and once the lock
+// is gone the same command works.
+class TestLockedStore : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> m_folder;
+    FakeMessages m_messages;
+    std::unique_ptr<Program> m_program;
+
+    BergerZreb &window() { return *m_program->drawWindow(); }
+    QString storePath() const { return StoreFile::pathIn(m_folder->path()); }
+    void press(const char *name) { window().findChild<QPushButton *>(name)->click(); }
+    void setSystemBox(const QString &text)
+    {
+        window().findChild<QLineEdit *>("txtBrisiSystem")->setText(text);
+    }
+
+    std::map<qint64, StoredGame> storedRows()
+    {
+        StoreLook look(storePath());
+        auto rows = look.allRows();
+        if (!look.sound())
+            qWarning("%s", qPrintable(look.problem()));
+        return rows;
+    }
+
+    // The command under test, with the answer Yes ready for its question.
+    void run(const QString &command)
+    {
+        m_messages.clear();
+        m_messages.answers.enqueue(true);
+        if (command == QLatin1String("save")) {
+            setSystemBox(QStringLiteral("8"));
+            press("cmdKreirajSystem");
+        } else if (command == QLatin1String("delete")) {
+            setSystemBox(QStringLiteral("4"));
+            press("cmdIzbrisiSystem");
+        } else if (command == QLatin1String("delete all")) {
+            setSystemBox(QStringLiteral("4"));
+            press("cmdDelete_all");
+        } else {
+            // The white of the first row of system 6, as the grid's editor hands it over.
+            press("Command1");
+            ZrebGridModel *model = window().dataControl().model();
+            model->setData(model->index(6, ZrebGridModel::BijeliColumn), QStringLiteral("9"));
+        }
+    }
+
+    // What the grid shows, read page by page as the view reads it.
+    int gridRowsRead()
+    {
+        const ZrebGridModel *model = window().dataControl().model();
+        int read = 0;
+        for (int row = 0; row < model->rowCount(); ++row)
+            read += model->index(row, ZrebGridModel::SystemColumn).data().isValid() ? 1 : 0;
+        return read;
+    }
+
+private slots:
+    void init()
+    {
+        m_folder = std::make_unique<QTemporaryDir>();
+        m_messages.clear();
+        m_program = std::make_unique<Program>(m_folder->path(), m_messages);
+        m_program->start();
+        m_program->pairingWindow().findChild<QPushButton *>("cmdGo")->click();
+        QVERIFY(m_program->drawWindow());
+        for (const char *system : {"4", "6"}) {
+            setSystemBox(QLatin1String(system));
+            press("cmdKreirajSystem");
+        }
+        QVERIFY2(m_messages.informed.isEmpty(), qPrintable(m_messages.informed.join(u'\n')));
+        QCOMPARE(storedRows().size(), std::size_t(21));
+    }
+    void cleanup()
+    {
+        m_program.reset();
+        m_folder.reset();
+    }
+
+    void writingWhileLocked_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<int>("rowsAfter");
+        QTest::newRow("save") << "save" << 21 + 28;
+        QTest::newRow("delete") << "delete" << 15;
+        QTest::newRow("delete all") << "delete all" << 0;
+        QTest::newRow("edit a cell") << "edit a cell" << 21;
+    }
+    void writingWhileLocked()
+    {
+        QFETCH(QString, command);
+        QFETCH(int, rowsAfter);
+        const std::map<qint64, StoredGame> before = storedRows();
+        const qint64 editedRow = window().dataControl().model()->row(6)->rowid;
+
+        StoreWorkerProcess holder;
+        QVERIFY2(holder.start({QStringLiteral("hold"), storePath()}), qPrintable(holder.output()));
+        QElapsedTimer waited;
+        waited.start();
+        run(command);
+        const qint64 waitedMs = waited.elapsed();
+        QVERIFY2(!m_messages.informed.isEmpty() &&
+                     m_messages.informed.last().contains(QLatin1String("busy")),
+                 qPrintable(m_messages.informed.join(u'\n')));
+        qInfo("%s waited %lld ms on the lock, then: %s", qPrintable(command), waitedMs,
+              qPrintable(m_messages.informed.last()));
+        QCOMPARE(storedRows(), before);
+
+        // Reading goes on beside the writer that holds the lock.
+        m_messages.clear();
+        press("Command1");
+        QVERIFY2(m_messages.informed.isEmpty(), qPrintable(m_messages.informed.join(u'\n')));
+        QCOMPARE(gridRowsRead(), 21);
+
+        holder.closeInput();
+        QVERIFY2(holder.finish(), qPrintable(holder.output()));
+        run(command);
+        QVERIFY2(m_messages.informed.isEmpty(), qPrintable(m_messages.informed.join(u'\n')));
+        QCOMPARE(int(storedRows().size()), rowsAfter);
+        QCOMPARE(gridRowsRead(), rowsAfter);
+        if (command == QLatin1String("edit a cell"))
+            QCOMPARE(storedRows().at(editedRow).bijeli, 9);
+    }
+
+    // Another program that opens the store and leaves again while the window is open: the
+    // window's connection keeps its log, so what it reads and writes afterwards stays.
+    void anotherProgramComingAndGoing()
+    {
+        StoreWorkerProcess visitor;
+        QVERIFY2(visitor.start({QStringLiteral("hold"), storePath(), QStringLiteral("0")}),
+                 qPrintable(visitor.output()));
+        QVERIFY2(visitor.finish(), qPrintable(visitor.output()));
+        QVERIFY(QFile::exists(storePath() + QStringLiteral("-wal")));
+
+        run(QStringLiteral("edit a cell"));
+        run(QStringLiteral("save"));
+        QVERIFY2(m_messages.informed.isEmpty(), qPrintable(m_messages.informed.join(u'\n')));
+        QCOMPARE(gridRowsRead(), 21 + 28);
+        m_program.reset();
+
+        StoreLook look(storePath());
+        QCOMPARE(look.systemCounts(), (std::map<int, qint64>{{4, 6}, {6, 15}, {8, 28}}));
+        QCOMPARE(look.rowsOf(6).front().bijeli, 9);
+        QVERIFY2(look.sound(), qPrintable(look.problem()));
+    }
+
+    // A lock let go while a command waits on it: the command goes ahead once it is free.
+    void lockReleasedDuringTheWait()
+    {
+        StoreWorkerProcess holder;
+        QVERIFY2(holder.start({QStringLiteral("hold"), storePath(), QStringLiteral("1000")}),
+                 qPrintable(holder.output()));
+        QElapsedTimer waited;
+        waited.start();
+        run(QStringLiteral("save"));
+        qInfo("save waited %lld ms for a lock held about 1000 ms", qint64(waited.elapsed()));
+        QVERIFY2(m_messages.informed.isEmpty(), qPrintable(m_messages.informed.join(u'\n')));
+        QCOMPARE(int(storedRows().size()), 21 + 28);
+        QVERIFY2(holder.finish(), qPrintable(holder.output()));
+    }
+};
+
+QTEST_MAIN(TestLockedStore)
+#include "tst_lockedstore.moc"
