@@ -46,6 +46,28 @@ QString uriFor(const QString &path, const char *mode)
            + QStringLiteral("?mode=") + QLatin1String(mode);
 }
 
+// How a present file can be reached: written, only read, or only read in a folder where
+// nobody can write, so that SQLite can neither make the files its readers share nor need
+// them, since no one can change the database there.
+enum class Reach { Write, Read, ReadUnchangeable };
+
+Reach reachOf(const QString &path)
+{
+    const QFileInfo info(path);
+    const bool folderWritable = ::access(QFile::encodeName(info.absolutePath()).constData(), W_OK) == 0;
+    if (folderWritable && ::access(QFile::encodeName(info.absoluteFilePath()).constData(), W_OK) == 0)
+        return Reach::Write;
+    if (!folderWritable && !QFileInfo::exists(path + QStringLiteral("-wal")))
+        return Reach::ReadUnchangeable;
+    return Reach::Read;
+}
+
+// The file named for reading only, in the way its folder allows.
+QString readUri(const QString &path)
+{
+    return uriFor(path, reachOf(path) == Reach::ReadUnchangeable ? "ro&immutable=1" : "ro");
+}
+
 enum class Header { Sqlite, Foreign, Unreadable };
 
 // Read through the engine's own file layer, never by opening and closing the file directly:
@@ -152,7 +174,7 @@ StoreFile::Status checkPresent(const QString &path)
         break;
     }
 
-    ScopedConnection connection(uriFor(path, "ro"),
+    ScopedConnection connection(readUri(path),
                                 QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI;"
                                                "QSQLITE_BUSY_TIMEOUT=%1")
                                     .arg(busyTimeoutMs),
@@ -226,8 +248,8 @@ StoreFile::Status create(const QString &path)
     temporary.close();
 
     {
-        // The default rollback journal: when the connection closes no companion file is
-        // left, so renaming the one file moves the whole database.
+        // When the only connection closes, SQLite folds its journal back into the file and
+        // removes it, so renaming the one file moves the whole database.
         ScopedConnection connection(uriFor(made, "rw"), QStringLiteral("QSQLITE_OPEN_URI"),
                                     "create");
         QSqlDatabase &database = connection.database();
@@ -243,6 +265,8 @@ StoreFile::Status create(const QString &path)
                            "System INTEGER) STRICT"),
             QStringLiteral("CREATE INDEX ZrebDisplayOrder ON Zreb (System, Kolo, Bijeli, Crni)"),
             QStringLiteral("COMMIT"),
+            // Kept in the file: every later connection reads while another writes.
+            QStringLiteral("PRAGMA journal_mode=WAL"),
         };
         for (const QString &statement : statements) {
             QSqlQuery query(database);
@@ -335,20 +359,25 @@ QSqlDatabase open(const QString &path, const QString &connectionName, QString *e
     }
 
     {
+        // A file that cannot be written is still opened, so what is stored can be shown;
+        // every write on it then fails and says so.
+        const bool writable = reachOf(path) == Reach::Write;
         QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
-        database.setDatabaseName(uriFor(path, "rw"));
-        database.setConnectOptions(
-            QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1").arg(busyTimeoutMs));
+        database.setDatabaseName(writable ? uriFor(path, "rw") : readUri(path));
+        database.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1%2")
+                                       .arg(busyTimeoutMs)
+                                       .arg(writable ? QString()
+                                                     : QStringLiteral(";QSQLITE_OPEN_READONLY")));
         if (!database.open())
             reason = database.lastError().text();
-        else {
+        else if (writable) {
             QSqlQuery query(database);
             query.setForwardOnly(true);
             if (!query.exec(QStringLiteral("PRAGMA journal_mode=WAL")) || !query.next())
                 reason = query.lastError().text();
             else if (query.value(0).toString().compare(QLatin1String("wal"), Qt::CaseInsensitive)
                      != 0)
-                reason = QStringLiteral("it cannot be written to.");
+                reason = QStringLiteral("it could not be switched to write-ahead logging.");
             else if (!query.exec(QStringLiteral("PRAGMA synchronous=FULL")))
                 reason = query.lastError().text();
         }

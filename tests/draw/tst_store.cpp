@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <sys/wait.h>
+#include <unistd.h>
 
 Q_DECLARE_METATYPE(RecordSource)
 
@@ -224,6 +226,77 @@ private slots:
         QVERIFY(!status.ready);
         QVERIFY(status.problem.contains(QDir::toNativeSeparators(leftover.fileName())));
         QCOMPARE(namesIn(folder.path()), QStringList{"data.mdb-wal"});
+    }
+
+    // A store its user may only read is shown; writing to it fails. Root may write anywhere,
+    // so then the look is taken by a child process that runs as nobody.
+    void readOnlyStoreIsShown_data()
+    {
+        QTest::addColumn<bool>("folderWritable");
+        QTest::newRow("read-only file") << true;
+        QTest::newRow("read-only file in a read-only folder") << false;
+    }
+    void readOnlyStoreIsShown()
+    {
+        QFETCH(bool, folderWritable);
+        QTemporaryDir folder;
+        const QString path = StoreFile::pathIn(folder.path());
+        QVERIFY(StoreFile::prepare(path).ready);
+        {
+            QString error;
+            QSqlDatabase db = StoreFile::open(path, QStringLiteral("fill"), &error);
+            QVERIFY(QSqlQuery(db).exec(QStringLiteral(
+                "INSERT INTO Zreb (Kolo, Bijeli, Crni, System) VALUES (1, 1, 4, 4), (1, 2, 3, 4)")));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("fill"));
+        const QByteArray before = bytesOf(path);
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        QFile::Permissions folderPermissions = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup
+                                               | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+        if (folderWritable)
+            folderPermissions |= QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
+        QVERIFY(QFile::setPermissions(folder.path(), folderPermissions));
+
+        const auto look = [&path]() -> int {
+            if (!StoreFile::prepare(path).ready)
+                return 10;
+            QString error;
+            int result = 0;
+            {
+                QSqlDatabase db = StoreFile::open(path, QStringLiteral("read"), &error);
+                QSqlQuery query(db);
+                if (!db.isOpen())
+                    result = 11;
+                else if (!query.exec(QStringLiteral("SELECT count(*) FROM Zreb")) || !query.next()
+                         || query.value(0).toInt() != 2)
+                    result = 12;
+                else if (query.exec(QStringLiteral("DELETE FROM Zreb")))
+                    result = 13;
+                db.close();
+            }
+            QSqlDatabase::removeDatabase(QStringLiteral("read"));
+            return result;
+        };
+        int result = 0;
+        if (::geteuid() != 0) {
+            result = look();
+        } else {
+            const pid_t child = ::fork();
+            QVERIFY(child >= 0);
+            if (child == 0) {
+                if (::setgid(65534) != 0 || ::setuid(65534) != 0)
+                    ::_exit(20);
+                ::_exit(look());
+            }
+            int status = 0;
+            QCOMPARE(::waitpid(child, &status, 0), child);
+            QVERIFY(WIFEXITED(status));
+            result = WEXITSTATUS(status);
+        }
+        QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QCOMPARE(result, 0);
+        QCOMPARE(bytesOf(path), before);
     }
 
     void unreachableFileIsNamed()
