@@ -73,12 +73,12 @@ QString filledStore(const QString &name, int lastSystem, bool withLargest)
     if (!StoreFile::prepare(path).ready)
         qFatal("the store file %s could not be prepared", qPrintable(path));
     sqlite3 *db = nullptr;
-    check(sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE,
-                          nullptr),
+    check(sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr),
           db, "open");
     check(sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr), db, "begin");
     sqlite3_stmt *insert = nullptr;
-    check(sqlite3_prepare_v2(db, "INSERT INTO Zreb (Kolo, Bijeli, Crni, System) VALUES (?, ?, ?, ?)",
+    check(sqlite3_prepare_v2(db,
+                             "INSERT INTO Zreb (Kolo, Bijeli, Crni, System) VALUES (?, ?, ?, ?)",
                              -1, &insert, nullptr),
           db, "prepare");
     const auto addSystem = [&](int competitors) {
@@ -187,7 +187,8 @@ void showAllBare(benchmark::State &state)
     for (auto _ : state) {
         const auto start = Clock::now();
         sqlite3_stmt *count = nullptr;
-        check(sqlite3_prepare_v2(db, "SELECT count(*) FROM Zreb", -1, &count, nullptr), db, "count");
+        check(sqlite3_prepare_v2(db, "SELECT count(*) FROM Zreb", -1, &count, nullptr), db,
+              "count");
         check(sqlite3_step(count), db, "count");
         benchmark::DoNotOptimize(sqlite3_column_int(count, 0));
         sqlite3_finalize(count);
@@ -254,11 +255,12 @@ void lastRowBare(benchmark::State &state)
     for (auto _ : state) {
         const auto start = Clock::now();
         sqlite3_stmt *last = nullptr;
-        check(sqlite3_prepare_v2(db,
-                                 "SELECT rowid, Kolo, Bijeli, Crni, System FROM Zreb ORDER BY "
-                                 "System DESC, Kolo DESC, Bijeli DESC, Crni DESC, rowid DESC LIMIT 1",
-                                 -1, &last, nullptr),
-              db, "last");
+        check(
+            sqlite3_prepare_v2(db,
+                               "SELECT rowid, Kolo, Bijeli, Crni, System FROM Zreb ORDER BY "
+                               "System DESC, Kolo DESC, Bijeli DESC, Crni DESC, rowid DESC LIMIT 1",
+                               -1, &last, nullptr),
+            db, "last");
         check(sqlite3_step(last), db, "last");
         benchmark::DoNotOptimize(sqlite3_column_int(last, 4));
         sqlite3_finalize(last);

@@ -97,8 +97,8 @@ void DataControl::closeConnection()
 
 bool DataControl::ensureConnection()
 {
-    if (!m_openDatabaseName.isEmpty() && m_openDatabaseName == m_databaseName
-        && QSqlDatabase::database(m_connectionName, false).isOpen())
+    if (!m_openDatabaseName.isEmpty() && m_openDatabaseName == m_databaseName &&
+        QSqlDatabase::database(m_connectionName, false).isOpen())
         return true;
     closeConnection();
     if (m_databaseName.isEmpty()) {

@@ -42,8 +42,8 @@ QString uniqueConnectionName(const char *purpose)
 // create a missing file.
 QString uriFor(const QString &path, const char *mode)
 {
-    return QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toString(QUrl::FullyEncoded)
-           + QStringLiteral("?mode=") + QLatin1String(mode);
+    return QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toString(QUrl::FullyEncoded) +
+           QStringLiteral("?mode=") + QLatin1String(mode);
 }
 
 // How a present file can be reached: written, only read, or only read in a folder where
@@ -54,8 +54,10 @@ enum class Reach { Write, Read, ReadUnchangeable };
 Reach reachOf(const QString &path)
 {
     const QFileInfo info(path);
-    const bool folderWritable = ::access(QFile::encodeName(info.absolutePath()).constData(), W_OK) == 0;
-    if (folderWritable && ::access(QFile::encodeName(info.absoluteFilePath()).constData(), W_OK) == 0)
+    const bool folderWritable =
+        ::access(QFile::encodeName(info.absolutePath()).constData(), W_OK) == 0;
+    if (folderWritable &&
+        ::access(QFile::encodeName(info.absoluteFilePath()).constData(), W_OK) == 0)
         return Reach::Write;
     if (!folderWritable && !QFileInfo::exists(path + QStringLiteral("-wal")))
         return Reach::ReadUnchangeable;
@@ -154,7 +156,8 @@ QString tableProblem(const QString &path)
 
 QString unreadableProblem(const QString &path, const QString &reason)
 {
-    return QStringLiteral("The database file \"%1\" could not be read: %2").arg(shown(path), reason);
+    return QStringLiteral("The database file \"%1\" could not be read: %2")
+        .arg(shown(path), reason);
 }
 
 // Reads the present file without writing to it: an SQLite database whose table Zreb has
@@ -187,8 +190,8 @@ StoreFile::Status checkPresent(const QString &path)
         QSqlQuery table(connection.database());
         table.setForwardOnly(true);
         if (!table.exec(QStringLiteral("SELECT count(*) FROM sqlite_schema "
-                                       "WHERE type = 'table' AND name = 'Zreb' COLLATE NOCASE"))
-            || !table.next()) {
+                                       "WHERE type = 'table' AND name = 'Zreb' COLLATE NOCASE")) ||
+            !table.next()) {
             // A file with a valid header but damaged inside ends here too.
             status.problem = unreadableProblem(path, table.lastError().text());
             return status;
@@ -234,13 +237,13 @@ StoreFile::Status create(const QString &path)
     StoreFile::Status status;
     const QFileInfo target(path);
     const auto failure = [&](const QString &reason) {
-        status.problem =
-            QStringLiteral("The database file \"%1\" could not be created: %2").arg(shown(path), reason);
+        status.problem = QStringLiteral("The database file \"%1\" could not be created: %2")
+                             .arg(shown(path), reason);
         return status;
     };
 
-    QTemporaryFile temporary(target.absoluteDir().filePath(target.fileName()
-                                                           + QStringLiteral(".new-XXXXXX")));
+    QTemporaryFile temporary(
+        target.absoluteDir().filePath(target.fileName() + QStringLiteral(".new-XXXXXX")));
     temporary.setAutoRemove(false);
     if (!temporary.open())
         return failure(temporary.errorString());
@@ -362,12 +365,13 @@ QSqlDatabase open(const QString &path, const QString &connectionName, QString *e
         // A file that cannot be written is still opened, so what is stored can be shown;
         // every write on it then fails and says so.
         const bool writable = reachOf(path) == Reach::Write;
-        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
+        QSqlDatabase database =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
         database.setDatabaseName(writable ? uriFor(path, "rw") : readUri(path));
-        database.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1%2")
-                                       .arg(busyTimeoutMs)
-                                       .arg(writable ? QString()
-                                                     : QStringLiteral(";QSQLITE_OPEN_READONLY")));
+        database.setConnectOptions(
+            QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1%2")
+                .arg(busyTimeoutMs)
+                .arg(writable ? QString() : QStringLiteral(";QSQLITE_OPEN_READONLY")));
         if (!database.open())
             reason = database.lastError().text();
         else if (writable) {
@@ -375,8 +379,8 @@ QSqlDatabase open(const QString &path, const QString &connectionName, QString *e
             query.setForwardOnly(true);
             if (!query.exec(QStringLiteral("PRAGMA journal_mode=WAL")) || !query.next())
                 reason = query.lastError().text();
-            else if (query.value(0).toString().compare(QLatin1String("wal"), Qt::CaseInsensitive)
-                     != 0)
+            else if (query.value(0).toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) !=
+                     0)
                 reason = QStringLiteral("it could not be switched to write-ahead logging.");
             else if (!query.exec(QStringLiteral("PRAGMA synchronous=FULL")))
                 reason = query.lastError().text();

@@ -73,7 +73,8 @@ std::optional<int> ZrebGridModel::count(QString *error) const
 {
     QSqlQuery query(QSqlDatabase::database(m_connectionName, false));
     query.setForwardOnly(true);
-    bool counted = query.prepare(QStringLiteral("SELECT count(*) FROM Zreb") + m_source.whereClause());
+    bool counted =
+        query.prepare(QStringLiteral("SELECT count(*) FROM Zreb") + m_source.whereClause());
     for (const QVariant &value : m_source.boundValues())
         query.addBindValue(value);
     counted = counted && query.exec() && query.next();
@@ -176,8 +177,7 @@ Qt::ItemFlags ZrebGridModel::flags(const QModelIndex &index) const
 {
     if (!index.isValid() || !checkIndex(index, CheckIndexOption::ParentIsInvalid))
         return Qt::NoItemFlags;
-    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable
-           | Qt::ItemNeverHasChildren;
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable | Qt::ItemNeverHasChildren;
 }
 
 QString ZrebGridModel::cellRefusal(int column, const QString &text) const
@@ -194,8 +194,8 @@ QString ZrebGridModel::cellRefusal(int column, const QString &text) const
 
 bool ZrebGridModel::setData(const QModelIndex &index, const QVariant &value, int role)
 {
-    if (role != Qt::EditRole
-        || !index.isValid() || !checkIndex(index, CheckIndexOption::ParentIsInvalid))
+    if (role != Qt::EditRole || !index.isValid() ||
+        !checkIndex(index, CheckIndexOption::ParentIsInvalid))
         return false;
     const int column = index.column();
     const QString text = value.toString();

@@ -60,10 +60,10 @@ const ZrebPages::Row *ZrebPages::row(int position)
         if (!read(number, &rows))
             return nullptr;
         if (int(m_pages.size()) >= pagesKept)
-            m_pages.erase(std::min_element(m_pages.begin(), m_pages.end(),
-                                           [](const Page &a, const Page &b) {
-                                               return a.lastUse < b.lastUse;
-                                           }));
+            m_pages.erase(
+                std::min_element(m_pages.begin(), m_pages.end(), [](const Page &a, const Page &b) {
+                    return a.lastUse < b.lastUse;
+                }));
         m_pages.push_back({number, 0, std::move(rows)});
         page = &m_pages.back();
     }
@@ -84,9 +84,8 @@ bool ZrebPages::read(int number, QList<Row> *rows)
     const Row *after = nullptr;
     const Row *before = nullptr;
     const auto usable = [&keys](const Row &edge) {
-        return std::none_of(keys.begin(), keys.end(), [&edge](const QString &key) {
-            return keyValue(edge, key).isNull();
-        });
+        return std::none_of(keys.begin(), keys.end(),
+                            [&edge](const QString &key) { return keyValue(edge, key).isNull(); });
     };
     if (const Page *previous = find(number - 1);
         previous && previous->rows.size() == pageSize && usable(previous->rows.last()))
@@ -106,10 +105,10 @@ bool ZrebPages::read(int number, QList<Row> *rows)
             values << keyValue(after ? *after : *before, key);
         }
         sql += (m_source.whereClause().isEmpty() ? QStringLiteral(" WHERE (")
-                                                 : QStringLiteral(" AND ("))
-               + keys.join(QStringLiteral(", "))
-               + (after ? QStringLiteral(") > (") : QStringLiteral(") < ("))
-               + placeholders.join(QStringLiteral(", ")) + QStringLiteral(")");
+                                                 : QStringLiteral(" AND (")) +
+               keys.join(QStringLiteral(", ")) +
+               (after ? QStringLiteral(") > (") : QStringLiteral(") < (")) +
+               placeholders.join(QStringLiteral(", ")) + QStringLiteral(")");
     }
     sql += orderBy(keys, descending) + QStringLiteral(" LIMIT ? OFFSET ?");
     values << wanted << (after || before ? 0 : descending ? fromEnd : first);

@@ -242,7 +242,8 @@ private slots:
         control.setRecordSource(RecordSource::allRows());
         QVERIFY(control.refresh());
         ZrebGridModel *model = control.model();
-        QVERIFY(!model->setData(model->index(2, ZrebGridModel::BijeliColumn), QStringLiteral("abc")));
+        QVERIFY(
+            !model->setData(model->index(2, ZrebGridModel::BijeliColumn), QStringLiteral("abc")));
         QCOMPARE(messages.informed.size(), 1);
         QVERIFY(messages.informed.first().contains(QStringLiteral("\"abc\"")));
         QCOMPARE(fixture.table(), before);

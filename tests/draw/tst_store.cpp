@@ -166,7 +166,8 @@ private slots:
 
         const StoreFile::Status status = StoreFile::prepare(path);
         QVERIFY(!status.ready);
-        QVERIFY2(status.problem.contains(QDir::toNativeSeparators(path)), qPrintable(status.problem));
+        QVERIFY2(status.problem.contains(QDir::toNativeSeparators(path)),
+                 qPrintable(status.problem));
 
         QString error;
         QVERIFY(!StoreFile::open(path, QStringLiteral("foreign"), &error).isValid());
@@ -180,7 +181,8 @@ private slots:
     void refusesTableWithoutItsFields_data()
     {
         QTest::addColumn<QString>("schema");
-        QTest::newRow("no Crni") << "CREATE TABLE Zreb (Kolo INTEGER, Bijeli INTEGER, System INTEGER)";
+        QTest::newRow("no Crni")
+            << "CREATE TABLE Zreb (Kolo INTEGER, Bijeli INTEGER, System INTEGER)";
         QTest::newRow("no System") << "CREATE TABLE Zreb (Kolo, Bijeli, Crni)";
         QTest::newRow("no Zreb") << "CREATE TABLE Other (Kolo, Bijeli, Crni, System)";
         QTest::newRow("Zreb is a view")
@@ -192,8 +194,8 @@ private slots:
         const QTemporaryDir folder;
         const QString path = StoreFile::pathIn(folder.path());
         {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"),
-                                                        QStringLiteral("make"));
+            QSqlDatabase db =
+                QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("make"));
             db.setDatabaseName(path);
             QVERIFY(db.open());
             QSqlQuery query(db);
@@ -206,7 +208,8 @@ private slots:
 
         const StoreFile::Status status = StoreFile::prepare(path);
         QVERIFY(!status.ready);
-        QVERIFY2(status.problem.contains(QDir::toNativeSeparators(path)), qPrintable(status.problem));
+        QVERIFY2(status.problem.contains(QDir::toNativeSeparators(path)),
+                 qPrintable(status.problem));
         QVERIFY(status.problem.contains(QStringLiteral("Zreb")));
         QCOMPARE(bytesOf(path), before);
         QCOMPARE(namesIn(folder.path()), QStringList{"data.mdb"});
@@ -245,15 +248,18 @@ private slots:
         {
             QString error;
             QSqlDatabase db = StoreFile::open(path, QStringLiteral("fill"), &error);
-            QVERIFY(QSqlQuery(db).exec(QStringLiteral(
-                "INSERT INTO Zreb (Kolo, Bijeli, Crni, System) VALUES (1, 1, 4, 4), (1, 2, 3, 4)")));
+            QVERIFY(
+                QSqlQuery(db).exec(QStringLiteral("INSERT INTO Zreb (Kolo, Bijeli, Crni, System) "
+                                                  "VALUES (1, 1, 4, 4), (1, 2, 3, 4)")));
             db.close();
         }
         QSqlDatabase::removeDatabase(QStringLiteral("fill"));
         const QByteArray before = bytesOf(path);
-        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
-        QFile::Permissions folderPermissions = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup
-                                               | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+        QVERIFY(
+            QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        QFile::Permissions folderPermissions = QFile::ReadOwner | QFile::ExeOwner |
+                                               QFile::ReadGroup | QFile::ExeGroup |
+                                               QFile::ReadOther | QFile::ExeOther;
         if (folderWritable)
             folderPermissions |= QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
         QVERIFY(QFile::setPermissions(folder.path(), folderPermissions));
@@ -268,8 +274,8 @@ private slots:
                 QSqlQuery query(db);
                 if (!db.isOpen())
                     result = 11;
-                else if (!query.exec(QStringLiteral("SELECT count(*) FROM Zreb")) || !query.next()
-                         || query.value(0).toInt() != 2)
+                else if (!query.exec(QStringLiteral("SELECT count(*) FROM Zreb")) ||
+                         !query.next() || query.value(0).toInt() != 2)
                     result = 12;
                 else if (query.exec(QStringLiteral("DELETE FROM Zreb")))
                     result = 13;
@@ -294,7 +300,8 @@ private slots:
             QVERIFY(WIFEXITED(status));
             result = WEXITSTATUS(status);
         }
-        QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QFile::setPermissions(folder.path(),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QCOMPARE(result, 0);
         QCOMPARE(bytesOf(path), before);
     }
@@ -316,16 +323,16 @@ private slots:
     {
         QTest::addColumn<RecordSource>("source");
         QTest::addColumn<QList<StoredRow>>("expected");
-        QTest::newRow("system 14") << RecordSource::oneRound(1, 14)
-                                   << QList<StoredRow>{{1, 1, 14, 14}, {1, 2, 13, 14}};
+        QTest::newRow("system 14")
+            << RecordSource::oneRound(1, 14) << QList<StoredRow>{{1, 1, 14, 14}, {1, 2, 13, 14}};
         QTest::newRow("system 4") << RecordSource::oneRound(1, 4) << QList<StoredRow>{{1, 1, 4, 4}};
         QTest::newRow("system 140")
             << RecordSource::oneRound(1, 140) << QList<StoredRow>{{1, 1, 140, 140}};
-        QTest::newRow("round 2 of 14") << RecordSource::oneRound(2, 14)
-                                       << QList<StoredRow>{{2, 14, 8, 14}};
+        QTest::newRow("round 2 of 14")
+            << RecordSource::oneRound(2, 14) << QList<StoredRow>{{2, 14, 8, 14}};
         QTest::newRow("no such round") << RecordSource::oneRound(3, 14) << QList<StoredRow>{};
-        QTest::newRow("negative numbers") << RecordSource::oneRound(-1, -4)
-                                          << QList<StoredRow>{{-1, 2, 3, -4}};
+        QTest::newRow("negative numbers")
+            << RecordSource::oneRound(-1, -4) << QList<StoredRow>{{-1, 2, 3, -4}};
     }
     void selectsOneRoundOfOneSystem()
     {
@@ -333,8 +340,13 @@ private slots:
         QFETCH(QList<StoredRow>, expected);
         StoreFixture fixture;
         QVERIFY(fixture.problem().isEmpty());
-        QVERIFY(fixture.insert({{1, 1, 140, 140}, {2, 14, 8, 14}, {1, 2, 13, 14}, {1, 1, 4, 4},
-                                {1, 1, 14, 14}, {1, 14, 1, 41}, {-1, 2, 3, -4}}));
+        QVERIFY(fixture.insert({{1, 1, 140, 140},
+                                {2, 14, 8, 14},
+                                {1, 2, 13, 14},
+                                {1, 1, 4, 4},
+                                {1, 1, 14, 14},
+                                {1, 14, 1, 41},
+                                {-1, 2, 3, -4}}));
         GridConnection grid(fixture.path());
         ZrebGridModel model;
         QString error;
@@ -390,7 +402,8 @@ private slots:
         QFETCH(RecordSource, source);
         QFETCH(int, count);
         StoreFixture fixture;
-        QVERIFY(fixture.insert({{1, 1, 4, 4}, {1, 2, 3, 4}, {1, 1, 6, 6}, {1, 2, 5, 6}, {1, 3, 4, 6}}));
+        QVERIFY(
+            fixture.insert({{1, 1, 4, 4}, {1, 2, 3, 4}, {1, 1, 6, 6}, {1, 2, 5, 6}, {1, 3, 4, 6}}));
         GridConnection grid(fixture.path());
         ZrebGridModel model;
         QString error;
@@ -418,12 +431,14 @@ private slots:
         auto expected = before;
         std::get<2>(expected[2].second) = 9;
         QCOMPARE(fixture.table(), expected);
-        QCOMPARE(model.data(model.index(2, ZrebGridModel::CrniColumn)).toString(), QStringLiteral("9"));
+        QCOMPARE(model.data(model.index(2, ZrebGridModel::CrniColumn)).toString(),
+                 QStringLiteral("9"));
 
         // A changed round moves the row to its place in the display order.
         QVERIFY(model.setData(model.index(0, ZrebGridModel::KoloColumn), 3));
         QCOMPARE(model.rowCount(), 4);
-        QCOMPARE(shown(model), (QList<StoredRow>{{1, 2, 3, 4}, {1, 2, 9, 4}, {2, 4, 2, 4}, {3, 1, 4, 4}}));
+        QCOMPARE(shown(model),
+                 (QList<StoredRow>{{1, 2, 3, 4}, {1, 2, 9, 4}, {2, 4, 2, 4}, {3, 1, 4, 4}}));
     }
 
     void badEditIsRefused_data()
@@ -476,7 +491,8 @@ private slots:
         const QString message = refused.first().first().toString();
         QVERIFY2(message.contains(QDir::toNativeSeparators(fixture.path())), qPrintable(message));
         QCOMPARE(fixture.table(), before);
-        QCOMPARE(model.data(model.index(0, ZrebGridModel::BijeliColumn)).toString(), QStringLiteral("1"));
+        QCOMPARE(model.data(model.index(0, ZrebGridModel::BijeliColumn)).toString(),
+                 QStringLiteral("1"));
     }
 
     // Another command deleted the row after the grid read it.
@@ -524,10 +540,11 @@ private slots:
         QVERIFY(model.setHeaderData(0, Qt::Horizontal, QStringLiteral("round")));
         QVERIFY(model.setHeaderData(1, Qt::Horizontal, QVariant::fromValue(Qt::AlignCenter),
                                     Qt::TextAlignmentRole));
-        QVERIFY(model.setHeaderData(2, Qt::Horizontal,
-                                    QVariant::fromValue(Qt::Alignment(Qt::AlignRight | Qt::AlignTop)),
-                                    Qt::TextAlignmentRole));
-        QVERIFY(!model.setHeaderData(3, Qt::Horizontal, QStringLiteral("middle"), Qt::TextAlignmentRole));
+        QVERIFY(model.setHeaderData(
+            2, Qt::Horizontal, QVariant::fromValue(Qt::Alignment(Qt::AlignRight | Qt::AlignTop)),
+            Qt::TextAlignmentRole));
+        QVERIFY(!model.setHeaderData(3, Qt::Horizontal, QStringLiteral("middle"),
+                                     Qt::TextAlignmentRole));
         QVERIFY(!model.setHeaderData(4, Qt::Horizontal, QStringLiteral("beyond")));
         QVERIFY(!model.setHeaderData(0, Qt::Vertical, QStringLiteral("row")));
         QCOMPARE(headers.count(), 3);
@@ -542,7 +559,8 @@ private slots:
         GridConnection grid(fixture.path());
         QString error;
         QVERIFY(model.reload(grid.name(), fixture.path(), RecordSource::allRows(), &error));
-        QCOMPARE(model.data(model.index(0, 1), Qt::TextAlignmentRole).toInt(), int(Qt::AlignCenter));
+        QCOMPARE(model.data(model.index(0, 1), Qt::TextAlignmentRole).toInt(),
+                 int(Qt::AlignCenter));
         QVERIFY(!model.data(model.index(0, 3), Qt::TextAlignmentRole).isValid());
         // Captions and alignments outlive a reload.
         QCOMPARE(model.headerData(0, Qt::Horizontal).toString(), QStringLiteral("round"));
@@ -567,7 +585,8 @@ private slots:
         QVERIFY(fixture.insert(manyRows(600)));
         GridConnection grid(fixture.path());
         ZrebGridModel model;
-        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QAbstractItemModelTester tester(&model,
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
         QString error;
         QVERIFY(model.reload(grid.name(), fixture.path(), RecordSource::allRows(), &error));
         QVERIFY(model.setData(model.index(599, 0), QStringLiteral("1")));
@@ -575,7 +594,8 @@ private slots:
         QVERIFY(model.reload(grid.name(), fixture.path(), RecordSource::oneRound(1, 4), &error));
         QVERIFY(model.rowCount() > 0);
         QVERIFY(model.setData(model.index(0, ZrebGridModel::KoloColumn), QStringLiteral("20")));
-        QVERIFY(model.setHeaderData(3, Qt::Horizontal, int(Qt::AlignCenter), Qt::TextAlignmentRole));
+        QVERIFY(
+            model.setHeaderData(3, Qt::Horizontal, int(Qt::AlignCenter), Qt::TextAlignmentRole));
         model.clear();
         QCOMPARE(model.rowCount(), 0);
     }
