@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <limits>
 #include <utility>
 
@@ -101,7 +102,11 @@ QString engineProblem(sqlite3 *db)
     if (code == SQLITE_BUSY || code == SQLITE_LOCKED)
         return QStringLiteral("The database is busy: another program is writing to it. Try "
                               "again when it has finished.");
-    if (code == SQLITE_FULL)
+    // A disk that fills up, or a file grown to the largest size allowed, may also come back
+    // as a failed write; the system's own error tells them apart from other failures.
+    const int cause = sqlite3_system_errno(db);
+    if (code == SQLITE_FULL
+        || (code == SQLITE_IOERR && (cause == ENOSPC || cause == EFBIG || cause == EDQUOT)))
         return QStringLiteral("The disk is full.");
     if (code == SQLITE_READONLY)
         return QStringLiteral("The file cannot be written to.");

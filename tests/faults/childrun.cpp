@@ -1,0 +1,71 @@
+#include "childrun.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <unistd.h>
+
+namespace {
+
+const char childVariable[] = "RR_FAULTS_CHILD";
+constexpr int nobody = 65534;
+
+} // namespace
+
+namespace ChildRun {
+
+bool isChild()
+{
+    return qEnvironmentVariableIsSet(childVariable);
+}
+
+bool runAgain(const char *function, const char *dataTag, QString *output)
+{
+    QString program = QCoreApplication::applicationFilePath();
+    QStringList arguments{
+        QString::fromLatin1(function) +
+        (dataTag && *dataTag ? QLatin1Char(':') + QString::fromUtf8(dataTag) : QString())};
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(childVariable), QStringLiteral("1"));
+
+    // Root's child runs as nobody, from a copy of the program that nobody may run wherever
+    // the build folder lies.
+    QTemporaryDir copyFolder;
+    if (geteuid() == 0) {
+        const QString copy = copyFolder.filePath(QStringLiteral("child"));
+        if (!copyFolder.isValid() || !QFile::copy(program, copy) ||
+            !QFile::setPermissions(copyFolder.path(), QFile::ReadOwner | QFile::WriteOwner |
+                                                          QFile::ExeOwner | QFile::ReadOther |
+                                                          QFile::ExeOther) ||
+            !QFile::setPermissions(copy, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther |
+                                             QFile::ExeOther)) {
+            *output = QStringLiteral("the test program could not be copied for the child");
+            return false;
+        }
+        arguments = QStringList{QStringLiteral("--reuid=%1").arg(nobody),
+                                QStringLiteral("--regid=%1").arg(nobody),
+                                QStringLiteral("--clear-groups"), copy} +
+                    arguments;
+        program = QStringLiteral("setpriv");
+        environment.insert(QStringLiteral("HOME"), QStringLiteral("/tmp"));
+        environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    }
+
+    QProcess child;
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(program, arguments);
+    const bool ended = child.waitForFinished(240000);
+    *output = QString::fromLocal8Bit(child.readAll());
+    if (!ended) {
+        child.kill();
+        child.waitForFinished();
+        *output += QStringLiteral("\n(the child did not end)");
+        return false;
+    }
+    return child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0;
+}
+
+} // namespace ChildRun

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+// A test function of the running test program run again in a child process, so that it can
+// drop privileges or limit itself without touching the test program: as the unprivileged user
+// nobody when the test runs as root, whose writes no file permission would stop.
+namespace ChildRun {
+
+// Whether this process is such a child.
+bool isChild();
+
+// Runs the test function (and data tag, when not empty) in a child and waits for its end.
+// True when every check in it passed; *output holds what it wrote.
+bool runAgain(const char *function, const char *dataTag, QString *output);
+
+} // namespace ChildRun

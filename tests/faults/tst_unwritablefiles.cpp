@@ -1,0 +1,247 @@
+#include "bergerzreb.h"
+#include "childrun.h"
+#include "datacontrol.h"
+#include "fakemessages.h"
+#include "program.h"
+#include "roundrobin.h"
+#include "storefile.h"
+#include "storelook.h"
+#include "zrebgridmodel.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace {
+
+constexpr QFile::Permissions writable = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                        QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther |
+                                        QFile::ExeOther;
+constexpr QFile::Permissions readOnlyFolder = writable & ~QFile::Permissions(QFile::WriteOwner);
+constexpr QFile::Permissions readOnlyFile = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+
+// A file-size limit on this process, as on a disk that fills up: writes past it fail with an
+// error instead of the signal that would end the process.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &m_before);
+        rlimit limited = m_before;
+        limited.rlim_cur = bytes;
+        m_set = setrlimit(RLIMIT_FSIZE, &limited) == 0;
+    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_before); }
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+
+    bool set() const { return m_set; }
+
+private:
+    rlimit m_before{};
+    bool m_set = false;
+};
+
+} // namespace
+
+// A store or a text file that cannot be written, or a disk that fills up: the program starts
+// and shows what is stored, every writing command says that it cannot write, and nothing that
+// was stored or written before is lost.
+class TestUnwritableFiles : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> m_folder;
+    FakeMessages m_messages;
+    std::unique_ptr<Program> m_program;
+
+    QString storePath() const { return StoreFile::pathIn(m_folder->path()); }
+    QString textPath(const char *name) const { return m_folder->filePath(QLatin1String(name)); }
+    BergerZreb &window() { return *m_program->drawWindow(); }
+    void press(const char *name) { window().findChild<QPushButton *>(name)->click(); }
+    void setSystemBox(const QString &text)
+    {
+        window().findChild<QLineEdit *>("txtBrisiSystem")->setText(text);
+    }
+
+    void startProgram(const QString &competitors)
+    {
+        m_program = std::make_unique<Program>(m_folder->path(), m_messages);
+        m_program->start();
+        m_program->pairingWindow().findChild<QLineEdit *>("txtPlayers")->setText(competitors);
+        m_program->pairingWindow().findChild<QPushButton *>("cmdGo")->click();
+    }
+
+    // What the grid shows, read as the view reads it.
+    int gridRowsRead()
+    {
+        const ZrebGridModel *model = window().dataControl().model();
+        int read = 0;
+        for (int row = 0; row < model->rowCount(); ++row)
+            read += model->index(row, ZrebGridModel::SystemColumn).data().isValid() ? 1 : 0;
+        return read;
+    }
+
+    QByteArray contents(const QString &path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+    }
+
+    // The files of the folder but the store's log and its index, which a connection that
+    // cannot write leaves behind empty.
+    QStringList keptFiles()
+    {
+        QStringList files = QDir(m_folder->path()).entryList(QDir::Files);
+        files.removeIf([](const QString &name) {
+            return name.endsWith(QLatin1String("-wal")) || name.endsWith(QLatin1String("-shm"));
+        });
+        return files;
+    }
+
+    void run(const QString &command, const QString &system)
+    {
+        m_messages.clear();
+        m_messages.answers.enqueue(true);
+        if (command == QLatin1String("edit a cell")) {
+            ZrebGridModel *model = window().dataControl().model();
+            model->setData(model->index(6, ZrebGridModel::BijeliColumn), QStringLiteral("9"));
+            return;
+        }
+        setSystemBox(system);
+        if (command == QLatin1String("save"))
+            press("cmdKreirajSystem");
+        else if (command == QLatin1String("delete"))
+            press("cmdIzbrisiSystem");
+        else if (command == QLatin1String("delete all"))
+            press("cmdDelete_all");
+        else
+            press("cmdSnimiTekst");
+    }
+
+private slots:
+    void cleanup()
+    {
+        if (m_folder) {
+            QFile::setPermissions(m_folder->path(), writable);
+            QFile::setPermissions(storePath(), writable);
+            QFile::setPermissions(textPath("Berger4.txt"), writable);
+        }
+        m_program.reset();
+        m_folder.reset();
+    }
+
+    void writingCommandRefused_data()
+    {
+        QTest::addColumn<QString>("situation");
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("system");
+        QTest::addColumn<QString>("saying");
+        for (const char *command : {"save", "delete", "delete all", "edit a cell"})
+            QTest::addRow("read-only folder, %s", command)
+                << "folder" << command << (qstrcmp(command, "save") == 0 ? "8" : "4")
+                << "cannot be written";
+        QTest::newRow("read-only folder, save text") << "folder"
+                                                     << "save text"
+                                                     << "4"
+                                                     << "was not written";
+        for (const char *command : {"save", "delete", "delete all", "edit a cell"})
+            QTest::addRow("read-only store file, %s", command)
+                << "store file" << command << (qstrcmp(command, "save") == 0 ? "8" : "4")
+                << "cannot be written";
+        QTest::newRow("read-only text file") << "text file"
+                                             << "save text"
+                                             << "4"
+                                             << "not writable";
+        QTest::newRow("full disk, save") << "full disk"
+                                         << "save"
+                                         << "998"
+                                         << "disk is full";
+        QTest::newRow("full disk, save text") << "full disk"
+                                              << "save text"
+                                              << "998"
+                                              << "disk may be full";
+    }
+    void writingCommandRefused()
+    {
+        if (!ChildRun::isChild()) {
+            QString output;
+            const bool passed =
+                ChildRun::runAgain(QTest::currentTestFunction(), QTest::currentDataTag(), &output);
+            QVERIFY2(passed, qPrintable(output));
+            for (const QString &line : output.split(u'\n'))
+                if (line.startsWith(QLatin1String("QINFO")))
+                    qInfo("%s", qPrintable(line.mid(line.indexOf(QLatin1String(") ")) + 2)));
+            return;
+        }
+        QFETCH(QString, situation);
+        QFETCH(QString, command);
+        QFETCH(QString, system);
+        QFETCH(QString, saying);
+
+        m_folder = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_folder->isValid());
+        QVERIFY(QFile::setPermissions(m_folder->path(), writable));
+        const bool large = system == QLatin1String("998");
+        startProgram(large ? QStringLiteral("998") : QStringLiteral("4"));
+        for (const char *stored : {"4", "6"}) {
+            setSystemBox(QLatin1String(stored));
+            press("cmdKreirajSystem");
+        }
+        setSystemBox(system);
+        press("cmdSnimiTekst");
+        QCOMPARE(m_messages.informed.size(), 1); // "Saved to filename …"
+        m_messages.clear();
+        m_program.reset();
+        const auto rowsBefore = StoreLook(storePath()).allRows();
+        QCOMPARE(rowsBefore.size(), std::size_t(21));
+        const QString text = textPath(large ? "Berger998.txt" : "Berger4.txt");
+        const QByteArray textBefore = contents(text);
+        const QStringList filesBefore = keptFiles();
+
+        if (situation == QLatin1String("folder"))
+            QVERIFY(QFile::setPermissions(m_folder->path(), readOnlyFolder));
+        else if (situation == QLatin1String("store file"))
+            QVERIFY(QFile::setPermissions(storePath(), readOnlyFile));
+        else if (situation == QLatin1String("text file"))
+            QVERIFY(QFile::setPermissions(text, readOnlyFile));
+        {
+            std::optional<FileSizeLimit> limit;
+            if (situation == QLatin1String("full disk")) {
+                limit.emplace(256 * 1024);
+                QVERIFY(limit->set());
+            }
+
+            startProgram(large ? QStringLiteral("998") : QStringLiteral("4"));
+            QVERIFY(m_program->drawWindow());
+            QCOMPARE(gridRowsRead(), 21);
+            if (!m_messages.informed.isEmpty())
+                qInfo("at the start: %s", qPrintable(m_messages.informed.join(u'\n')));
+
+            run(command, system);
+            QVERIFY2(!m_messages.informed.isEmpty() && m_messages.informed.last().contains(saying),
+                     qPrintable(m_messages.informed.join(u'\n')));
+            qInfo("%s: %s", qPrintable(command), qPrintable(m_messages.informed.last()));
+            QCOMPARE(gridRowsRead(), 21);
+            m_program.reset();
+        }
+
+        QVERIFY(QFile::setPermissions(m_folder->path(), writable));
+        QVERIFY(QFile::setPermissions(storePath(), writable));
+        QCOMPARE(StoreLook(storePath()).allRows(), rowsBefore);
+        QCOMPARE(contents(text), textBefore);
+        QCOMPARE(keptFiles(), filesBefore);
+    }
+};
+
+QTEST_MAIN(TestUnwritableFiles)
+#include "tst_unwritablefiles.moc"
