@@ -3,6 +3,7 @@
 // line formatted through the lists, beside a tight formatting loop as the floor in the same
 // run (with a fast digit writer, and with the standard library's), and the ratios.
 
+#include "schedulelistings.h"
 #include "clearonclicklineedit.h"
 #include "codelinelist.h"
 #include "drawwindowaccess.h"
@@ -244,23 +245,10 @@ void paintedRun(benchmark::State &state)
     reportRun(state, probe, messages);
 }
 
-struct Listings
-{
-    explicit Listings(int count)
-    {
-        codes.fill(count);
-        numbered.fillFrom(&codes);
-        rounds.fillFrom(&numbered);
-    }
-    CodeLineList codes;
-    NumberedCodeLineList numbered;
-    RoundLineList rounds;
-};
-
 // Every round line through the lists' own code, one reused buffer.
 void listFormatting(benchmark::State &state)
 {
-    const Listings listings(int(state.range(0)));
+    const ScheduleListings listings(int(state.range(0)));
     QByteArray line;
     double bytes = 0;
     double total = 0;
@@ -371,7 +359,7 @@ void tightFormatting(benchmark::State &state, const char *name)
     TightRoundLine<digits> line(competitors);
     {
         // The floor must write the very lines the lists hold.
-        const Listings listings(competitors);
+        const ScheduleListings listings(competitors);
         QByteArray expected;
         for (const int row : {0, 1, 2, competitors / 2, competitors - 2}) {
             expected.resize(0);

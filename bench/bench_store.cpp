@@ -1,6 +1,7 @@
 // Saving and deleting the largest system through the store, each beside a bare SQLite run
 // of the same work on the same kind of file (same table, index and pragmas), in one run.
 
+#include "schedulelistings.h"
 #include "codelinelist.h"
 #include "drawstore.h"
 #include "numberedcodelinelist.h"
@@ -71,19 +72,6 @@ void copyDurably(const QString &from, const QString &to)
         qFatal("%s could not be synced", qPrintable(to));
     ::close(fd);
 }
-
-struct Listings
-{
-    explicit Listings(int competitors)
-    {
-        codes.fill(competitors);
-        numbered.fillFrom(&codes);
-        rounds.fillFrom(&numbered);
-    }
-    CodeLineList codes;
-    NumberedCodeLineList numbered;
-    RoundLineList rounds;
-};
 
 // The rows of a system, Kolo, Bijeli, Crni, made before the bare insert is timed.
 std::vector<std::array<int, 3>> rowsOf(int competitors)
@@ -166,7 +154,7 @@ const QString &storeWithManySystems()
 
 void saveThroughStore(benchmark::State &state)
 {
-    const Listings listings(largestSystem);
+    const ScheduleListings listings(largestSystem);
     double total = 0;
     for (auto _ : state) {
         const QString path = freshStore(QStringLiteral("save.mdb"));

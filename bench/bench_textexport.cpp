@@ -1,6 +1,7 @@
 // The text file of 6550 competitors (207 MB) through the export, beside a plain buffered
 // write of the same bytes made beforehand, in one run; and the export's peak memory.
 
+#include "schedulelistings.h"
 #include "codelinelist.h"
 #include "numberedcodelinelist.h"
 #include "roundlinelist.h"
@@ -38,19 +39,6 @@ QString target()
     return folder().filePath(QStringLiteral("Berger6550.txt"));
 }
 
-struct Listings
-{
-    explicit Listings(int count)
-    {
-        codes.fill(count);
-        numbered.fillFrom(&codes);
-        rounds.fillFrom(&numbered);
-    }
-    CodeLineList codes;
-    NumberedCodeLineList numbered;
-    RoundLineList rounds;
-};
-
 // A value of /proc/self/status in kB ("VmRSS", "VmHWM").
 long statusKilobytes(const char *field)
 {
@@ -75,7 +63,7 @@ void resetPeak()
 
 void exportFile(benchmark::State &state)
 {
-    const Listings listings(competitors);
+    const ScheduleListings listings(competitors);
     double total = 0;
     long growth = 0;
     for (auto _ : state) {
@@ -101,7 +89,7 @@ void exportFile(benchmark::State &state)
 // export that is the round-line formatting rather than the file.
 void formatOnly(benchmark::State &state)
 {
-    const Listings listings(competitors);
+    const ScheduleListings listings(competitors);
     QByteArray buffer;
     double total = 0;
     for (auto _ : state) {
@@ -125,7 +113,7 @@ void plainWrite(benchmark::State &state)
     const bool durable = state.range(0) != 0;
     QByteArray bytes;
     {
-        const Listings listings(competitors);
+        const ScheduleListings listings(competitors);
         for (int row = 0; row < listings.rounds.lineCount(); ++row) {
             listings.rounds.appendLine(row, bytes);
             bytes.append("\r\n");

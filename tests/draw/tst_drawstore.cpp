@@ -1,3 +1,4 @@
+#include "schedulelistings.h"
 #include "codelinelist.h"
 #include "drawstore.h"
 #include "numberedcodelinelist.h"
@@ -30,19 +31,6 @@ public:
 
 private:
     QList<QByteArray> m_lines;
-};
-
-struct Listings
-{
-    explicit Listings(int competitors)
-    {
-        codes.fill(competitors);
-        numbered.fillFrom(&codes);
-        rounds.fillFrom(&numbered);
-    }
-    CodeLineList codes;
-    NumberedCodeLineList numbered;
-    RoundLineList rounds;
 };
 
 // A prepared store file in a folder of its own, and a connection of the test's own to look
@@ -101,7 +89,7 @@ public:
 
     bool save(int competitors, int system)
     {
-        const Listings listings(competitors);
+        const ScheduleListings listings(competitors);
         QString error;
         const bool saved =
             store.saveSystem(static_cast<qint16>(system), listings.rounds, {}, &error);
@@ -177,7 +165,7 @@ private slots:
     {
         Fixture fixture;
         QVERIFY(fixture.ready());
-        const Listings listings(4);
+        const ScheduleListings listings(4);
         QList<std::pair<qint64, qint64>> steps;
         QString error;
         QVERIFY(fixture.store.saveSystem(
@@ -282,7 +270,7 @@ private slots:
             "CREATE TRIGGER refuseFifth BEFORE INSERT ON Zreb "
             "WHEN NEW.System = 10 AND (SELECT count(*) FROM Zreb WHERE System = 10) >= 4 "
             "BEGIN SELECT RAISE(ABORT, 'refused by the test'); END")));
-        const Listings listings(10);
+        const ScheduleListings listings(10);
         QString error;
         QVERIFY(!fixture.store.saveSystem(10, listings.rounds, {}, &error));
         QVERIFY2(error.contains(u"System 10 was not stored"), qPrintable(error));
@@ -298,7 +286,7 @@ private slots:
         Fixture fixture;
         QVERIFY(fixture.ready());
         QVERIFY(fixture.run(QStringLiteral("BEGIN IMMEDIATE")));
-        const Listings listings(4);
+        const ScheduleListings listings(4);
         QString error;
         const bool saved = fixture.store.saveSystem(4, listings.rounds, {}, &error);
         QVERIFY(fixture.run(QStringLiteral("ROLLBACK")));
@@ -413,7 +401,7 @@ private slots:
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("missing/data.mdb"));
         const DrawStore store(path);
-        const Listings listings(4);
+        const ScheduleListings listings(4);
         QString exists, saved, deleted, all;
         QCOMPARE(store.systemExists(4, &exists), std::nullopt);
         QVERIFY(!store.saveSystem(4, listings.rounds, {}, &saved));

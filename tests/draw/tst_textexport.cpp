@@ -1,3 +1,4 @@
+#include "schedulelistings.h"
 #include "codelinelist.h"
 #include "numberedcodelinelist.h"
 #include "roundlinelist.h"
@@ -18,19 +19,6 @@ class TestTextExport : public QObject
     Q_OBJECT
 
 private:
-    struct Listings
-    {
-        explicit Listings(int competitors)
-        {
-            codes.fill(competitors);
-            numbered.fillFrom(&codes);
-            rounds.fillFrom(&numbered);
-        }
-        CodeLineList codes;
-        NumberedCodeLineList numbered;
-        RoundLineList rounds;
-    };
-
     static QByteArray readAll(const QString &path)
     {
         QFile file(path);
@@ -112,7 +100,7 @@ private slots:
         QTemporaryDir folder;
         const QString path =
             folder.filePath(TextExport::fileName(static_cast<qint16>(competitors)));
-        const Listings listings(competitors);
+        const ScheduleListings listings(competitors);
         qint64 lastDone = -1;
         qint64 lastTotal = -1;
         QString error;
@@ -145,7 +133,7 @@ private slots:
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("Berger4.txt"));
         writeFile(path, QByteArray(5000, 'x'));
-        const Listings listings(4);
+        const ScheduleListings listings(4);
         QVERIFY(TextExport::write(path, listings.rounds, {}, nullptr));
         QVERIFY(TextExport::write(path, listings.rounds, {}, nullptr));
         QCOMPARE(readAll(path), QByteArray("Round (1) 1-4 2-3 \r\nRound (2) 3-1 4-2 \r\n"
@@ -176,7 +164,7 @@ private slots:
             hasOldFile = true;
         }
         const QString path = folder + QStringLiteral("/Berger200.txt");
-        const Listings listings(200); // about 180 kB
+        const ScheduleListings listings(200); // about 180 kB
 
         bool written = true;
         QString error;

@@ -1,8 +1,7 @@
 #include "codeline.h"
-#include "codelinelist.h"
-#include "numberedcodelinelist.h"
-#include "roundlinelist.h"
+#include "roundlisting.h"
 #include "schedule.h"
+#include "schedulelistings.h"
 
 #include <QAbstractItemModelTester>
 #include <QSet>
@@ -13,20 +12,6 @@
 class TestSchedule : public QObject
 {
     Q_OBJECT
-
-private:
-    struct Listings
-    {
-        explicit Listings(int competitors)
-        {
-            codes.fill(competitors);
-            numbered.fillFrom(&codes);
-            rounds.fillFrom(&numbered);
-        }
-        CodeLineList codes;
-        NumberedCodeLineList numbered;
-        RoundLineList rounds;
-    };
 
 private slots:
     void padNumber_data()
@@ -97,11 +82,39 @@ private slots:
         QFETCH(QString, codeLine);
         QFETCH(QString, numberedLine);
         QFETCH(QString, roundLine);
-        const Listings listings(competitors);
+        const ScheduleListings listings(competitors);
         QCOMPARE(listings.codes.lineCount(), competitors - 1);
         QCOMPARE(listings.codes.line(round - 1), codeLine);
         QCOMPARE(listings.numbered.line(round - 1), numberedLine);
         QCOMPARE(listings.rounds.line(round - 1), roundLine);
+    }
+
+    // The reading rule holds for any text, not only for well-formed numbered code lines:
+    // a number starts at a blank with another blank five characters on.
+    void roundLineFromAnyText_data()
+    {
+        QTest::addColumn<QByteArray>("numbered");
+        QTest::addColumn<QByteArray>("roundLine");
+        QTest::newRow("well formed") << QByteArray("Round#1 0001 0002 ") << QByteArray("Round (1) 1-2 ");
+        QTest::newRow("leading blanks inside") << QByteArray("Round#1   12 0003 ")
+                                               << QByteArray("Round (1) 12-3 ");
+        QTest::newRow("letters read as 0") << QByteArray("Round#1 abcd 0002 ")
+                                           << QByteArray("Round (1) 0-2 ");
+        QTest::newRow("digits then a letter") << QByteArray("Round#1 12x4 0002 ")
+                                              << QByteArray("Round (1) 12-2 ");
+        QTest::newRow("no closing blank") << QByteArray("Round#1 0001 0002")
+                                          << QByteArray("Round (1) 1-");
+        QTest::newRow("blank runs") << QByteArray("Round#1        ")
+                                    << QByteArray("Round (1) 0-0 0-");
+        QTest::newRow("empty") << QByteArray() << QByteArray("Round (1) ");
+    }
+    void roundLineFromAnyText()
+    {
+        QFETCH(QByteArray, numbered);
+        QFETCH(QByteArray, roundLine);
+        QByteArray out("kept:");
+        RoundListing::appendRoundLine(1, numbered, out);
+        QCOMPARE(out, "kept:" + roundLine);
     }
 
     // Every competitor once per round, every pair once in all, competitor 1 alternating
@@ -134,7 +147,7 @@ private slots:
         }
         QCOMPARE(pairs.size(), competitors * (competitors - 1) / 2);
 
-        const Listings listings(competitors);
+        const ScheduleListings listings(competitors);
         for (int row : {0, competitors / 2 - 1, competitors - 2}) {
             const int round = row + 1;
             const int roundDigits = QString::number(round).size();
@@ -150,7 +163,7 @@ private slots:
     // The largest schedule the window takes: its last line, long round numbers and all.
     void largestSchedule()
     {
-        const Listings listings(6550);
+        const ScheduleListings listings(6550);
         QCOMPARE(listings.rounds.lineCount(), 6549);
         const QString last = listings.rounds.line(6548);
         QVERIFY(last.startsWith(QLatin1String("Round (6549) 1-2 3-6550 4-6549 ")));
@@ -159,7 +172,7 @@ private slots:
 
     void refillReplacesLines()
     {
-        Listings listings(6);
+        ScheduleListings listings(6);
         listings.codes.fill(4);
         QCOMPARE(listings.rounds.lineCount(), 3);
         QCOMPARE(listings.rounds.line(0), QStringLiteral("Round (1) 1-4 2-3 "));
@@ -169,7 +182,7 @@ private slots:
 
     void modelsAreSound()
     {
-        Listings listings(8);
+        ScheduleListings listings(8);
         QAbstractItemModelTester codes(&listings.codes);
         QAbstractItemModelTester numbered(&listings.numbered);
         QAbstractItemModelTester rounds(&listings.rounds);

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "codelinelist.h"
+#include "numberedcodelinelist.h"
+#include "roundlinelist.h"
+
+// The three listings of one schedule, chained as the pairing window chains them: code
+// lines, numbered code lines, round lines.
+struct ScheduleListings
+{
+    explicit ScheduleListings(int competitors)
+    {
+        codes.fill(competitors);
+        numbered.fillFrom(&codes);
+        rounds.fillFrom(&numbered);
+    }
+    CodeLineList codes;
+    NumberedCodeLineList numbered;
+    RoundLineList rounds;
+};
