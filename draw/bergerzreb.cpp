@@ -89,6 +89,11 @@ QLabel *infoLabel(const char *name, const QString &text, const QRect &twipsRect,
     QPalette palette = label->palette();
     palette.setColor(QPalette::Window, QColor(255, 255, 192));
     label->setPalette(palette);
+    // The labels were laid out for a narrower face than the platform's sans-serif: a
+    // slightly condensed one keeps their text inside their boxes.
+    QFont condensed = label->font();
+    condensed.setStretch(88);
+    label->setFont(condensed);
     return label;
 }
 
