@@ -4,13 +4,15 @@
 #include "clearonclicklineedit.h"
 #include "roundlinelist.h"
 #include "roundrobin.h"
+#include "windowaccessibility.h"
 
 #include <QPushButton>
 
 Program::Program(const QString &programFolder, Messages &messages)
-    : m_programFolder(programFolder), m_messages(messages),
-      m_pairingWindow(std::make_unique<RoundRobin>(messages, static_cast<DrawWindowAccess &>(*this)))
+    : m_programFolder(programFolder), m_messages(messages)
 {
+    WindowAccessibility::install();
+    m_pairingWindow = std::make_unique<RoundRobin>(messages, static_cast<DrawWindowAccess &>(*this));
 }
 
 Program::~Program()

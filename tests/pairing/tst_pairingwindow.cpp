@@ -5,6 +5,7 @@
 #include "roundlinelist.h"
 #include "roundrobin.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QListView>
 #include <QPushButton>
@@ -68,6 +69,7 @@ private slots:
         QCOMPARE(players()->geometry(), QRect(8, 8, 113, 19));
         QCOMPARE(window().findChild<QListView *>("List1")->geometry(), QRect(128, 8, 593, 446));
         QVERIFY(!players()->accessibleName().isEmpty());
+        QCOMPARE(QAccessible::queryAccessibleInterface(&window())->role(), QAccessible::Window);
     }
 
     void run_data()
