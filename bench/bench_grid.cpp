@@ -3,42 +3,31 @@
 // floor, and the memory the grid takes whatever the number of rows.
 
 #include "datacontrol.h"
+#include "iterationtimer.h"
+#include "memoryprobe.h"
 #include "messages.h"
+#include "ratioreport.h"
 #include "recordsource.h"
+#include "runbenchmarks.h"
+#include "scratchfolder.h"
+#include "sqlitecheck.h"
 #include "storefile.h"
 #include "zrebgridmodel.h"
 
-#include <QApplication>
 #include <QFile>
 #include <QHeaderView>
 #include <QTableView>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 #include <sqlite3.h>
 
-#include <chrono>
 #include <cstdio>
-#include <map>
 #include <memory>
-#include <string>
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-std::map<std::string, double> g_meanSeconds;
-
-void keepMean(benchmark::State &state, const char *key, double totalSeconds)
-{
-    g_meanSeconds[key] = totalSeconds / double(state.iterations());
-}
-
-double secondsSince(Clock::time_point start)
-{
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
+RatioReport g_ratios;
 
 // Messages nobody answers: a benchmark that has to tell something has failed anyway.
 class CountingMessages final : public Messages
@@ -53,34 +42,23 @@ public:
     int told = 0;
 };
 
-void check(int result, sqlite3 *db, const char *what)
-{
-    if (result != SQLITE_OK && result != SQLITE_DONE && result != SQLITE_ROW)
-        qFatal("%s: %s", what, sqlite3_errmsg(db));
-}
-
-const QTemporaryDir &folder()
-{
-    static const QTemporaryDir dir(QStringLiteral("/tmp/bench_grid-XXXXXX"));
-    return dir;
-}
-
 // A store with rows of the right shape for every even system from 4 to lastSystem and,
 // when asked, system 998: rounds 1 … N − 1 of N / 2 games each.
 QString filledStore(const QString &name, int lastSystem, bool withLargest)
 {
-    const QString path = folder().filePath(name);
+    const QString path = scratchFolder().filePath(name);
     if (!StoreFile::prepare(path).ready)
         qFatal("the store file %s could not be prepared", qPrintable(path));
     sqlite3 *db = nullptr;
-    check(sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr),
-          db, "open");
-    check(sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr), db, "begin");
+    checkSqlite(
+        sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr),
+        db, "open");
+    checkSqlite(sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr), db, "begin");
     sqlite3_stmt *insert = nullptr;
-    check(sqlite3_prepare_v2(db,
-                             "INSERT INTO Zreb (Kolo, Bijeli, Crni, System) VALUES (?, ?, ?, ?)",
-                             -1, &insert, nullptr),
-          db, "prepare");
+    checkSqlite(
+        sqlite3_prepare_v2(db, "INSERT INTO Zreb (Kolo, Bijeli, Crni, System) VALUES (?, ?, ?, ?)",
+                           -1, &insert, nullptr),
+        db, "prepare");
     const auto addSystem = [&](int competitors) {
         sqlite3_bind_int(insert, 4, competitors);
         for (int round = 1; round < competitors; ++round)
@@ -88,7 +66,7 @@ QString filledStore(const QString &name, int lastSystem, bool withLargest)
                 sqlite3_bind_int(insert, 1, round);
                 sqlite3_bind_int(insert, 2, (game + round) % competitors + 1);
                 sqlite3_bind_int(insert, 3, (competitors - game + round) % competitors + 1);
-                check(sqlite3_step(insert), db, "insert");
+                checkSqlite(sqlite3_step(insert), db, "insert");
                 sqlite3_reset(insert);
             }
     };
@@ -97,7 +75,7 @@ QString filledStore(const QString &name, int lastSystem, bool withLargest)
     if (withLargest)
         addSystem(998);
     sqlite3_finalize(insert);
-    check(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), db, "commit");
+    checkSqlite(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), db, "commit");
     sqlite3_close(db);
     return path;
 }
@@ -139,19 +117,18 @@ void firstPage(benchmark::State &state)
 {
     const QString &path = millionRows();
     CountingMessages messages;
-    double total = 0;
+    IterationTimer timer(state);
     for (auto _ : state) {
         auto control = controlOn(path, messages);
         auto grid = gridOver(*control);
-        const auto start = Clock::now();
-        if (!control->refresh())
-            state.SkipWithError("refresh failed");
+        timer.start();
+        const bool refreshed = control->refresh();
         grid->grab();
-        const double seconds = secondsSince(start);
-        state.SetIterationTime(seconds);
-        total += seconds;
+        timer.stop();
+        if (!refreshed)
+            state.SkipWithError("refresh failed");
     }
-    keepMean(state, "firstPage", total);
+    g_ratios.keep("firstPage", state, timer.totalSeconds());
 }
 
 // "show all" again on the open control, the grid painted anew.
@@ -162,51 +139,56 @@ void showAllAgain(benchmark::State &state)
     auto grid = gridOver(*control);
     control->refresh();
     grid->grab();
-    double total = 0;
+    IterationTimer timer(state);
     for (auto _ : state) {
-        const auto start = Clock::now();
-        if (!control->refresh())
-            state.SkipWithError("refresh failed");
+        timer.start();
+        const bool refreshed = control->refresh();
         grid->grab();
-        const double seconds = secondsSince(start);
-        state.SetIterationTime(seconds);
-        total += seconds;
+        timer.stop();
+        if (!refreshed)
+            state.SkipWithError("refresh failed");
     }
     state.counters["rows"] = control->recordCount();
-    keepMean(state, "showAllAgain", total);
+    g_ratios.keep("showAllAgain", state, timer.totalSeconds());
+}
+
+// A bare connection to the file of about a million rows, for the floors.
+sqlite3 *openMillionRows()
+{
+    sqlite3 *db = nullptr;
+    checkSqlite(sqlite3_open_v2(QFile::encodeName(millionRows()).constData(), &db,
+                                SQLITE_OPEN_READWRITE, nullptr),
+                db, "open");
+    return db;
 }
 
 // The floor of "show all": the count and the first page through SQLite itself.
 void showAllBare(benchmark::State &state)
 {
-    sqlite3 *db = nullptr;
-    check(sqlite3_open_v2(QFile::encodeName(millionRows()).constData(), &db, SQLITE_OPEN_READWRITE,
-                          nullptr),
-          db, "open");
-    double total = 0;
+    sqlite3 *db = openMillionRows();
+    IterationTimer timer(state);
     for (auto _ : state) {
-        const auto start = Clock::now();
+        timer.start();
         sqlite3_stmt *count = nullptr;
-        check(sqlite3_prepare_v2(db, "SELECT count(*) FROM Zreb", -1, &count, nullptr), db,
-              "count");
-        check(sqlite3_step(count), db, "count");
+        checkSqlite(sqlite3_prepare_v2(db, "SELECT count(*) FROM Zreb", -1, &count, nullptr), db,
+                    "count");
+        checkSqlite(sqlite3_step(count), db, "count");
         benchmark::DoNotOptimize(sqlite3_column_int(count, 0));
         sqlite3_finalize(count);
         sqlite3_stmt *page = nullptr;
-        check(sqlite3_prepare_v2(db,
-                                 "SELECT rowid, Kolo, Bijeli, Crni, System FROM Zreb ORDER BY "
-                                 "System, Kolo, Bijeli, Crni, rowid LIMIT 256",
-                                 -1, &page, nullptr),
-              db, "page");
+        checkSqlite(
+            sqlite3_prepare_v2(db,
+                               "SELECT rowid, Kolo, Bijeli, Crni, System FROM Zreb ORDER BY "
+                               "System, Kolo, Bijeli, Crni, rowid LIMIT 256",
+                               -1, &page, nullptr),
+            db, "page");
         while (sqlite3_step(page) == SQLITE_ROW)
             benchmark::DoNotOptimize(sqlite3_column_int(page, 1));
         sqlite3_finalize(page);
-        const double seconds = secondsSince(start);
-        state.SetIterationTime(seconds);
-        total += seconds;
+        timer.stop();
     }
     sqlite3_close(db);
-    keepMean(state, "showAllBare", total);
+    g_ratios.keep("showAllBare", state, timer.totalSeconds());
 }
 
 // Moving to a row of a freshly refreshed grid and reading it (its page of rows); the grid
@@ -216,22 +198,21 @@ void moveTo(benchmark::State &state, const char *key, double fraction)
     CountingMessages messages;
     auto control = controlOn(millionRows(), messages);
     auto grid = gridOver(*control);
-    double total = 0;
+    IterationTimer timer(state);
     for (auto _ : state) {
         control->refresh();
         grid->grab();
-        const auto start = Clock::now();
+        timer.start();
         const int row = int((control->recordCount() - 1) * fraction);
         control->setCurrentRow(row);
-        if (!control->currentRecord())
+        const bool read = control->currentRecord().has_value();
+        timer.stop();
+        if (!read)
             state.SkipWithError("the row could not be read");
-        const double seconds = secondsSince(start);
         grid->scrollTo(control->model()->index(row, 0));
         grid->grab();
-        state.SetIterationTime(seconds);
-        total += seconds;
     }
-    keepMean(state, key, total);
+    g_ratios.keep(key, state, timer.totalSeconds());
 }
 
 void moveLast(benchmark::State &state)
@@ -247,35 +228,24 @@ void moveToMiddle(benchmark::State &state)
 // The floor of the last row: the one statement that finds it.
 void lastRowBare(benchmark::State &state)
 {
-    sqlite3 *db = nullptr;
-    check(sqlite3_open_v2(QFile::encodeName(millionRows()).constData(), &db, SQLITE_OPEN_READWRITE,
-                          nullptr),
-          db, "open");
-    double total = 0;
+    sqlite3 *db = openMillionRows();
+    IterationTimer timer(state);
     for (auto _ : state) {
-        const auto start = Clock::now();
+        timer.start();
         sqlite3_stmt *last = nullptr;
-        check(
+        checkSqlite(
             sqlite3_prepare_v2(db,
                                "SELECT rowid, Kolo, Bijeli, Crni, System FROM Zreb ORDER BY "
                                "System DESC, Kolo DESC, Bijeli DESC, Crni DESC, rowid DESC LIMIT 1",
                                -1, &last, nullptr),
             db, "last");
-        check(sqlite3_step(last), db, "last");
+        checkSqlite(sqlite3_step(last), db, "last");
         benchmark::DoNotOptimize(sqlite3_column_int(last, 4));
         sqlite3_finalize(last);
-        const double seconds = secondsSince(start);
-        state.SetIterationTime(seconds);
-        total += seconds;
+        timer.stop();
     }
     sqlite3_close(db);
-    keepMean(state, "lastRowBare", total);
-}
-
-std::size_t heapInUse()
-{
-    const struct mallinfo2 info = mallinfo2();
-    return info.uordblks + info.hblkhd;
+    g_ratios.keep("lastRowBare", state, timer.totalSeconds());
 }
 
 // The heap a control holds after refresh, the last row and 200 jumps across the rows, by
@@ -289,7 +259,8 @@ void gridMemory(benchmark::State &state, const QString &path)
     int rows = 0;
     for (auto _ : state) {
         for (const bool painted : {false, true}) {
-            const std::size_t before = heapInUse();
+            MemoryProbe probe;
+            probe.start();
             auto control = controlOn(path, messages);
             std::unique_ptr<QTableView> grid;
             if (painted)
@@ -305,7 +276,8 @@ void gridMemory(benchmark::State &state, const QString &path)
                 control->setCurrentRow(int(qint64(rows) * jump / 201));
                 benchmark::DoNotOptimize(control->currentRecord());
             }
-            (painted ? withGridKiB : controlKiB) = double(heapInUse() - before) / 1024.0;
+            probe.stop();
+            (painted ? withGridKiB : controlKiB) = probe.heapGrowthKib();
         }
     }
     state.counters["rows"] = rows;
@@ -323,16 +295,6 @@ void gridMemoryFew(benchmark::State &state)
     gridMemory(state, fewRows());
 }
 
-void printRatio(const char *what, const std::string &ours, const std::string &floor)
-{
-    const auto o = g_meanSeconds.find(ours);
-    const auto f = g_meanSeconds.find(floor);
-    if (o == g_meanSeconds.end() || f == g_meanSeconds.end() || f->second <= 0)
-        return;
-    std::printf("%s: %.2f ms against the bare %.2f ms, ratio %.1f\n", what, o->second * 1e3,
-                f->second * 1e3, o->second / f->second);
-}
-
 } // namespace
 
 BENCHMARK(firstPage)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
@@ -346,17 +308,14 @@ BENCHMARK(gridMemoryMillion)->Iterations(1);
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    printRatio("show all over about a million rows", "showAllAgain", "showAllBare");
-    printRatio("the first page from a new control", "firstPage", "showAllBare");
-    printRatio("moving to the last row", "moveLast", "lastRowBare");
-    printRatio("moving to the middle row", "moveToMiddle", "lastRowBare");
-    return 0;
+    return runBenchmarks(argc, argv, BenchApplication::widgets, [] {
+        g_ratios.printTimeRatio("show all over about a million rows against the bare statements",
+                                "showAllAgain", "showAllBare");
+        g_ratios.printTimeRatio("the first page from a new control against the bare statements",
+                                "firstPage", "showAllBare");
+        g_ratios.printTimeRatio("moving to the last row against the bare statement", "moveLast",
+                                "lastRowBare");
+        g_ratios.printTimeRatio("moving to the middle row against the bare statement",
+                                "moveToMiddle", "lastRowBare");
+    });
 }

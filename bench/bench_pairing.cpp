@@ -3,17 +3,21 @@
 // line formatted through the lists, beside a tight formatting loop as the floor in the same
 // run (with a fast digit writer, and with the standard library's), and the ratios.
 
-#include "schedulelistings.h"
 #include "clearonclicklineedit.h"
 #include "codelinelist.h"
 #include "drawwindowaccess.h"
+#include "iterationtimer.h"
+#include "memoryprobe.h"
 #include "messages.h"
 #include "numberedcodelinelist.h"
+#include "ratioreport.h"
 #include "roundlinelist.h"
 #include "roundrobin.h"
+#include "runbenchmarks.h"
+#include "schedulelistings.h"
 
-#include <QApplication>
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QListView>
 #include <QPushButton>
 
@@ -21,48 +25,23 @@
 
 #include <algorithm>
 #include <charconv>
-#include <chrono>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <malloc.h>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
 // A screenful of either list: the rows a view asks for before the user sees anything.
 constexpr int screenful = 30;
 
-struct Timing
-{
-    double seconds = 0;
-    double bytes = 0;
-};
-// Formatting timings by "<benchmark>/<competitors>", for the ratio printed at the end; the
-// best of the repetitions.
-std::map<std::string, Timing> g_timings;
+// Formatting timings by "<benchmark>/<competitors>", for the ratios printed at the end.
+RatioReport g_ratios;
 
 std::string timingKey(const char *benchmark, int competitors)
 {
     return std::string(benchmark) + '/' + std::to_string(competitors);
-}
-
-void recordTiming(const char *benchmark, const benchmark::State &state, double total, double bytes)
-{
-    const double seconds = total / double(state.iterations());
-    Timing &timing = g_timings[timingKey(benchmark, int(state.range(0)))];
-    if (timing.seconds <= 0 || seconds < timing.seconds)
-        timing = {seconds, bytes};
-}
-
-double secondsSince(Clock::time_point start)
-{
-    return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
 // The draw window as the run sees it, without a window: a list it owns, a show that does
@@ -94,53 +73,6 @@ private:
     QStringList m_texts;
 };
 
-// How much memory a stretch of work adds: the growth of the resident size up to its peak,
-// and the heap that is still in use at the end.
-class MemoryProbe
-{
-public:
-    void start()
-    {
-        std::ofstream("/proc/self/clear_refs") << "5"; // the peak starts again from now
-        m_residentBefore = statusKilobytes("VmRSS");
-        m_heapBefore = heapInUse();
-    }
-    void stop()
-    {
-        m_peakGrowthKb = std::max(m_peakGrowthKb, statusKilobytes("VmHWM") - m_residentBefore);
-        m_heapGrowth = std::max(m_heapGrowth, heapInUse() - m_heapBefore);
-    }
-    double peakGrowthMb() const { return double(m_peakGrowthKb) / 1024.0; }
-    double heapGrowthMb() const { return m_heapGrowth / (1024.0 * 1024.0); }
-
-private:
-    // A value of /proc/self/status in kB ("VmRSS", "VmHWM").
-    static long statusKilobytes(const char *field)
-    {
-        std::ifstream status("/proc/self/status");
-        std::string key;
-        long value = -1;
-        while (status >> key) {
-            if (key == std::string(field) + ':') {
-                status >> value;
-                return value;
-            }
-            status.ignore(1 << 12, '\n');
-        }
-        return -1;
-    }
-    static double heapInUse()
-    {
-        const struct mallinfo2 info = mallinfo2();
-        return double(info.uordblks) + double(info.hblkhd);
-    }
-
-    long m_residentBefore = 0;
-    double m_heapBefore = 0;
-    long m_peakGrowthKb = 0;
-    double m_heapGrowth = 0;
-};
-
 // The first screenful of a list, read as a view reads it; the characters read.
 qsizetype readScreenful(const QAbstractItemModel &list)
 {
@@ -164,6 +96,23 @@ bool runOnce(RoundRobin &window, BenchDrawWindow &drawWindow, const QString &cou
            drawWindow.combinations().rowCount() == rounds;
 }
 
+// One press within the probe's stretch, timed as the iteration up to the list painted in
+// view where there is one; the benchmark fails when the run did not fill both lists.
+void timedRun(benchmark::State &state, IterationTimer &timer, MemoryProbe &probe,
+              RoundRobin &window, BenchDrawWindow &drawWindow, const QString &count,
+              QListView *view = nullptr)
+{
+    probe.start();
+    timer.start();
+    const bool done = runOnce(window, drawWindow, count);
+    if (view)
+        benchmark::DoNotOptimize(view->viewport()->grab());
+    timer.stop();
+    probe.stop();
+    if (!done)
+        state.SkipWithError("the run did not fill both lists");
+}
+
 void reportRun(benchmark::State &state, const MemoryProbe &probe, const BenchMessages &messages)
 {
     if (!messages.texts().isEmpty())
@@ -178,17 +127,11 @@ void firstRun(benchmark::State &state)
     const QString count = QString::number(state.range(0));
     BenchMessages messages;
     MemoryProbe probe;
+    IterationTimer timer(state);
     for (auto _ : state) {
         auto drawWindow = std::make_unique<BenchDrawWindow>();
         auto window = std::make_unique<RoundRobin>(messages, *drawWindow);
-        probe.start();
-        const auto start = Clock::now();
-        const bool done = runOnce(*window, *drawWindow, count);
-        const double seconds = secondsSince(start);
-        probe.stop();
-        if (!done)
-            state.SkipWithError("the run did not fill both lists");
-        state.SetIterationTime(seconds);
+        timedRun(state, timer, probe, *window, *drawWindow, count);
     }
     reportRun(state, probe, messages);
 }
@@ -202,16 +145,9 @@ void laterRun(benchmark::State &state)
     RoundRobin window(messages, drawWindow);
     runOnce(window, drawWindow, count);
     MemoryProbe probe;
-    for (auto _ : state) {
-        probe.start();
-        const auto start = Clock::now();
-        const bool done = runOnce(window, drawWindow, count);
-        const double seconds = secondsSince(start);
-        probe.stop();
-        if (!done)
-            state.SkipWithError("the run did not fill both lists");
-        state.SetIterationTime(seconds);
-    }
+    IterationTimer timer(state);
+    for (auto _ : state)
+        timedRun(state, timer, probe, window, drawWindow, count);
     reportRun(state, probe, messages);
 }
 
@@ -231,18 +167,20 @@ void paintedRun(benchmark::State &state)
         return;
     }
     MemoryProbe probe;
-    for (auto _ : state) {
-        probe.start();
-        const auto start = Clock::now();
-        const bool done = runOnce(window, drawWindow, count);
-        benchmark::DoNotOptimize(view->viewport()->grab());
-        const double seconds = secondsSince(start);
-        probe.stop();
-        if (!done)
-            state.SkipWithError("the run did not fill both lists");
-        state.SetIterationTime(seconds);
-    }
+    IterationTimer timer(state);
+    for (auto _ : state)
+        timedRun(state, timer, probe, window, drawWindow, count, view);
     reportRun(state, probe, messages);
+}
+
+// The bytes of one iteration's round lines as the benchmark's throughput, and its timing kept
+// for the ratios.
+void reportFormatting(benchmark::State &state, const char *name, const IterationTimer &timer,
+                      double bytes)
+{
+    state.SetBytesProcessed(int64_t(bytes) * int64_t(state.iterations()));
+    state.counters["lineBytes"] = bytes;
+    g_ratios.keep(timingKey(name, int(state.range(0))), state, timer.totalSeconds(), bytes);
 }
 
 // Every round line through the lists' own code, one reused buffer.
@@ -251,23 +189,19 @@ void listFormatting(benchmark::State &state)
     const ScheduleListings listings(int(state.range(0)));
     QByteArray line;
     double bytes = 0;
-    double total = 0;
+    IterationTimer timer(state);
     for (auto _ : state) {
         bytes = 0;
-        const auto start = Clock::now();
+        timer.start();
         for (int row = 0; row < listings.rounds.lineCount(); ++row) {
             line.resize(0);
             listings.rounds.appendLine(row, line);
             benchmark::DoNotOptimize(line.constData());
             bytes += double(line.size());
         }
-        const double seconds = secondsSince(start);
-        state.SetIterationTime(seconds);
-        total += seconds;
+        timer.stop();
     }
-    state.SetBytesProcessed(int64_t(bytes) * int64_t(state.iterations()));
-    state.counters["lineBytes"] = bytes;
-    recordTiming("listFormatting", state, total, bytes);
+    reportFormatting(state, "listFormatting", timer, bytes);
 }
 
 // Decimal text of n (below 10000) without leading zeros, two digits at a time; the end.
@@ -371,22 +305,18 @@ void tightFormatting(benchmark::State &state, const char *name)
         }
     }
     double bytes = 0;
-    double total = 0;
+    IterationTimer timer(state);
     for (auto _ : state) {
         bytes = 0;
-        const auto start = Clock::now();
+        timer.start();
         for (int round = 1; round < competitors; ++round) {
             const std::size_t length = line.write(round);
             benchmark::DoNotOptimize(line.data());
             bytes += double(length);
         }
-        const double seconds = secondsSince(start);
-        state.SetIterationTime(seconds);
-        total += seconds;
+        timer.stop();
     }
-    state.SetBytesProcessed(int64_t(bytes) * int64_t(state.iterations()));
-    state.counters["lineBytes"] = bytes;
-    recordTiming(name, state, total, bytes);
+    reportFormatting(state, name, timer, bytes);
 }
 
 void tightFormatting(benchmark::State &state)
@@ -402,16 +332,14 @@ void tightFormattingToChars(benchmark::State &state)
 
 void printRatio(int competitors, const char *floorName)
 {
-    const auto ours = g_timings.find(timingKey("listFormatting", competitors));
-    const auto floor = g_timings.find(timingKey(floorName, competitors));
-    if (ours == g_timings.end() || floor == g_timings.end() || ours->second.seconds <= 0 ||
-        floor->second.seconds <= 0)
+    const auto ours = g_ratios.timing(timingKey("listFormatting", competitors));
+    const auto floor = g_ratios.timing(timingKey(floorName, competitors));
+    if (!ours || !floor || ours->seconds <= 0 || floor->seconds <= 0)
         return;
-    const double ourRate = ours->second.bytes / ours->second.seconds / 1e9;
-    const double floorRate = floor->second.bytes / floor->second.seconds / 1e9;
+    const double ourRate = ours->bytes / ours->seconds / 1e9;
+    const double floorRate = floor->bytes / floor->seconds / 1e9;
     std::printf("round lines of %d (%.1f MB): lists %.2f GB/s, %s %.2f GB/s, ratio %.2f\n",
-                competitors, ours->second.bytes / 1e6, ourRate, floorName, floorRate,
-                floorRate / ourRate);
+                competitors, ours->bytes / 1e6, ourRate, floorName, floorRate, floorRate / ourRate);
 }
 
 } // namespace
@@ -431,16 +359,10 @@ BENCHMARK(tightFormattingToChars)
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    for (const int competitors : {6550, 1000}) {
-        printRatio(competitors, "tightFormatting");
-        printRatio(competitors, "tightFormattingToChars");
-    }
-    return 0;
+    return runBenchmarks(argc, argv, BenchApplication::widgets, [] {
+        for (const int competitors : {6550, 1000}) {
+            printRatio(competitors, "tightFormatting");
+            printRatio(competitors, "tightFormattingToChars");
+        }
+    });
 }

@@ -1,15 +1,19 @@
 // Saving and deleting the largest system through the store, each beside a bare SQLite run
 // of the same work on the same kind of file (same table, index and pragmas), in one run.
 
-#include "schedulelistings.h"
 #include "codelinelist.h"
 #include "drawstore.h"
+#include "iterationtimer.h"
 #include "numberedcodelinelist.h"
+#include "ratioreport.h"
 #include "roundlinelist.h"
+#include "runbenchmarks.h"
 #include "schedule.h"
+#include "schedulelistings.h"
+#include "scratchfolder.h"
+#include "sqlitecheck.h"
 #include "storefile.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -17,32 +21,14 @@
 #include <sqlite3.h>
 
 #include <array>
-#include <chrono>
-#include <cstdio>
 #include <fcntl.h>
-#include <map>
-#include <string>
 #include <unistd.h>
 #include <vector>
 
 namespace {
 
 constexpr int largestSystem = 998;
-using Clock = std::chrono::steady_clock;
-
-std::map<std::string, double> g_meanSeconds;
-
-void keepMean(benchmark::State &state, const char *key, double totalSeconds)
-{
-    g_meanSeconds[key] = totalSeconds / double(state.iterations());
-}
-
-// The benchmark's folder: under /tmp, which on this machine is on the disk.
-const QTemporaryDir &folder()
-{
-    static const QTemporaryDir dir(QStringLiteral("/tmp/bench_store-XXXXXX"));
-    return dir;
-}
+RatioReport g_ratios;
 
 void removeStore(const QString &path)
 {
@@ -54,7 +40,7 @@ void removeStore(const QString &path)
 // A fresh, empty store file with the table and its index.
 QString freshStore(const QString &name)
 {
-    const QString path = folder().filePath(name);
+    const QString path = scratchFolder().filePath(name);
     removeStore(path);
     if (!StoreFile::prepare(path).ready)
         qFatal("the store file %s could not be prepared", qPrintable(path));
@@ -87,20 +73,15 @@ std::vector<std::array<int, 3>> rowsOf(int competitors)
     return rows;
 }
 
-void check(int result, sqlite3 *db, const char *what)
-{
-    if (result != SQLITE_OK && result != SQLITE_DONE && result != SQLITE_ROW)
-        qFatal("%s: %s", what, sqlite3_errmsg(db));
-}
-
 // A bare connection set up as the store's own: WAL, synchronous=FULL, a busy timeout.
 sqlite3 *openBare(const QString &path)
 {
     sqlite3 *db = nullptr;
-    check(sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr),
-          db, "open");
-    check(sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr), db, "wal");
-    check(sqlite3_exec(db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr), db, "sync");
+    checkSqlite(
+        sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr),
+        db, "open");
+    checkSqlite(sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr), db, "wal");
+    checkSqlite(sqlite3_exec(db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr), db, "sync");
     sqlite3_busy_timeout(db, 5000);
     return db;
 }
@@ -108,22 +89,22 @@ sqlite3 *openBare(const QString &path)
 void bareInsert(const QString &path, int system, const std::vector<std::array<int, 3>> &rows)
 {
     sqlite3 *db = openBare(path);
-    check(sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), db, "begin");
+    checkSqlite(sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), db, "begin");
     sqlite3_stmt *insert = nullptr;
-    check(sqlite3_prepare_v2(db,
-                             "INSERT INTO Zreb (Kolo, Bijeli, Crni, System) VALUES (?, ?, ?, ?)",
-                             -1, &insert, nullptr),
-          db, "prepare");
+    checkSqlite(
+        sqlite3_prepare_v2(db, "INSERT INTO Zreb (Kolo, Bijeli, Crni, System) VALUES (?, ?, ?, ?)",
+                           -1, &insert, nullptr),
+        db, "prepare");
     sqlite3_bind_int(insert, 4, system);
     for (const auto &[kolo, white, black] : rows) {
         sqlite3_bind_int(insert, 1, kolo);
         sqlite3_bind_int(insert, 2, white);
         sqlite3_bind_int(insert, 3, black);
-        check(sqlite3_step(insert), db, "insert");
+        checkSqlite(sqlite3_step(insert), db, "insert");
         sqlite3_reset(insert);
     }
     sqlite3_finalize(insert);
-    check(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), db, "commit");
+    checkSqlite(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), db, "commit");
     sqlite3_close(db);
 }
 
@@ -131,10 +112,10 @@ void bareDelete(const QString &path, int system)
 {
     sqlite3 *db = openBare(path);
     sqlite3_stmt *remove = nullptr;
-    check(sqlite3_prepare_v2(db, "DELETE FROM Zreb WHERE System = ?", -1, &remove, nullptr), db,
-          "prepare");
+    checkSqlite(sqlite3_prepare_v2(db, "DELETE FROM Zreb WHERE System = ?", -1, &remove, nullptr),
+                db, "prepare");
     sqlite3_bind_int(remove, 1, system);
-    check(sqlite3_step(remove), db, "delete");
+    checkSqlite(sqlite3_step(remove), db, "delete");
     sqlite3_finalize(remove);
     sqlite3_close(db);
 }
@@ -155,81 +136,63 @@ const QString &storeWithManySystems()
 void saveThroughStore(benchmark::State &state)
 {
     const ScheduleListings listings(largestSystem);
-    double total = 0;
+    IterationTimer timer(state);
     for (auto _ : state) {
         const QString path = freshStore(QStringLiteral("save.mdb"));
         const DrawStore store(path);
         QString error;
-        const auto start = Clock::now();
+        timer.start();
         const bool saved = store.saveSystem(largestSystem, listings.rounds, {}, &error);
-        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        timer.stop();
         if (!saved)
             state.SkipWithError(qPrintable(error));
-        state.SetIterationTime(seconds);
-        total += seconds;
     }
     state.counters["rows"] = double(largestSystem) * (largestSystem - 1) / 2;
-    keepMean(state, "saveThroughStore", total);
+    g_ratios.keep("saveThroughStore", state, timer.totalSeconds());
 }
 
 void saveBare(benchmark::State &state)
 {
     const auto rows = rowsOf(largestSystem);
-    double total = 0;
+    IterationTimer timer(state);
     for (auto _ : state) {
         const QString path = freshStore(QStringLiteral("save.mdb"));
-        const auto start = Clock::now();
+        timer.start();
         bareInsert(path, largestSystem, rows);
-        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-        state.SetIterationTime(seconds);
-        total += seconds;
+        timer.stop();
     }
     state.counters["rows"] = double(rows.size());
-    keepMean(state, "saveBare", total);
+    g_ratios.keep("saveBare", state, timer.totalSeconds());
 }
 
 void deleteThroughStore(benchmark::State &state)
 {
-    const QString path = folder().filePath(QStringLiteral("delete.mdb"));
-    double total = 0;
+    const QString path = scratchFolder().filePath(QStringLiteral("delete.mdb"));
+    IterationTimer timer(state);
     for (auto _ : state) {
         copyDurably(storeWithManySystems(), path);
         const DrawStore store(path);
         QString error;
-        const auto start = Clock::now();
+        timer.start();
         const bool deleted = store.deleteSystem(largestSystem, {}, &error);
-        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        timer.stop();
         if (!deleted)
             state.SkipWithError(qPrintable(error));
-        state.SetIterationTime(seconds);
-        total += seconds;
     }
-    keepMean(state, "deleteThroughStore", total);
+    g_ratios.keep("deleteThroughStore", state, timer.totalSeconds());
 }
 
 void deleteBare(benchmark::State &state)
 {
-    const QString path = folder().filePath(QStringLiteral("delete.mdb"));
-    double total = 0;
+    const QString path = scratchFolder().filePath(QStringLiteral("delete.mdb"));
+    IterationTimer timer(state);
     for (auto _ : state) {
         copyDurably(storeWithManySystems(), path);
-        const auto start = Clock::now();
+        timer.start();
         bareDelete(path, largestSystem);
-        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-        state.SetIterationTime(seconds);
-        total += seconds;
+        timer.stop();
     }
-    keepMean(state, "deleteBare", total);
-}
-
-void printRatio(const char *what, const std::string &ours, const std::string &floor)
-{
-    const auto o = g_meanSeconds.find(ours);
-    const auto f = g_meanSeconds.find(floor);
-    if (o == g_meanSeconds.end() || f == g_meanSeconds.end() || f->second <= 0)
-        return;
-    std::printf("%s: %.1f ms against the bare %.1f ms, ratio %.2f\n", what, o->second * 1e3,
-                f->second * 1e3, o->second / f->second);
+    g_ratios.keep("deleteBare", state, timer.totalSeconds());
 }
 
 } // namespace
@@ -241,13 +204,10 @@ BENCHMARK(deleteThroughStore)->UseManualTime()->Unit(benchmark::kMillisecond)->I
 
 int main(int argc, char **argv)
 {
-    QCoreApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    printRatio("saving system 998", "saveThroughStore", "saveBare");
-    printRatio("deleting system 998", "deleteThroughStore", "deleteBare");
-    return 0;
+    return runBenchmarks(argc, argv, BenchApplication::core, [] {
+        g_ratios.printTimeRatio("saving system 998 against the bare SQLite run", "saveThroughStore",
+                                "saveBare");
+        g_ratios.printTimeRatio("deleting system 998 against the bare SQLite run",
+                                "deleteThroughStore", "deleteBare");
+    });
 }

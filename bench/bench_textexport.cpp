@@ -1,88 +1,54 @@
 // The text file of 6550 competitors (207 MB) through the export, beside a plain buffered
 // write of the same bytes made beforehand, in one run; and the export's peak memory.
 
-#include "schedulelistings.h"
 #include "codelinelist.h"
+#include "iterationtimer.h"
+#include "memoryprobe.h"
 #include "numberedcodelinelist.h"
+#include "ratioreport.h"
 #include "roundlinelist.h"
+#include "runbenchmarks.h"
+#include "schedulelistings.h"
+#include "scratchfolder.h"
 #include "textexport.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdio>
-#include <fstream>
-#include <map>
-#include <string>
 #include <unistd.h>
 
 namespace {
 
 constexpr int competitors = 6550;
-using Clock = std::chrono::steady_clock;
-
-std::map<std::string, double> g_meanSeconds;
-
-// The benchmark's folder: under /tmp, which on this machine is on the disk.
-const QTemporaryDir &folder()
-{
-    static const QTemporaryDir dir(QStringLiteral("/tmp/bench_textexport-XXXXXX"));
-    return dir;
-}
+RatioReport g_ratios;
 
 QString target()
 {
-    return folder().filePath(QStringLiteral("Berger6550.txt"));
-}
-
-// A value of /proc/self/status in kB ("VmRSS", "VmHWM").
-long statusKilobytes(const char *field)
-{
-    std::ifstream status("/proc/self/status");
-    std::string key;
-    long value = -1;
-    while (status >> key) {
-        if (key == std::string(field) + ':') {
-            status >> value;
-            return value;
-        }
-        status.ignore(1 << 12, '\n');
-    }
-    return -1;
-}
-
-// Lets the peak resident size start again from the present one.
-void resetPeak()
-{
-    std::ofstream("/proc/self/clear_refs") << "5";
+    return scratchFolder().filePath(QStringLiteral("Berger6550.txt"));
 }
 
 void exportFile(benchmark::State &state)
 {
     const ScheduleListings listings(competitors);
-    double total = 0;
-    long growth = 0;
+    MemoryProbe probe;
+    IterationTimer timer(state);
     for (auto _ : state) {
         QFile::remove(target());
-        resetPeak();
-        const long before = statusKilobytes("VmRSS");
+        probe.start();
         QString error;
-        const auto start = Clock::now();
+        timer.start();
         const bool written = TextExport::write(target(), listings.rounds, {}, &error);
-        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-        growth = std::max(growth, statusKilobytes("VmHWM") - before);
+        timer.stop();
+        probe.stop();
         if (!written)
             state.SkipWithError(qPrintable(error));
-        state.SetIterationTime(seconds);
-        total += seconds;
     }
     state.counters["bytes"] = double(QFile(target()).size());
-    state.counters["peakGrowthMB"] = double(growth) / 1024.0;
-    g_meanSeconds["export"] = total / double(state.iterations());
+    state.counters["peakGrowthMB"] = probe.peakGrowthMb();
+    g_ratios.keep("export", state, timer.totalSeconds());
 }
 
 // Only making the lines, as the export asks for them, into a reused buffer: the part of the
@@ -91,19 +57,17 @@ void formatOnly(benchmark::State &state)
 {
     const ScheduleListings listings(competitors);
     QByteArray buffer;
-    double total = 0;
+    IterationTimer timer(state);
     for (auto _ : state) {
-        const auto start = Clock::now();
+        timer.start();
         for (int row = 0; row < listings.rounds.lineCount(); ++row) {
             buffer.resize(0);
             listings.rounds.appendLine(row, buffer);
             benchmark::DoNotOptimize(buffer.constData());
         }
-        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-        state.SetIterationTime(seconds);
-        total += seconds;
+        timer.stop();
     }
-    g_meanSeconds["format"] = total / double(state.iterations());
+    g_ratios.keep("format", state, timer.totalSeconds());
 }
 
 // The same bytes, made beforehand, written with fwrite; with range(0) set the file is also
@@ -120,10 +84,10 @@ void plainWrite(benchmark::State &state)
         }
         bytes.append("\r\n\r\n\r\n");
     }
-    double total = 0;
+    IterationTimer timer(state);
     for (auto _ : state) {
         QFile::remove(target());
-        const auto start = Clock::now();
+        timer.start();
         std::FILE *file = std::fopen(QFile::encodeName(target()).constData(), "wb");
         if (!file || std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), file) !=
                          std::size_t(bytes.size()))
@@ -132,22 +96,26 @@ void plainWrite(benchmark::State &state)
             state.SkipWithError("the plain write could not be synced");
         if (file)
             std::fclose(file);
-        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-        state.SetIterationTime(seconds);
-        total += seconds;
+        timer.stop();
     }
     state.counters["bytes"] = double(bytes.size());
-    g_meanSeconds[durable ? "plain put on the disk" : "plain"] = total / double(state.iterations());
+    g_ratios.keep(durable ? "plain put on the disk" : "plain", state, timer.totalSeconds());
 }
 
-void printRatio(const char *what, const std::string &ours, const std::string &floor)
+// The export's time beyond making its lines, beside a plain write put on the disk, when all
+// three ran.
+void printBeyondFormatting()
 {
-    const auto o = g_meanSeconds.find(ours);
-    const auto f = g_meanSeconds.find(floor);
-    if (o == g_meanSeconds.end() || f == g_meanSeconds.end() || f->second <= 0)
+    const auto whole = g_ratios.timing("export");
+    const auto format = g_ratios.timing("format");
+    const auto durable = g_ratios.timing("plain put on the disk");
+    if (!whole || !format || !durable || durable->seconds <= 0)
         return;
-    std::printf("%s: %.1f ms against %.1f ms, ratio %.2f\n", what, o->second * 1e3, f->second * 1e3,
-                o->second / f->second);
+    const double withoutFormat = whole->seconds - format->seconds;
+    if (withoutFormat > 0)
+        std::printf("the export's time beyond making the lines: %.1f ms against the whole "
+                    "%.1f ms of a plain write put on the disk, ratio %.2f\n",
+                    withoutFormat * 1e3, durable->seconds * 1e3, withoutFormat / durable->seconds);
 }
 
 } // namespace
@@ -164,20 +132,10 @@ BENCHMARK(plainWrite)
 
 int main(int argc, char **argv)
 {
-    QCoreApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    printRatio("text file of 6550 against a plain write", "export", "plain");
-    printRatio("text file of 6550 against a plain write put on the disk", "export",
-               "plain put on the disk");
-    const double withoutFormat = g_meanSeconds["export"] - g_meanSeconds["format"];
-    if (g_meanSeconds.count("plain put on the disk") && withoutFormat > 0)
-        std::printf("the export's time beyond making the lines: %.1f ms against the whole "
-                    "%.1f ms of a plain write put on the disk, ratio %.2f\n",
-                    withoutFormat * 1e3, g_meanSeconds["plain put on the disk"] * 1e3,
-                    withoutFormat / g_meanSeconds["plain put on the disk"]);
-    return 0;
+    return runBenchmarks(argc, argv, BenchApplication::core, [] {
+        g_ratios.printTimeRatio("text file of 6550 against a plain write", "export", "plain");
+        g_ratios.printTimeRatio("text file of 6550 against a plain write put on the disk", "export",
+                                "plain put on the disk");
+        printBeyondFormatting();
+    });
 }

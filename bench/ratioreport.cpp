@@ -1,0 +1,37 @@
+#include "ratioreport.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+
+void RatioReport::keep(const std::string &name, const benchmark::State &state, double totalSeconds,
+                       double bytes)
+{
+    if (state.error_occurred() || state.iterations() <= 0)
+        return;
+    const double seconds = totalSeconds / double(state.iterations());
+    const auto kept = m_timings.find(name);
+    if (kept == m_timings.end())
+        m_timings.emplace(name, Timing{seconds, bytes});
+    else if (seconds < kept->second.seconds)
+        kept->second = {seconds, bytes};
+}
+
+std::optional<RatioReport::Timing> RatioReport::timing(const std::string &name) const
+{
+    const auto kept = m_timings.find(name);
+    if (kept == m_timings.end())
+        return std::nullopt;
+    return kept->second;
+}
+
+void RatioReport::printTimeRatio(const std::string &what, const std::string &ours,
+                                 const std::string &floor) const
+{
+    const auto o = timing(ours);
+    const auto f = timing(floor);
+    if (!o || !f || f->seconds <= 0)
+        return;
+    std::printf("%s: %.3f ms against %.3f ms, ratio %.2f\n", what.c_str(), o->seconds * 1e3,
+                f->seconds * 1e3, o->seconds / f->seconds);
+}

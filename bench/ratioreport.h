@@ -1,0 +1,34 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+
+namespace benchmark {
+class State;
+}
+
+// The time of every benchmark that ran, by name, and the lines that set one beside its floor:
+// the plainest code that does the same work.
+class RatioReport
+{
+public:
+    struct Timing
+    {
+        double seconds = 0; // per iteration
+        double bytes = 0;   // made by one iteration, where the benchmark counts them
+    };
+
+    // Keeps totalSeconds over the state's iterations, and bytes, as name's timing, unless an
+    // earlier repetition of name was faster; a benchmark that failed or never ran is not kept.
+    void keep(const std::string &name, const benchmark::State &state, double totalSeconds,
+              double bytes = 0);
+    // name's timing, when it was kept.
+    std::optional<Timing> timing(const std::string &name) const;
+    // Prints "<what>: <ours> ms against <floor> ms, ratio <ours / floor>" when both were kept.
+    void printTimeRatio(const std::string &what, const std::string &ours,
+                        const std::string &floor) const;
+
+private:
+    std::map<std::string, Timing> m_timings;
+};
