@@ -113,6 +113,24 @@ std::vector<StoredGame> StoreLook::rowsOf(int system)
     return rows;
 }
 
+std::map<qint64, StoredGame> StoreLook::rowsById(int system)
+{
+    std::map<qint64, StoredGame> rows;
+    if (!m_handle)
+        return rows;
+    Query query(m_handle, "SELECT rowid, Kolo, Bijeli, Crni, System FROM Zreb WHERE System = ?1");
+    if (!query.ok() || sqlite3_bind_int(query.get(), 1, system) != SQLITE_OK) {
+        failed("reading a system");
+        return rows;
+    }
+    int stepped;
+    while ((stepped = sqlite3_step(query.get())) == SQLITE_ROW)
+        rows.emplace(sqlite3_column_int64(query.get(), 0), gameAt(query.get(), 1));
+    if (stepped != SQLITE_DONE)
+        failed("reading a system");
+    return rows;
+}
+
 std::map<qint64, StoredGame> StoreLook::allRows()
 {
     std::map<qint64, StoredGame> rows;

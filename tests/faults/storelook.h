@@ -29,6 +29,8 @@ public:
     std::map<int, qint64> systemCounts();
     // The rows of one system in the order they were written.
     std::vector<StoredGame> rowsOf(int system);
+    // The rows of one system by their row identifiers.
+    std::map<qint64, StoredGame> rowsById(int system);
     // Every row by its row identifier.
     std::map<qint64, StoredGame> allRows();
     // The engine's own check of the file: "ok" when it is sound.

@@ -37,7 +37,7 @@ int killsPerCommand()
 quint32 seed()
 {
     bool ok = false;
-    const quint32 fromEnvironment = quint32(qEnvironmentVariableIntValue("RR_FAULTS_SEED", &ok));
+    const quint32 fromEnvironment = qEnvironmentVariable("RR_FAULTS_SEED").toUInt(&ok);
     return ok ? fromEnvironment : QRandomGenerator::system()->generate();
 }
 
