@@ -1,6 +1,6 @@
 #include "longwork.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QProgressDialog>
 #include <QWidget>
 
@@ -12,12 +12,23 @@ constexpr qint64 eventsEveryMs = 50;
 LongWork::LongWork(QWidget *commands, const QString &label) : m_commands(commands), m_label(label)
 {
     m_commands->setEnabled(false);
+    // The program's other windows are held back as well: a pairing run started there would
+    // refill the very list that a save or a text file is reading.
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window != m_commands->window() && window->isEnabled()) {
+            window->setEnabled(false);
+            m_heldBack.append(window);
+        }
+    }
     m_clock.start();
 }
 
 LongWork::~LongWork()
 {
     delete m_dialog;
+    for (const QPointer<QWidget> &window : std::as_const(m_heldBack))
+        if (window)
+            window->setEnabled(true);
     if (m_commands)
         m_commands->setEnabled(true);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QList>
 #include <QPointer>
 #include <QString>
 #include "progress.h"
@@ -8,9 +9,9 @@
 class QProgressDialog;
 class QWidget;
 
-// A command's long work: while it lasts the window's commands are held back, so nothing can
-// interleave with it; past half a second a progress box appears, and the window keeps
-// repainting because events are let through between steps.
+// A command's long work: while it lasts the window's commands and the program's other windows
+// are held back, so nothing can interleave with it; past half a second a progress box appears,
+// and the window keeps repainting because events are let through between steps.
 class LongWork
 {
 public:
@@ -27,6 +28,7 @@ public:
 
 private:
     QPointer<QWidget> m_commands;
+    QList<QPointer<QWidget>> m_heldBack;
     QString m_label;
     QElapsedTimer m_clock;
     qint64 m_lastEventsAt = 0;
