@@ -31,7 +31,7 @@
 
 namespace {
 
-constexpr int defaultSeeds = 5;
+constexpr int defaultSeeds = 10;
 constexpr int defaultSteps = 1000;
 constexpr int fullCheckEvery = 50;
 constexpr int recentKept = 25;
@@ -128,8 +128,9 @@ private:
     {
         static const char *const drawBoxes[] = {"txtKoloVnos", "txtSystemVnos", "txtBrisiSystem",
                                                 "txtBrisiSystem"};
-        QLineEdit *box = below(5) == 0 ? pairing().playersBox()
-                                       : drawBox(drawBoxes[below(std::size(drawBoxes))]);
+        QLineEdit *box = below(5) == 0 && pairing().isVisible()
+                             ? pairing().playersBox()
+                             : drawBox(drawBoxes[below(std::size(drawBoxes))]);
         QString what;
         type(box, m_text->next(), &what);
         return what;
@@ -268,7 +269,15 @@ private:
         static const char *const buttons[] = {
             "Command1",          "cmdKoloVnosMinus", "cmdKoloVnosPlus", "cmdSystemVnosMinus",
             "cmdSystemVnosPlus", "cmdMinus2",        "cmdPlus2",        "cmdIzhod"};
-        const int choice = below(100);
+        if (below(1000) == 0 && pairing().isVisible()) {
+            // Once closed, the pairing window is out of the user's reach; the draw window's
+            // saves go on using it hidden.
+            pairing().close();
+            return QStringLiteral("closed the pairing window");
+        }
+        int choice = below(100);
+        if (choice >= 30 && choice < 44 && !pairing().isVisible())
+            choice = 44 + below(56);
         if (choice < 30)
             return typeIntoABox();
         if (choice < 33) {
@@ -439,6 +448,8 @@ private slots:
             if (QTest::currentTestFailed())
                 return;
         }
+        m_done[QStringLiteral("messages shown")] = int(m_messages.informed.size());
+        m_done[QStringLiteral("questions asked")] = int(m_messages.asked.size());
         QStringList done;
         for (const auto &[what, count] : m_done)
             done << QStringLiteral("%1 %2").arg(count).arg(what);
