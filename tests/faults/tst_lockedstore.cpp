@@ -165,6 +165,23 @@ private slots:
         QVERIFY2(look.sound(), qPrintable(look.problem()));
     }
 
+    // The program started while another program writes: what is stored is shown at once.
+    void startingWhileLocked()
+    {
+        m_program.reset();
+        StoreWorkerProcess holder;
+        QVERIFY2(holder.start({QStringLiteral("hold"), storePath()}), qPrintable(holder.output()));
+        m_messages.clear();
+        m_program = std::make_unique<Program>(m_folder->path(), m_messages);
+        m_program->start();
+        m_program->pairingWindow().findChild<QPushButton *>("cmdGo")->click();
+        QVERIFY(m_program->drawWindow());
+        QVERIFY2(m_messages.informed.isEmpty(), qPrintable(m_messages.informed.join(u'\n')));
+        QCOMPARE(gridRowsRead(), 21);
+        holder.closeInput();
+        QVERIFY2(holder.finish(), qPrintable(holder.output()));
+    }
+
     // A lock let go while a command waits on it: the command goes ahead once it is free.
     void lockReleasedDuringTheWait()
     {

@@ -140,6 +140,37 @@ private slots:
         m_folder.reset();
     }
 
+    // No store yet in a folder that cannot be written: the load says the store cannot be made,
+    // every command that needs it says it is not there, and the folder stays empty.
+    void readOnlyFolderWithoutAStore()
+    {
+        if (!ChildRun::isChild()) {
+            QString output;
+            QVERIFY2(ChildRun::runAgain(QTest::currentTestFunction(), nullptr, &output),
+                     qPrintable(output));
+            return;
+        }
+        m_folder = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_folder->isValid());
+        QVERIFY(QFile::setPermissions(m_folder->path(), readOnlyFolder));
+        startProgram(QStringLiteral("4"));
+        QVERIFY(m_program->drawWindow());
+        QVERIFY2(m_messages.informed.size() == 1 &&
+                     m_messages.informed.first().contains(u"could not be created"),
+                 qPrintable(m_messages.informed.join(u'\n')));
+        QCOMPARE(gridRowsRead(), 0);
+        for (const char *command : {"save", "delete", "delete all", "save text"}) {
+            run(QLatin1String(command), QStringLiteral("4"));
+            QVERIFY2(m_messages.informed.size() == 1 &&
+                         (m_messages.informed.first().contains(u"not available") ||
+                          m_messages.informed.first().contains(u"was not written")),
+                     qPrintable(QString::fromLatin1(command) + QStringLiteral(": ") +
+                                m_messages.informed.join(u'\n')));
+        }
+        QVERIFY(
+            QDir(m_folder->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+    }
+
     void writingCommandRefused_data()
     {
         QTest::addColumn<QString>("situation");
