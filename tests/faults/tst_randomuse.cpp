@@ -311,8 +311,18 @@ private:
             button->click();
             return QStringLiteral("pressed %1 of the data control").arg(button->text());
         }
-        if (choice < 88)
+        if (choice < 86)
             return moveInTheGrid();
+        if (choice < 88) {
+            // Any size the user can drag it to, from nothing to far beyond the screen; the
+            // layout control keeps the window above its smallest size.
+            static const int sides[] = {0, 1, 7, 100, 400, 928, 1500, 4000, 20000};
+            const QSize size(sides[below(std::size(sides))], sides[below(std::size(sides))]);
+            window().resize(size);
+            return QStringLiteral("resized the draw window to %1 x %2")
+                .arg(size.width())
+                .arg(size.height());
+        }
         return editACell();
     }
 
