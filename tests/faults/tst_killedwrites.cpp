@@ -26,7 +26,7 @@ constexpr qint64 largestSystemRows = 497503;
 const int keptSystems[] = {4, 5, 10, 64, 250};
 
 // How many kills each command takes, and the seed of their moments: from the environment, to
-// run a failing case again.
+// run a failing case again (with the span of the work, RR_FAULTS_SPAN_US, that it printed).
 int killsPerCommand()
 {
     bool ok = false;
@@ -183,7 +183,11 @@ private slots:
                  qPrintable(calibration.output()));
         clock.start();
         QVERIFY2(calibration.finish(), qPrintable(calibration.output()));
-        const qint64 spanMicroseconds = qMax<qint64>(1000, clock.nsecsElapsed() / 1000);
+        // The span can be given, so that a seed gives the very same moments again.
+        bool spanGiven = false;
+        const qint64 givenSpan = qEnvironmentVariable("RR_FAULTS_SPAN_US").toLongLong(&spanGiven);
+        const qint64 spanMicroseconds =
+            spanGiven ? givenSpan : qMax<qint64>(1000, clock.nsecsElapsed() / 1000);
         const Finding afterWhole = look(whole, allOrNothing);
         QVERIFY2(afterWhole.problem.isEmpty(), qPrintable(afterWhole.problem));
         QCOMPARE(afterWhole.largestStored, !fromLargest);
@@ -210,7 +214,8 @@ private slots:
             }
             const Finding finding = look(path, allOrNothing);
             QVERIFY2(finding.problem.isEmpty(),
-                     qPrintable(QStringLiteral("kill %1 at %2 µs of %3 µs (RR_FAULTS_SEED=%4): %5")
+                     qPrintable(QStringLiteral("kill %1 at %2 µs of %3 µs (again with "
+                                               "RR_FAULTS_SEED=%4 RR_FAULTS_SPAN_US=%3): %5")
                                     .arg(run)
                                     .arg(moment)
                                     .arg(spanMicroseconds)
