@@ -1,9 +1,8 @@
 #include "schedulerows.h"
 
-#include "codelinelist.h"
-#include "numberedcodelinelist.h"
 #include "roundlinelist.h"
 #include "roundlinescan.h"
+#include "schedulelistings.h"
 
 namespace {
 
@@ -22,12 +21,8 @@ namespace ScheduleRows {
 std::vector<StoredGame> of(int system)
 {
     const int competitors = system % 2 == 0 ? system : system + 1;
-    CodeLineList codes;
-    NumberedCodeLineList numbered;
-    RoundLineList rounds;
-    codes.fill(competitors);
-    numbered.fillFrom(&codes);
-    rounds.fillFrom(&numbered);
+    const ScheduleListings listings(competitors);
+    const RoundLineList &rounds = listings.rounds;
 
     std::vector<StoredGame> games;
     games.reserve(std::size_t(competitors) * (competitors - 1) / 2);

@@ -11,9 +11,8 @@
 // It writes "started" (or "locked") on its standard output just before the work begins, then
 // "done" or "failed: " and the reason, and ends with 0 only when the work was done.
 
-#include "codelinelist.h"
+#include "schedulelistings.h"
 #include "drawstore.h"
-#include "numberedcodelinelist.h"
 #include "roundlinelist.h"
 
 #include <QCoreApplication>
@@ -57,12 +56,8 @@ int finished(bool done, const QString &error)
 int save(const QString &path, qint16 system)
 {
     const int competitors = system % 2 == 0 ? system : system + 1;
-    CodeLineList codes;
-    NumberedCodeLineList numbered;
-    RoundLineList rounds;
-    codes.fill(competitors);
-    numbered.fillFrom(&codes);
-    rounds.fillFrom(&numbered);
+    const ScheduleListings listings(competitors);
+    const RoundLineList &rounds = listings.rounds;
     QString error;
     say("started");
     const bool saved = DrawStore(path).saveSystem(system, rounds, {}, &error);

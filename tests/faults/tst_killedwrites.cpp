@@ -1,7 +1,6 @@
-#include "codelinelist.h"
 #include "drawstore.h"
-#include "numberedcodelinelist.h"
 #include "roundlinelist.h"
+#include "schedulelistings.h"
 #include "schedulerows.h"
 #include "storefile.h"
 #include "storelook.h"
@@ -44,12 +43,8 @@ quint32 seed()
 bool saveSchedule(const QString &path, int system)
 {
     const int competitors = system % 2 == 0 ? system : system + 1;
-    CodeLineList codes;
-    NumberedCodeLineList numbered;
-    RoundLineList rounds;
-    codes.fill(competitors);
-    numbered.fillFrom(&codes);
-    rounds.fillFrom(&numbered);
+    const ScheduleListings listings(competitors);
+    const RoundLineList &rounds = listings.rounds;
     QString error;
     if (!DrawStore(path).saveSystem(qint16(system), rounds, {}, &error)) {
         qWarning("%s", qPrintable(error));
