@@ -2,6 +2,7 @@
 #include "datacontrol.h"
 #include "fakemessages.h"
 #include "program.h"
+#include "programtest.h"
 #include "roundlinelist.h"
 #include "roundrobin.h"
 #include "storefile.h"
@@ -20,29 +21,16 @@
 
 // The draw window as the user drives it: browsing, making and saving systems, deleting
 // them and writing the text file, each command's bad input included.
-class TestDrawWindow : public QObject
+class TestDrawWindow : public ProgramTest
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<QTemporaryDir> m_folder;
-    FakeMessages m_messages;
-    std::unique_ptr<Program> m_program;
-
-    BergerZreb &window() { return *m_program->drawWindow(); }
-    QLineEdit *box(const char *name) { return window().findChild<QLineEdit *>(name); }
-    void press(const char *name) { window().findChild<QPushButton *>(name)->click(); }
-    void runPairing(const QString &count)
-    {
-        m_program->pairingWindow().findChild<QLineEdit *>("txtPlayers")->setText(count);
-        m_program->pairingWindow().findChild<QPushButton *>("cmdGo")->click();
-    }
     void save(const QString &system)
     {
         box("txtBrisiSystem")->setText(system);
         press("cmdKreirajSystem");
     }
-    QString storePath() const { return StoreFile::pathIn(m_folder->path()); }
 
     // Every row of the table, as "Kolo Bijeli Crni System", in the order written.
     QStringList storedRows(const QString &where = QString())

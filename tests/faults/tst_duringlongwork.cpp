@@ -2,6 +2,7 @@
 #include "clearonclicklineedit.h"
 #include "fakemessages.h"
 #include "program.h"
+#include "programtest.h"
 #include "roundlinelist.h"
 #include "roundrobin.h"
 #include "schedulerows.h"
@@ -23,23 +24,12 @@ constexpr int textCompetitors = 4000;
 // While a long save, deletion or text file lets the windows repaint, the user can still reach
 // the pairing window and the draw window's frame: whatever is pressed there meanwhile, the
 // command stores, deletes or writes the one schedule it began with, or nothing.
-class TestDuringLongWork : public QObject
+class TestDuringLongWork : public ProgramTest
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<QTemporaryDir> m_folder;
-    FakeMessages m_messages;
-    std::unique_ptr<Program> m_program;
-
-    BergerZreb &window() { return *m_program->drawWindow(); }
-    RoundRobin &pairing() { return m_program->pairingWindow(); }
     QPushButton *drawButton(const char *name) { return window().findChild<QPushButton *>(name); }
-    void runPairing(const QString &count)
-    {
-        pairing().playersBox()->setText(count);
-        pairing().goButton()->click();
-    }
 
     // Does what the user does in the middle of the command, once, at the first moment the
     // command lets events through.

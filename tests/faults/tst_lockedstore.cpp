@@ -2,6 +2,7 @@
 #include "datacontrol.h"
 #include "fakemessages.h"
 #include "program.h"
+#include "programtest.h"
 #include "roundrobin.h"
 #include "storefile.h"
 #include "storelook.h"
@@ -18,18 +19,11 @@
 // Another program holds the store's write lock: every writing command waits a while, then
 // says the database is busy and writes nothing; the grid can still be read; and once the lock
 // is gone the same command works.
-class TestLockedStore : public QObject
+class TestLockedStore : public ProgramTest
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<QTemporaryDir> m_folder;
-    FakeMessages m_messages;
-    std::unique_ptr<Program> m_program;
-
-    BergerZreb &window() { return *m_program->drawWindow(); }
-    QString storePath() const { return StoreFile::pathIn(m_folder->path()); }
-    void press(const char *name) { window().findChild<QPushButton *>(name)->click(); }
     void setSystemBox(const QString &text)
     {
         window().findChild<QLineEdit *>("txtBrisiSystem")->setText(text);

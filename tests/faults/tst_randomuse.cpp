@@ -6,6 +6,7 @@
 #include "fakemessages.h"
 #include "hostiletext.h"
 #include "program.h"
+#include "programtest.h"
 #include "roundlinelist.h"
 #include "roundrobin.h"
 #include "schedulelistcheck.h"
@@ -64,14 +65,11 @@ QString shown(const QString &text)
 // random answers, random cell edits. After each action nothing has crashed or hung, each list
 // holds one whole schedule or nothing, and the table holds exactly what the commands that were
 // given should have left in it.
-class TestRandomUse : public QObject
+class TestRandomUse : public ProgramTest
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<QTemporaryDir> m_folder;
-    FakeMessages m_messages;
-    std::unique_ptr<Program> m_program;
     std::unique_ptr<StoreLook> m_look;
     std::vector<std::unique_ptr<QAbstractItemModelTester>> m_testers;
     ExpectedTable m_expected;
@@ -81,8 +79,6 @@ private:
     QString m_problem; // what an action itself found wrong
     std::map<QString, int> m_done;
 
-    BergerZreb &window() { return *m_program->drawWindow(); }
-    RoundRobin &pairing() { return m_program->pairingWindow(); }
     QLineEdit *drawBox(const char *name) { return window().findChild<QLineEdit *>(name); }
     QPushButton *drawButton(const char *name) { return window().findChild<QPushButton *>(name); }
     QTableView *grid() { return window().findChild<QTableView *>("DBGrid1"); }

@@ -3,6 +3,7 @@
 #include "datacontrol.h"
 #include "fakemessages.h"
 #include "program.h"
+#include "programtest.h"
 #include "roundrobin.h"
 #include "storefile.h"
 #include "storelook.h"
@@ -55,19 +56,12 @@ private:
 // A store or a text file that cannot be written, or a disk that fills up: the program starts
 // and shows what is stored, every writing command says that it cannot write, and nothing that
 // was stored or written before is lost.
-class TestUnwritableFiles : public QObject
+class TestUnwritableFiles : public ProgramTest
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<QTemporaryDir> m_folder;
-    FakeMessages m_messages;
-    std::unique_ptr<Program> m_program;
-
-    QString storePath() const { return StoreFile::pathIn(m_folder->path()); }
     QString textPath(const char *name) const { return m_folder->filePath(QLatin1String(name)); }
-    BergerZreb &window() { return *m_program->drawWindow(); }
-    void press(const char *name) { window().findChild<QPushButton *>(name)->click(); }
     void setSystemBox(const QString &text)
     {
         window().findChild<QLineEdit *>("txtBrisiSystem")->setText(text);

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "bergerzreb.h"
+#include "clearonclicklineedit.h"
+#include "fakemessages.h"
+#include "program.h"
+#include "roundrobin.h"
+#include "storefile.h"
+
+#include <QLineEdit>
+#include <QObject>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <memory>
+
+// What the window tests share: the program in a folder of its own with scripted message
+// boxes, and the user's ways of driving its two windows.
+class ProgramTest : public QObject
+{
+protected:
+    BergerZreb &window() { return *m_program->drawWindow(); }
+    RoundRobin &pairing() { return m_program->pairingWindow(); }
+    QString storePath() const { return StoreFile::pathIn(m_folder->path()); }
+
+    // A text box or a button of the draw window, by its name.
+    QLineEdit *box(const char *name) { return window().findChild<QLineEdit *>(name); }
+    void press(const char *name) { window().findChild<QPushButton *>(name)->click(); }
+
+    // Types count into the pairing window and presses "Create Pairings".
+    void runPairing(const QString &count)
+    {
+        pairing().playersBox()->setText(count);
+        pairing().goButton()->click();
+    }
+
+    std::unique_ptr<QTemporaryDir> m_folder;
+    FakeMessages m_messages;
+    std::unique_ptr<Program> m_program;
+};
