@@ -76,17 +76,13 @@ private:
 private slots:
     void init()
     {
-        m_folder = std::make_unique<QTemporaryDir>();
-        m_messages.clear();
-        m_program = std::make_unique<Program>(m_folder->path(), m_messages);
-        m_program->start();
+        startProgram();
         runPairing("4");
         QVERIFY(m_program->drawWindow());
     }
     void cleanup()
     {
-        m_program.reset();
-        m_folder.reset();
+        stopProgram();
     }
 
     void loadCreatesTheStoreAndSetsUpTheGrid()

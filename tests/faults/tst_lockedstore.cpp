@@ -73,10 +73,7 @@ private:
 private slots:
     void init()
     {
-        m_folder = std::make_unique<QTemporaryDir>();
-        m_messages.clear();
-        m_program = std::make_unique<Program>(m_folder->path(), m_messages);
-        m_program->start();
+        startProgram();
         m_program->pairingWindow().findChild<QPushButton *>("cmdGo")->click();
         QVERIFY(m_program->drawWindow());
         for (const char *system : {"4", "6"}) {
@@ -88,8 +85,7 @@ private slots:
     }
     void cleanup()
     {
-        m_program.reset();
-        m_folder.reset();
+        stopProgram();
     }
 
     void writingWhileLocked_data()

@@ -466,8 +466,7 @@ private slots:
     {
         m_testers.clear();
         m_look.reset();
-        m_program.reset();
-        m_folder.reset();
+        stopProgram();
     }
 };
 

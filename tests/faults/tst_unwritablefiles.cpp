@@ -130,8 +130,7 @@ private slots:
             QFile::setPermissions(storePath(), writable);
             QFile::setPermissions(textPath("Berger4.txt"), writable);
         }
-        m_program.reset();
-        m_folder.reset();
+        stopProgram();
     }
 
     // No store yet in a folder that cannot be written: the load says the store cannot be made,

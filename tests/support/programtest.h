@@ -18,6 +18,21 @@
 class ProgramTest : public QObject
 {
 protected:
+    // The program in a new empty folder, its pairing window open, no message said yet.
+    void startProgram()
+    {
+        m_folder = std::make_unique<QTemporaryDir>();
+        m_messages.clear();
+        m_program = std::make_unique<Program>(m_folder->path(), m_messages);
+        m_program->start();
+    }
+    // Ends the program, then removes its folder.
+    void stopProgram()
+    {
+        m_program.reset();
+        m_folder.reset();
+    }
+
     BergerZreb &window() { return *m_program->drawWindow(); }
     RoundRobin &pairing() { return m_program->pairingWindow(); }
     QString storePath() const { return StoreFile::pathIn(m_folder->path()); }
