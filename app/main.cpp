@@ -1,5 +1,5 @@
-#include "program.h"
-#include "qmessageboxmessages.h"
+#include "app/program.h"
+#include "app/qmessageboxmessages.h"
 
 #include <QApplication>
 

@@ -1,10 +1,10 @@
-#include "program.h"
+#include "app/program.h"
 
-#include "bergerzreb.h"
-#include "clearonclicklineedit.h"
-#include "roundlinelist.h"
-#include "roundrobin.h"
-#include "windowaccessibility.h"
+#include "windows/bergerzreb.h"
+#include "windows/clearonclicklineedit.h"
+#include "core/roundlinelist.h"
+#include "windows/roundrobin.h"
+#include "windows/windowaccessibility.h"
 
 #include <QPushButton>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "drawwindowaccess.h"
-#include "pairingaccess.h"
+#include "windows/drawwindowaccess.h"
+#include "windows/pairingaccess.h"
 
 #include <QObject>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "qmessageboxmessages.h"
+#include "app/qmessageboxmessages.h"
 
 #include <QApplication>
 #include <QMessageBox>

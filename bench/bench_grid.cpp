@@ -2,17 +2,17 @@
 // last row and a row in the middle, each beside the bare SQLite statements that are their
 // floor, and the memory the grid takes whatever the number of rows.
 
-#include "datacontrol.h"
+#include "windows/datacontrol.h"
 #include "iterationtimer.h"
 #include "memoryprobe.h"
-#include "messages.h"
+#include "core/messages.h"
 #include "ratioreport.h"
-#include "recordsource.h"
+#include "store/recordsource.h"
 #include "runbenchmarks.h"
 #include "scratchfolder.h"
 #include "sqlitecheck.h"
-#include "storefile.h"
-#include "zrebgridmodel.h"
+#include "store/storefile.h"
+#include "windows/zrebgridmodel.h"
 
 #include <QFile>
 #include <QHeaderView>

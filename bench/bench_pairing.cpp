@@ -3,16 +3,16 @@
 // line formatted through the lists, beside a tight formatting loop as the floor in the same
 // run (with a fast digit writer, and with the standard library's), and the ratios.
 
-#include "clearonclicklineedit.h"
-#include "codelinelist.h"
-#include "drawwindowaccess.h"
+#include "windows/clearonclicklineedit.h"
+#include "core/codelinelist.h"
+#include "windows/drawwindowaccess.h"
 #include "iterationtimer.h"
 #include "memoryprobe.h"
-#include "messages.h"
-#include "numberedcodelinelist.h"
+#include "core/messages.h"
+#include "core/numberedcodelinelist.h"
 #include "ratioreport.h"
-#include "roundlinelist.h"
-#include "roundrobin.h"
+#include "core/roundlinelist.h"
+#include "windows/roundrobin.h"
 #include "runbenchmarks.h"
 #include "schedulelistings.h"
 

@@ -1,18 +1,18 @@
 // Saving and deleting the largest system through the store, each beside a bare SQLite run
 // of the same work on the same kind of file (same table, index and pragmas), in one run.
 
-#include "codelinelist.h"
-#include "drawstore.h"
+#include "core/codelinelist.h"
+#include "store/drawstore.h"
 #include "iterationtimer.h"
-#include "numberedcodelinelist.h"
+#include "core/numberedcodelinelist.h"
 #include "ratioreport.h"
-#include "roundlinelist.h"
+#include "core/roundlinelist.h"
 #include "runbenchmarks.h"
-#include "schedule.h"
+#include "core/schedule.h"
 #include "schedulelistings.h"
 #include "scratchfolder.h"
 #include "sqlitecheck.h"
-#include "storefile.h"
+#include "store/storefile.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,16 +1,16 @@
 // The text file of 6550 competitors (207 MB) through the export, beside a plain buffered
 // write of the same bytes made beforehand, in one run; and the export's peak memory.
 
-#include "codelinelist.h"
+#include "core/codelinelist.h"
 #include "iterationtimer.h"
 #include "memoryprobe.h"
-#include "numberedcodelinelist.h"
+#include "core/numberedcodelinelist.h"
 #include "ratioreport.h"
-#include "roundlinelist.h"
+#include "core/roundlinelist.h"
 #include "runbenchmarks.h"
 #include "schedulelistings.h"
 #include "scratchfolder.h"
-#include "textexport.h"
+#include "formats/textexport.h"
 
 #include <QFile>
 #include <QTemporaryDir>

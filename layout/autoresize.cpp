@@ -1,7 +1,7 @@
-#include "autoresize.h"
+#include "layout/autoresize.h"
 
-#include "propertystore.h"
-#include "twips.h"
+#include "layout/propertystore.h"
+#include "core/twips.h"
 
 #include <QEvent>
 #include <QWindowStateChangeEvent>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "recordedlayout.h"
+#include "layout/recordedlayout.h"
 
 #include <QPointer>
 #include <QStringList>

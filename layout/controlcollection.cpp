@@ -1,4 +1,4 @@
-#include "controlcollection.h"
+#include "layout/controlcollection.h"
 
 #include <QFrame>
 #include <QGroupBox>

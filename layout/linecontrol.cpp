@@ -1,6 +1,6 @@
-#include "linecontrol.h"
+#include "layout/linecontrol.h"
 
-#include "twips.h"
+#include "core/twips.h"
 
 #include <QPainter>
 #include <algorithm>

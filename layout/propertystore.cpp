@@ -1,4 +1,4 @@
-#include "propertystore.h"
+#include "layout/propertystore.h"
 
 #include <QFile>
 #include <QLocale>

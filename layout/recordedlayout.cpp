@@ -1,8 +1,8 @@
-#include "recordedlayout.h"
+#include "layout/recordedlayout.h"
 
-#include "controlcollection.h"
-#include "linecontrol.h"
-#include "twips.h"
+#include "layout/controlcollection.h"
+#include "layout/linecontrol.h"
+#include "core/twips.h"
 
 #include <QMainWindow>
 #include <QRectF>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controllayout.h"
+#include "layout/controllayout.h"
 
 #include <QList>
 

@@ -1,7 +1,7 @@
 #include "schedulelistcheck.h"
 
-#include "linelist.h"
-#include "schedule.h"
+#include "core/linelist.h"
+#include "core/schedule.h"
 
 #include <set>
 #include <vector>

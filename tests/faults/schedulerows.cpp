@@ -1,7 +1,7 @@
 #include "schedulerows.h"
 
-#include "roundlinelist.h"
-#include "roundlinescan.h"
+#include "core/roundlinelist.h"
+#include "core/roundlinescan.h"
 #include "schedulelistings.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "storelook.h"
 
-#include "storefile.h"
+#include "store/storefile.h"
 
 #include <QSqlDriver>
 #include <QVariant>

@@ -12,8 +12,8 @@
 // "done" or "failed: " and the reason, and ends with 0 only when the work was done.
 
 #include "schedulelistings.h"
-#include "drawstore.h"
-#include "roundlinelist.h"
+#include "store/drawstore.h"
+#include "core/roundlinelist.h"
 
 #include <QCoreApplication>
 #include <QFile>

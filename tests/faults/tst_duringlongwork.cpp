@@ -1,12 +1,12 @@
-#include "bergerzreb.h"
-#include "clearonclicklineedit.h"
+#include "windows/bergerzreb.h"
+#include "windows/clearonclicklineedit.h"
 #include "fakemessages.h"
-#include "program.h"
+#include "app/program.h"
 #include "programtest.h"
-#include "roundlinelist.h"
-#include "roundrobin.h"
+#include "core/roundlinelist.h"
+#include "windows/roundrobin.h"
 #include "schedulerows.h"
-#include "storefile.h"
+#include "store/storefile.h"
 #include "storelook.h"
 
 #include <QFile>

@@ -1,8 +1,8 @@
-#include "drawstore.h"
-#include "roundlinelist.h"
+#include "store/drawstore.h"
+#include "core/roundlinelist.h"
 #include "schedulelistings.h"
 #include "schedulerows.h"
-#include "storefile.h"
+#include "store/storefile.h"
 #include "storelook.h"
 #include "storeworkerprocess.h"
 

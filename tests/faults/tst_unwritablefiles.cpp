@@ -1,13 +1,13 @@
-#include "bergerzreb.h"
+#include "windows/bergerzreb.h"
 #include "childrun.h"
-#include "datacontrol.h"
+#include "windows/datacontrol.h"
 #include "fakemessages.h"
-#include "program.h"
+#include "app/program.h"
 #include "programtest.h"
-#include "roundrobin.h"
-#include "storefile.h"
+#include "windows/roundrobin.h"
+#include "store/storefile.h"
 #include "storelook.h"
-#include "zrebgridmodel.h"
+#include "windows/zrebgridmodel.h"
 
 #include <QDir>
 #include <QFile>

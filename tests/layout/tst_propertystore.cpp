@@ -1,6 +1,6 @@
-#include "autoresize.h"
-#include "propertystore.h"
-#include "twips.h"
+#include "layout/autoresize.h"
+#include "layout/propertystore.h"
+#include "core/twips.h"
 
 #include <QMetaProperty>
 #include <QSignalSpy>

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "bergerzreb.h"
-#include "clearonclicklineedit.h"
+#include "windows/bergerzreb.h"
+#include "windows/clearonclicklineedit.h"
 #include "fakemessages.h"
-#include "program.h"
-#include "roundrobin.h"
-#include "storefile.h"
+#include "app/program.h"
+#include "windows/roundrobin.h"
+#include "store/storefile.h"
 
 #include <QLineEdit>
 #include <QObject>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "codelinelist.h"
-#include "numberedcodelinelist.h"
-#include "roundlinelist.h"
+#include "core/codelinelist.h"
+#include "core/numberedcodelinelist.h"
+#include "core/roundlinelist.h"
 
 // The three listings of one schedule, chained as the pairing window chains them: code
 // lines, numbered code lines, round lines.

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/linelist.h"
+
+#include <QPointer>
+
+// A list whose line k is made from line k of the list before it. Filling binds it to that
+// list, whose later refills it follows; emptying unbinds it.
+class DerivedLineList : public LineList
+{
+    Q_OBJECT
+
+public:
+    using LineList::LineList;
+
+    void fillFrom(const LineList *source);
+    void clear();
+    const LineList *source() const { return m_source; }
+
+    int lineCount() const override;
+    void appendLine(int row, QByteArray &out) const override;
+
+protected:
+    // Appends the line of round (1-based) made from the source's line of that round.
+    virtual void derive(int round, QByteArrayView sourceLine, QByteArray &out) const = 0;
+
+private:
+    void bind(const LineList *source);
+
+    QPointer<const LineList> m_source;
+    mutable QByteArray m_sourceLine;
+};

@@ -1,0 +1,453 @@
+#include "formats/legacyconversion.h"
+
+#include "core/boxnumber.h"
+#include "formats/legacyaccessfile.h"
+#include "core/messages.h"
+#include "store/storefile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStringList>
+#include <QVariant>
+
+#include <array>
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <optional>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// Past this many taken kept names something is wrong with the folder, not with the names.
+constexpr int lastKeptNumber = 9999;
+
+QString shownPath(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+QString systemProblem(int code)
+{
+    return QString::fromLocal8Bit(std::strerror(code));
+}
+
+QString keptName(int number)
+{
+    return number == 1 ? QStringLiteral("data-access.mdb")
+                       : QStringLiteral("data-access-%1.mdb").arg(number);
+}
+
+// Whether a name is taken in the folder, by a file, a folder or even a dangling link.
+bool nameTaken(const QString &path)
+{
+    struct stat info;
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 || errno != ENOENT;
+}
+
+// The new store is built under this fixed name, so that what an interrupted conversion left
+// behind is found and cleared by the next one.
+QString buildingPath(const QString &programFolder)
+{
+    return QDir(programFolder).filePath(StoreFile::fileName() + QStringLiteral(".converting"));
+}
+
+// The files SQLite keeps beside a database while it works on it.
+const std::array<QString, 3> &sideSuffixes()
+{
+    static const std::array<QString, 3> suffixes{QStringLiteral("-journal"),
+                                                 QStringLiteral("-wal"), QStringLiteral("-shm")};
+    return suffixes;
+}
+
+bool removeIfPresent(const QString &path, QString *error)
+{
+    if (::unlink(QFile::encodeName(path).constData()) == 0 || errno == ENOENT)
+        return true;
+    *error = QStringLiteral("The file \"%1\" could not be removed: %2.")
+                 .arg(shownPath(path), systemProblem(errno));
+    return false;
+}
+
+// Removes a database and the files SQLite keeps beside it.
+bool removeDatabaseFiles(const QString &path, QString *error)
+{
+    for (const QString &suffix : sideSuffixes())
+        if (!removeIfPresent(path + suffix, error))
+            return false;
+    return removeIfPresent(path, error);
+}
+
+bool syncPath(const QString &path, int flags, QString *error)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), flags | O_CLOEXEC);
+    if (fd < 0 || ::fsync(fd) != 0) {
+        const int code = errno;
+        if (fd >= 0)
+            ::close(fd);
+        *error = QStringLiteral("\"%1\" could not be written to the disk: %2.")
+                     .arg(shownPath(path), systemProblem(code));
+        return false;
+    }
+    ::close(fd);
+    return true;
+}
+
+bool syncFile(const QString &path, QString *error)
+{
+    return syncPath(path, O_RDONLY, error);
+}
+
+// Makes the names in the folder (a new link, a rename) survive a power cut.
+bool syncFolder(const QString &folder, QString *error)
+{
+    return syncPath(folder, O_RDONLY | O_DIRECTORY, error);
+}
+
+bool writeAll(int fd, const char *data, ssize_t size)
+{
+    while (size > 0) {
+        const ssize_t written = ::write(fd, data, static_cast<size_t>(size));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        data += written;
+        size -= written;
+    }
+    return true;
+}
+
+enum class Copy { done, nameTaken, failed };
+
+// Copies the file to a new file target that must not exist yet, written to the disk before
+// it returns. A partial copy is removed again.
+Copy copyNew(const QString &from, const QString &target, QString *error)
+{
+    const QByteArray fromName = QFile::encodeName(from);
+    const QByteArray targetName = QFile::encodeName(target);
+    const int in = ::open(fromName.constData(), O_RDONLY | O_CLOEXEC);
+    struct stat info;
+    if (in < 0 || ::fstat(in, &info) != 0) {
+        *error = QStringLiteral("The file \"%1\" could not be read: %2.")
+                     .arg(shownPath(from), systemProblem(errno));
+        if (in >= 0)
+            ::close(in);
+        return Copy::failed;
+    }
+    const int out = ::open(targetName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
+                           info.st_mode & 0777);
+    if (out < 0) {
+        const int code = errno;
+        ::close(in);
+        if (code == EEXIST)
+            return Copy::nameTaken;
+        *error = QStringLiteral("The file \"%1\" could not be made: %2.")
+                     .arg(shownPath(target), systemProblem(code));
+        return Copy::failed;
+    }
+    std::array<char, 1 << 16> buffer;
+    bool copied = true;
+    int code = 0;
+    for (;;) {
+        const ssize_t got = ::read(in, buffer.data(), buffer.size());
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got == 0)
+            break;
+        if (got < 0 || !writeAll(out, buffer.data(), got)) {
+            code = errno;
+            copied = false;
+            break;
+        }
+    }
+    if (copied && ::fsync(out) != 0) {
+        code = errno;
+        copied = false;
+    }
+    ::close(in);
+    if (::close(out) != 0 && copied) {
+        code = errno;
+        copied = false;
+    }
+    if (!copied) {
+        ::unlink(targetName.constData());
+        *error = QStringLiteral("The original could not be copied to \"%1\": %2.")
+                     .arg(shownPath(target), systemProblem(code));
+        return Copy::failed;
+    }
+    return Copy::done;
+}
+
+// Gives the original a second name, the first free kept name: a hard link where the folder
+// allows one, else a copy. *kept receives the name's path.
+bool keepOriginal(const QString &storePath, const QString &programFolder, QString *kept,
+                  QString *error)
+{
+    const QByteArray storeName = QFile::encodeName(storePath);
+    for (int number = 1; number <= lastKeptNumber; ++number) {
+        const QString target = QDir(programFolder).filePath(keptName(number));
+        // link() and O_EXCL both refuse a taken name, so nothing existing is ever replaced.
+        if (::link(storeName.constData(), QFile::encodeName(target).constData()) == 0) {
+            *kept = target;
+            return true;
+        }
+        if (errno == EEXIST)
+            continue;
+        const Copy copy = copyNew(storePath, target, error);
+        if (copy == Copy::nameTaken)
+            continue;
+        if (copy == Copy::failed)
+            return false;
+        *kept = target;
+        return true;
+    }
+    *error = QStringLiteral("Every name from \"%1\" to \"%2\" is taken in the folder \"%3\".")
+                 .arg(keptName(1), keptName(lastKeptNumber), shownPath(programFolder));
+    return false;
+}
+
+// The text of a row as the user finds it in the old program.
+QString shownRow(int number, const LegacyAccessFile::Row &row)
+{
+    QStringList values;
+    for (std::size_t field = 0; field < row.size(); ++field)
+        values << QStringLiteral("%1 \"%2\"")
+                      .arg(QLatin1String(LegacyAccessFile::fieldNames()[field]), row[field]);
+    return QStringLiteral("Row %1 of the table Zreb (%2)").arg(number).arg(values.join(u", "));
+}
+
+// The row's values as whole numbers, or nothing and *error naming the row and the field.
+std::optional<std::array<qint16, 4>> rowValues(int number, const LegacyAccessFile::Row &row,
+                                               QString *error)
+{
+    std::array<qint16, 4> values{};
+    for (std::size_t field = 0; field < row.size(); ++field) {
+        const QLatin1String name(LegacyAccessFile::fieldNames()[field]);
+        if (row[field].isEmpty()) {
+            *error = QStringLiteral("%1 has no %2.").arg(shownRow(number, row), name);
+            return std::nullopt;
+        }
+        const std::optional<qint16> value = BoxNumber::read(row[field]);
+        if (!value) {
+            *error = QStringLiteral("%1 has a %2 that is not a whole number from -32768 to "
+                                    "32767.")
+                         .arg(shownRow(number, row), name);
+            return std::nullopt;
+        }
+        values[field] = *value;
+    }
+    return values;
+}
+
+// A connection of the conversion's own to the store being built, closed and removed when it
+// goes out of scope so the file can be renamed.
+class BuildingConnection
+{
+public:
+    explicit BuildingConnection(const QString &path)
+    {
+        static std::atomic<quint64> opened{0};
+        m_name = QStringLiteral("legacyconversion-%1").arg(++opened);
+        m_database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
+        m_database.setDatabaseName(path);
+        m_database.open();
+    }
+    ~BuildingConnection()
+    {
+        m_database.close();
+        m_database = QSqlDatabase();
+        QSqlDatabase::removeDatabase(m_name);
+    }
+    BuildingConnection(const BuildingConnection &) = delete;
+    BuildingConnection &operator=(const BuildingConnection &) = delete;
+
+    QSqlDatabase &database() { return m_database; }
+
+private:
+    QString m_name;
+    QSqlDatabase m_database;
+};
+
+// Fills the prepared store at path with every row of source, in one transaction.
+bool copyRows(const QString &path, LegacyAccessFile &source, QString *error)
+{
+    const QString writeProblem = QStringLiteral("The new store \"%1\" could not be written: %2");
+    BuildingConnection connection(path);
+    QSqlDatabase &db = connection.database();
+    if (!db.isOpen()) {
+        *error = writeProblem.arg(shownPath(path), db.lastError().text());
+        return false;
+    }
+    {
+        // A rollback journal rather than a write-ahead log: once the connection is closed
+        // the one file holds everything, so it can be renamed on its own.
+        QSqlQuery pragma(db);
+        if (!pragma.exec(QStringLiteral("PRAGMA journal_mode=DELETE")) || !pragma.next()
+            || pragma.value(0).toString().compare(u"delete", Qt::CaseInsensitive) != 0
+            || !pragma.exec(QStringLiteral("PRAGMA synchronous=FULL"))) {
+            *error = writeProblem.arg(shownPath(path), pragma.lastError().text());
+            return false;
+        }
+    }
+    if (!db.transaction()) {
+        *error = writeProblem.arg(shownPath(path), db.lastError().text());
+        return false;
+    }
+    bool copied = false;
+    {
+        QSqlQuery insert(db);
+        if (!insert.prepare(QStringLiteral(
+                "INSERT INTO Zreb (Kolo, Bijeli, Crni, System) VALUES (?, ?, ?, ?)"))) {
+            *error = writeProblem.arg(shownPath(path), insert.lastError().text());
+        } else {
+            LegacyAccessFile::Row row;
+            int number = 0;
+            for (;;) {
+                const LegacyAccessFile::Read read = source.readRow(&row, error);
+                if (read == LegacyAccessFile::Read::end) {
+                    copied = true;
+                    break;
+                }
+                if (read == LegacyAccessFile::Read::failed)
+                    break;
+                const auto values = rowValues(++number, row, error);
+                if (!values)
+                    break;
+                for (std::size_t field = 0; field < values->size(); ++field)
+                    insert.bindValue(static_cast<int>(field), int((*values)[field]));
+                if (!insert.exec()) {
+                    *error = writeProblem.arg(shownPath(path), insert.lastError().text());
+                    break;
+                }
+            }
+        }
+    }
+    if (!copied) {
+        db.rollback();
+        return false;
+    }
+    if (!db.commit()) {
+        *error = writeProblem.arg(shownPath(path), db.lastError().text());
+        db.rollback();
+        return false;
+    }
+    return true;
+}
+
+// Builds the complete new store at path; on failure nothing of it is left.
+bool buildStore(const QString &path, LegacyAccessFile &source, QString *error)
+{
+    QString ignored;
+    if (!removeDatabaseFiles(path, error))
+        return false;
+    const StoreFile::Status status = StoreFile::prepare(path);
+    bool built = status.ready;
+    if (!built)
+        *error = status.problem;
+    built = built && copyRows(path, source, error) && syncFile(path, error);
+    if (!built)
+        removeDatabaseFiles(path, &ignored);
+    return built;
+}
+
+} // namespace
+
+namespace LegacyConversion {
+
+QString keptNameIn(const QString &programFolder)
+{
+    for (int number = 1; number < lastKeptNumber; ++number)
+        if (!nameTaken(QDir(programFolder).filePath(keptName(number))))
+            return keptName(number);
+    return keptName(lastKeptNumber);
+}
+
+bool convert(const QString &programFolder, LegacyAccessFile &source, QString *keptName,
+             QString *error)
+{
+    const QString storePath = StoreFile::pathIn(programFolder);
+    const QString building = buildingPath(programFolder);
+    QString ignored;
+
+    const bool opened = source.open(storePath, error);
+    const bool built = opened && buildStore(building, source, error);
+    source.close();
+    if (!built)
+        return false;
+
+    QString kept;
+    if (!keepOriginal(storePath, programFolder, &kept, error)) {
+        removeDatabaseFiles(building, &ignored);
+        return false;
+    }
+    // Journal files beside the old file can only be left over from an SQLite store that
+    // once had this name; SQLite would play them into the new store.
+    bool placed = syncFolder(programFolder, error);
+    for (const QString &suffix : sideSuffixes())
+        placed = placed && removeIfPresent(storePath + suffix, error);
+    if (placed && ::rename(QFile::encodeName(building).constData(),
+                           QFile::encodeName(storePath).constData())
+                      != 0) {
+        *error = QStringLiteral("The new store could not take the place of \"%1\": %2.")
+                     .arg(shownPath(storePath), systemProblem(errno));
+        placed = false;
+    }
+    if (!placed) {
+        removeIfPresent(kept, &ignored);
+        removeDatabaseFiles(building, &ignored);
+        return false;
+    }
+    // The swap is done either way; a folder that cannot be synced only leaves it to the
+    // system to write the new names, and both states it can be found in are whole.
+    syncFolder(programFolder, &ignored);
+    *keptName = QFileInfo(kept).fileName();
+    return true;
+}
+
+bool offerIfNeeded(const QString &programFolder, Messages &messages)
+{
+    const QString storePath = StoreFile::pathIn(programFolder);
+    if (!LegacyAccessFile::hasAccessHeader(storePath))
+        return true;
+
+    const QString offeredName = keptNameIn(programFolder);
+    if (!messages.confirm(
+            QStringLiteral("The database file \"%1\" is in the Access format of the old program. "
+                           "Convert it into this program's format now?\n\nThe original file is "
+                           "kept, renamed to \"%2\".")
+                .arg(shownPath(storePath), offeredName))) {
+        // Declined: the file is foreign to this program's store like any other.
+        QString problem = StoreFile::prepare(storePath).problem;
+        if (problem.isEmpty())
+            problem = QStringLiteral("The database file \"%1\" is not in this program's format, "
+                                     "so the stored systems cannot be used.")
+                          .arg(shownPath(storePath));
+        messages.inform(problem);
+        return false;
+    }
+
+    LegacyAccessFile source;
+    QString kept;
+    QString error;
+    if (!convert(programFolder, source, &kept, &error)) {
+        messages.inform(QStringLiteral("The database file \"%1\" was not converted and is left "
+                                       "as it was.\n\n%2")
+                            .arg(shownPath(storePath), error));
+        return false;
+    }
+    if (kept != offeredName)
+        messages.inform(QStringLiteral("The database file \"%1\" was converted. The original "
+                                       "is kept as \"%2\".")
+                            .arg(shownPath(storePath), kept));
+    return true;
+}
+
+} // namespace LegacyConversion

@@ -1,7 +1,0 @@
-#include "clearonclicklineedit.h"
-
-void ClearOnClickLineEdit::mousePressEvent(QMouseEvent *event)
-{
-    clear();
-    QLineEdit::mousePressEvent(event);
-}

@@ -1,0 +1,395 @@
+#include "store/storefile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryFile>
+#include <QUrl>
+#include <QVariant>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cstddef>
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+// The first bytes of every SQLite database file.
+constexpr char sqliteHeader[] = "SQLite format 3"; // the terminating zero belongs to it
+constexpr int sqliteHeaderSize = 16;
+
+constexpr int busyTimeoutMs = 5000;
+
+QString shown(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+// A connection name no other connection of the process uses.
+QString uniqueConnectionName(const char *purpose)
+{
+    static std::atomic<quint64> made{0};
+    return QStringLiteral("storefile-%1-%2").arg(QLatin1String(purpose)).arg(++made);
+}
+
+// The file named as an SQLite URI, so the open mode can be stated: "ro" and "rw" never
+// create a missing file.
+QString uriFor(const QString &path, const char *mode)
+{
+    return QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toString(QUrl::FullyEncoded) +
+           QStringLiteral("?mode=") + QLatin1String(mode);
+}
+
+// How a present file can be reached: written, only read, or only read in a folder where
+// nobody can write, so that SQLite can neither make the files its readers share nor need
+// them, since no one can change the database there.
+enum class Reach { Write, Read, ReadUnchangeable };
+
+Reach reachOf(const QString &path)
+{
+    const QFileInfo info(path);
+    const bool folderWritable =
+        ::access(QFile::encodeName(info.absolutePath()).constData(), W_OK) == 0;
+    if (folderWritable &&
+        ::access(QFile::encodeName(info.absoluteFilePath()).constData(), W_OK) == 0)
+        return Reach::Write;
+    if (!folderWritable && !QFileInfo::exists(path + QStringLiteral("-wal")))
+        return Reach::ReadUnchangeable;
+    return Reach::Read;
+}
+
+// The file named for reading only, in the way its folder allows.
+QString readUri(const QString &path)
+{
+    return uriFor(path, reachOf(path) == Reach::ReadUnchangeable ? "ro&immutable=1" : "ro");
+}
+
+enum class Header { Sqlite, Foreign, Unreadable };
+
+// Read through the engine's own file layer, never by opening and closing the file directly:
+// locks on a file belong to the whole process, and closing any handle on it would drop those
+// of this process's connections, after which another program leaving the store would take
+// their log away from under them. The engine keeps such a handle open until they let go.
+Header readHeader(const QString &path, QString *reason)
+{
+    sqlite3_vfs *const vfs = sqlite3_vfs_find(nullptr);
+    if (!vfs) {
+        *reason = QStringLiteral("the database engine has no file layer");
+        return Header::Unreadable;
+    }
+    // The layer reads parameters after the name, so the name ends in several zeros; it must
+    // live until the file is closed.
+    const QByteArray name =
+        QFile::encodeName(QFileInfo(path).absoluteFilePath()) + QByteArray(4, '\0');
+    std::vector<std::max_align_t> space(std::size_t(vfs->szOsFile) / sizeof(std::max_align_t) + 1);
+    auto *file = reinterpret_cast<sqlite3_file *>(space.data());
+    int flags = 0;
+    if (vfs->xOpen(vfs, name.constData(), file, SQLITE_OPEN_MAIN_DB | SQLITE_OPEN_READONLY,
+                   &flags) != SQLITE_OK) {
+        *reason = qt_error_string(errno);
+        if (file->pMethods)
+            file->pMethods->xClose(file);
+        return Header::Unreadable;
+    }
+    char start[sqliteHeaderSize];
+    const int read = file->pMethods->xRead(file, start, sqliteHeaderSize, 0);
+    file->pMethods->xClose(file);
+    if (read == SQLITE_IOERR_SHORT_READ)
+        return Header::Foreign;
+    if (read != SQLITE_OK) {
+        *reason = QStringLiteral("it could not be read");
+        return Header::Unreadable;
+    }
+    return std::equal(start, start + sqliteHeaderSize, sqliteHeader) ? Header::Sqlite
+                                                                     : Header::Foreign;
+}
+
+// A connection that is closed and removed again when it goes out of scope. Queries on it
+// must be gone before then.
+class ScopedConnection
+{
+public:
+    ScopedConnection(const QString &uri, const QString &options, const char *purpose)
+        : m_name(uniqueConnectionName(purpose))
+    {
+        m_database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
+        m_database.setDatabaseName(uri);
+        m_database.setConnectOptions(options);
+        m_database.open();
+    }
+    ~ScopedConnection()
+    {
+        m_database.close();
+        m_database = QSqlDatabase();
+        QSqlDatabase::removeDatabase(m_name);
+    }
+    ScopedConnection(const ScopedConnection &) = delete;
+    ScopedConnection &operator=(const ScopedConnection &) = delete;
+
+    QSqlDatabase &database() { return m_database; }
+
+private:
+    QString m_name;
+    QSqlDatabase m_database;
+};
+
+QString foreignProblem(const QString &path)
+{
+    return QStringLiteral("The file \"%1\" is not a database this program can read (it may be "
+                          "an old Access-format file). It has been left as it is; move it "
+                          "away to start with a new, empty database.")
+        .arg(shown(path));
+}
+
+QString tableProblem(const QString &path)
+{
+    return QStringLiteral("The database \"%1\" has no table Zreb with the fields Kolo, Bijeli, "
+                          "Crni and System. It has been left as it is.")
+        .arg(shown(path));
+}
+
+QString unreadableProblem(const QString &path, const QString &reason)
+{
+    return QStringLiteral("The database file \"%1\" could not be read: %2")
+        .arg(shown(path), reason);
+}
+
+// Reads the present file without writing to it: an SQLite database whose table Zreb has
+// the four fields and a row identifier.
+StoreFile::Status checkPresent(const QString &path)
+{
+    StoreFile::Status status;
+    QString reason;
+    switch (readHeader(path, &reason)) {
+    case Header::Unreadable:
+        status.problem = unreadableProblem(path, reason);
+        return status;
+    case Header::Foreign:
+        status.problem = foreignProblem(path);
+        return status;
+    case Header::Sqlite:
+        break;
+    }
+
+    ScopedConnection connection(readUri(path),
+                                QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI;"
+                                               "QSQLITE_BUSY_TIMEOUT=%1")
+                                    .arg(busyTimeoutMs),
+                                "check");
+    if (!connection.database().isOpen()) {
+        status.problem = unreadableProblem(path, connection.database().lastError().text());
+        return status;
+    }
+    {
+        QSqlQuery table(connection.database());
+        table.setForwardOnly(true);
+        if (!table.exec(QStringLiteral("SELECT count(*) FROM sqlite_schema "
+                                       "WHERE type = 'table' AND name = 'Zreb' COLLATE NOCASE")) ||
+            !table.next()) {
+            // A file with a valid header but damaged inside ends here too.
+            status.problem = unreadableProblem(path, table.lastError().text());
+            return status;
+        }
+        if (table.value(0).toInt() != 1) {
+            status.problem = tableProblem(path);
+            return status;
+        }
+        QSqlQuery fields(connection.database());
+        fields.setForwardOnly(true);
+        // Preparing names every field the grid reads; a missing one fails here.
+        if (!fields.prepare(QStringLiteral("SELECT rowid, Kolo, Bijeli, Crni, System FROM Zreb "
+                                           "LIMIT 0"))) {
+            status.problem = tableProblem(path);
+            return status;
+        }
+    }
+    status.ready = true;
+    return status;
+}
+
+bool syncPath(const QString &path, int flags)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), flags | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool synced = ::fsync(fd) == 0;
+    return ::close(fd) == 0 && synced;
+}
+
+void removeWithCompanions(const QString &path)
+{
+    QFile::remove(path);
+    QFile::remove(path + QStringLiteral("-journal"));
+    QFile::remove(path + QStringLiteral("-wal"));
+    QFile::remove(path + QStringLiteral("-shm"));
+}
+
+// Makes the table and its index in a fresh file beside the final one, then gives it the
+// final name in one step, so the store is either absent or complete.
+StoreFile::Status create(const QString &path)
+{
+    StoreFile::Status status;
+    const QFileInfo target(path);
+    const auto failure = [&](const QString &reason) {
+        status.problem = QStringLiteral("The database file \"%1\" could not be created: %2")
+                             .arg(shown(path), reason);
+        return status;
+    };
+
+    QTemporaryFile temporary(
+        target.absoluteDir().filePath(target.fileName() + QStringLiteral(".new-XXXXXX")));
+    temporary.setAutoRemove(false);
+    if (!temporary.open())
+        return failure(temporary.errorString());
+    const QString made = temporary.fileName();
+    temporary.close();
+
+    {
+        // When the only connection closes, SQLite folds its journal back into the file and
+        // removes it, so renaming the one file moves the whole database.
+        ScopedConnection connection(uriFor(made, "rw"), QStringLiteral("QSQLITE_OPEN_URI"),
+                                    "create");
+        QSqlDatabase &database = connection.database();
+        if (!database.isOpen()) {
+            const QString reason = database.lastError().text();
+            removeWithCompanions(made);
+            return failure(reason);
+        }
+        const QStringList statements{
+            QStringLiteral("PRAGMA synchronous=FULL"),
+            QStringLiteral("BEGIN"),
+            QStringLiteral("CREATE TABLE Zreb (Kolo INTEGER, Bijeli INTEGER, Crni INTEGER, "
+                           "System INTEGER) STRICT"),
+            QStringLiteral("CREATE INDEX ZrebDisplayOrder ON Zreb (System, Kolo, Bijeli, Crni)"),
+            QStringLiteral("COMMIT"),
+            // Kept in the file: every later connection reads while another writes.
+            QStringLiteral("PRAGMA journal_mode=WAL"),
+        };
+        for (const QString &statement : statements) {
+            QSqlQuery query(database);
+            if (!query.exec(statement)) {
+                const QString reason = query.lastError().text();
+                query = QSqlQuery();
+                connection.database().close();
+                removeWithCompanions(made);
+                return failure(reason);
+            }
+        }
+    }
+
+    if (!syncPath(made, O_RDONLY)) {
+        removeWithCompanions(made);
+        return failure(QStringLiteral("the new file could not be written to the disk."));
+    }
+    // Qt renames without replacing: if another program made the file meanwhile, keep theirs.
+    QFile file(made);
+    if (!file.rename(path)) {
+        const QString reason = file.errorString();
+        removeWithCompanions(made);
+        if (QFileInfo::exists(path))
+            return checkPresent(path);
+        return failure(reason);
+    }
+    // The new name itself must reach the disk, or a power cut could still lose the file.
+    syncPath(target.absolutePath(), O_RDONLY | O_DIRECTORY);
+    status.ready = true;
+    return status;
+}
+
+} // namespace
+
+namespace StoreFile {
+
+QString fileName()
+{
+    return QStringLiteral("data.mdb");
+}
+
+QString pathIn(const QString &programFolder)
+{
+    return QDir(programFolder).filePath(fileName());
+}
+
+Status prepare(const QString &path)
+{
+    const QFileInfo info(path);
+    if (info.exists() || info.isSymLink())
+        return checkPresent(path);
+
+    // Journal files without their database would be replayed into a new file of the same
+    // name and damage it; they are the user's to look at, so nothing is made.
+    for (const char *suffix : {"-journal", "-wal"}) {
+        const QString leftover = path + QLatin1String(suffix);
+        if (QFileInfo::exists(leftover)) {
+            Status status;
+            status.problem = QStringLiteral("The database file \"%1\" is missing, but \"%2\" "
+                                            "is left over from it. Move that file away to start "
+                                            "with a new, empty database.")
+                                 .arg(shown(path), shown(leftover));
+            return status;
+        }
+    }
+    return create(path);
+}
+
+QSqlDatabase open(const QString &path, const QString &connectionName, QString *error)
+{
+    const auto fail = [&](const QString &reason) {
+        *error = QStringLiteral("The database file \"%1\" could not be opened: %2")
+                     .arg(shown(path), reason);
+        QSqlDatabase::removeDatabase(connectionName);
+        return QSqlDatabase();
+    };
+
+    // SQLite would take an empty file for a new database and write into it; only a file
+    // that already is an SQLite database is opened.
+    QString reason;
+    switch (readHeader(path, &reason)) {
+    case Header::Unreadable:
+        *error = unreadableProblem(path, reason);
+        return QSqlDatabase();
+    case Header::Foreign:
+        *error = foreignProblem(path);
+        return QSqlDatabase();
+    case Header::Sqlite:
+        break;
+    }
+
+    {
+        // A file that cannot be written is still opened, so what is stored can be shown;
+        // every write on it then fails and says so.
+        const bool writable = reachOf(path) == Reach::Write;
+        QSqlDatabase database =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
+        database.setDatabaseName(writable ? uriFor(path, "rw") : readUri(path));
+        database.setConnectOptions(
+            QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1%2")
+                .arg(busyTimeoutMs)
+                .arg(writable ? QString() : QStringLiteral(";QSQLITE_OPEN_READONLY")));
+        if (!database.open())
+            reason = database.lastError().text();
+        else if (writable) {
+            QSqlQuery query(database);
+            query.setForwardOnly(true);
+            if (!query.exec(QStringLiteral("PRAGMA journal_mode=WAL")) || !query.next())
+                reason = query.lastError().text();
+            else if (query.value(0).toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) !=
+                     0)
+                reason = QStringLiteral("it could not be switched to write-ahead logging.");
+            else if (!query.exec(QStringLiteral("PRAGMA synchronous=FULL")))
+                reason = query.lastError().text();
+        }
+        if (reason.isEmpty())
+            return database;
+        database.close();
+    }
+    return fail(reason);
+}
+
+} // namespace StoreFile

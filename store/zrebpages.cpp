@@ -1,0 +1,138 @@
+#include "store/zrebpages.h"
+
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <algorithm>
+
+namespace {
+
+const QString selectedFields = QStringLiteral("SELECT rowid, Kolo, Bijeli, Crni, System FROM Zreb");
+
+// The value of a sort key in a row that has been read.
+QVariant keyValue(const ZrebPages::Row &row, const QString &key)
+{
+    static const QStringList fieldNames{QStringLiteral("Kolo"), QStringLiteral("Bijeli"),
+                                        QStringLiteral("Crni"), QStringLiteral("System")};
+    const qsizetype field = fieldNames.indexOf(key);
+    return field < 0 ? QVariant(row.rowid) : row.fields[std::size_t(field)];
+}
+
+QString orderBy(const QStringList &keys, bool descending)
+{
+    QStringList terms;
+    for (const QString &key : keys)
+        terms << (descending ? key + QStringLiteral(" DESC") : key);
+    return QStringLiteral(" ORDER BY ") + terms.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+void ZrebPages::reset(const QString &connectionName, const RecordSource &source, int rowCount)
+{
+    m_connectionName = connectionName;
+    m_source = source;
+    m_rowCount = rowCount;
+    forget();
+}
+
+void ZrebPages::forget()
+{
+    m_pages.clear();
+}
+
+ZrebPages::Page *ZrebPages::find(int number)
+{
+    const auto found = std::find_if(m_pages.begin(), m_pages.end(),
+                                    [number](const Page &page) { return page.number == number; });
+    return found == m_pages.end() ? nullptr : &*found;
+}
+
+const ZrebPages::Row *ZrebPages::row(int position)
+{
+    if (position < 0 || position >= m_rowCount)
+        return nullptr;
+    const int number = position / pageSize;
+    Page *page = find(number);
+    if (!page) {
+        QList<Row> rows;
+        if (!read(number, &rows))
+            return nullptr;
+        if (int(m_pages.size()) >= pagesKept)
+            m_pages.erase(
+                std::min_element(m_pages.begin(), m_pages.end(), [](const Page &a, const Page &b) {
+                    return a.lastUse < b.lastUse;
+                }));
+        m_pages.push_back({number, 0, std::move(rows)});
+        page = &m_pages.back();
+    }
+    page->lastUse = ++m_uses;
+    const int inPage = position % pageSize;
+    return inPage < page->rows.size() ? &page->rows.at(inPage) : nullptr;
+}
+
+bool ZrebPages::read(int number, QList<Row> *rows)
+{
+    const int first = number * pageSize;
+    const int wanted = std::min(pageSize, m_rowCount - first);
+    const QStringList keys = m_source.orderKeys();
+
+    // Where the page starts: after the last row of the page before it, before the first row
+    // of the page after it, or a number of rows from the nearer end. A neighbour's edge row
+    // serves only when none of its keys is empty, since an empty field compares with nothing.
+    const Row *after = nullptr;
+    const Row *before = nullptr;
+    const auto usable = [&keys](const Row &edge) {
+        return std::none_of(keys.begin(), keys.end(),
+                            [&edge](const QString &key) { return keyValue(edge, key).isNull(); });
+    };
+    if (const Page *previous = find(number - 1);
+        previous && previous->rows.size() == pageSize && usable(previous->rows.last()))
+        after = &previous->rows.last();
+    else if (const Page *next = find(number + 1);
+             next && !next->rows.isEmpty() && usable(next->rows.first()))
+        before = &next->rows.first();
+    const int fromEnd = m_rowCount - (first + wanted);
+    const bool descending = before || (!after && fromEnd < first);
+
+    QString sql = selectedFields + m_source.whereClause();
+    QVariantList values = m_source.boundValues();
+    if (after || before) {
+        QStringList placeholders;
+        for (const QString &key : keys) {
+            placeholders << QStringLiteral("?");
+            values << keyValue(after ? *after : *before, key);
+        }
+        sql += (m_source.whereClause().isEmpty() ? QStringLiteral(" WHERE (")
+                                                 : QStringLiteral(" AND (")) +
+               keys.join(QStringLiteral(", ")) +
+               (after ? QStringLiteral(") > (") : QStringLiteral(") < (")) +
+               placeholders.join(QStringLiteral(", ")) + QStringLiteral(")");
+    }
+    sql += orderBy(keys, descending) + QStringLiteral(" LIMIT ? OFFSET ?");
+    values << wanted << (after || before ? 0 : descending ? fromEnd : first);
+
+    // Forward only: a scrollable query would keep every row it has passed.
+    QSqlQuery query(QSqlDatabase::database(m_connectionName, false));
+    query.setForwardOnly(true);
+    if (!query.prepare(sql))
+        return false;
+    for (const QVariant &value : values)
+        query.addBindValue(value);
+    if (!query.exec())
+        return false;
+    rows->reserve(wanted);
+    while (query.next()) {
+        Row row;
+        row.rowid = query.value(0).toLongLong();
+        for (int field = 0; field < 4; ++field)
+            row.fields[std::size_t(field)] = query.value(field + 1);
+        rows->append(std::move(row));
+    }
+    if (query.lastError().isValid())
+        return false;
+    if (descending)
+        std::reverse(rows->begin(), rows->end());
+    return true;
+}

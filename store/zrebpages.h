@@ -1,0 +1,59 @@
+#pragma once
+
+#include "store/recordsource.h"
+
+#include <QList>
+#include <QString>
+#include <QVariant>
+
+#include <array>
+#include <vector>
+
+// The rows of a record source, read a page at a time and only when asked for: a few pages
+// are kept, the least recently used is dropped. A page next to one already read is found
+// from that page's last (or first) row; any other page is counted off from the nearer end,
+// so the last row costs as little as the first. No statement stays open between reads.
+class ZrebPages
+{
+public:
+    static constexpr int pageSize = 256;
+    static constexpr int pagesKept = 8;
+
+    // One stored row: its identifier and Kolo, Bijeli, Crni, System as the file holds them
+    // (a field may be empty).
+    struct Row
+    {
+        qint64 rowid = 0;
+        std::array<QVariant, 4> fields;
+    };
+
+    // Starts over on rowCount rows of source, read through the named connection.
+    void reset(const QString &connectionName, const RecordSource &source, int rowCount);
+
+    // Drops every page, so the next read sees the table as it is now.
+    void forget();
+
+    // The row at position (from 0), reading its page when needed; nullptr when the page
+    // cannot be read or the table no longer holds that many rows.
+    const Row *row(int position);
+
+    // How many pages are held now.
+    int pagesHeld() const { return int(m_pages.size()); }
+
+private:
+    struct Page
+    {
+        int number = 0;
+        quint64 lastUse = 0;
+        QList<Row> rows;
+    };
+
+    Page *find(int number);
+    bool read(int number, QList<Row> *rows);
+
+    QString m_connectionName;
+    RecordSource m_source;
+    int m_rowCount = 0;
+    quint64 m_uses = 0;
+    std::vector<Page> m_pages;
+};

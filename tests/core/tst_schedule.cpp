@@ -1,0 +1,199 @@
+#include "core/codeline.h"
+#include "core/roundlisting.h"
+#include "core/schedule.h"
+#include "schedulelistings.h"
+
+#include <QAbstractItemModelTester>
+#include <QSet>
+#include <QTest>
+
+// The schedule and its three listings, checked against hand-worked rounds and against
+// what every round robin must be.
+class TestSchedule : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void padNumber_data()
+    {
+        QTest::addColumn<int>("n");
+        QTest::addColumn<QString>("padded");
+        QTest::newRow("one digit") << 7 << "0007";
+        QTest::newRow("two digits") << 42 << "0042";
+        QTest::newRow("three digits") << 999 << "0999";
+        QTest::newRow("four digits") << 1000 << "1000";
+        QTest::newRow("five digits") << 10000 << "";
+        QTest::newRow("negative") << -5 << "00-5";
+    }
+    void padNumber()
+    {
+        QFETCH(int, n);
+        QFETCH(QString, padded);
+        QCOMPARE(CodeLine::PadNumber(static_cast<qint16>(n)), padded);
+    }
+
+    void workedRounds_data()
+    {
+        QTest::addColumn<int>("competitors");
+        QTest::addColumn<int>("round");
+        QTest::addColumn<QString>("codeLine");
+        QTest::addColumn<QString>("numberedLine");
+        QTest::addColumn<QString>("roundLine");
+        QTest::newRow("2/1") << 2 << 1 << "00010002" << "Round#1 0001 0002 "
+                             << "Round (1) 1-2 ";
+        QTest::newRow("4/1") << 4 << 1 << "0001000400020003" << "Round#1 0001 0004 0002 0003 "
+                             << "Round (1) 1-4 2-3 ";
+        QTest::newRow("4/2") << 4 << 2 << "0003000100040002" << "Round#2 0003 0001 0004 0002 "
+                             << "Round (2) 3-1 4-2 ";
+        QTest::newRow("4/3") << 4 << 3 << "0001000200030004" << "Round#3 0001 0002 0003 0004 "
+                             << "Round (3) 1-2 3-4 ";
+        const char *six[][3] = {
+            {"000100060002000500030004", "Round#1 0001 0006 0002 0005 0003 0004 ",
+             "Round (1) 1-6 2-5 3-4 "},
+            {"000500010006000400020003", "Round#2 0005 0001 0006 0004 0002 0003 ",
+             "Round (2) 5-1 6-4 2-3 "},
+            {"000100040005000300060002", "Round#3 0001 0004 0005 0003 0006 0002 ",
+             "Round (3) 1-4 5-3 6-2 "},
+            {"000300010004000200050006", "Round#4 0003 0001 0004 0002 0005 0006 ",
+             "Round (4) 3-1 4-2 5-6 "},
+            {"000100020003000600040005", "Round#5 0001 0002 0003 0006 0004 0005 ",
+             "Round (5) 1-2 3-6 4-5 "},
+        };
+        for (int k = 1; k <= 5; ++k)
+            QTest::addRow("6/%d", k) << 6 << k << six[k - 1][0] << six[k - 1][1] << six[k - 1][2];
+        QTest::newRow("10/1") << 10 << 1 << "0001001000020009000300080004000700050006"
+                              << "Round#1 0001 0010 0002 0009 0003 0008 0004 0007 0005 0006 "
+                              << "Round (1) 1-10 2-9 3-8 4-7 5-6 ";
+        QTest::newRow("10/2") << 10 << 2 << "0009000100100008000200070003000600040005"
+                              << "Round#2 0009 0001 0010 0008 0002 0007 0003 0006 0004 0005 "
+                              << "Round (2) 9-1 10-8 2-7 3-6 4-5 ";
+        QTest::newRow("10/9") << 10 << 9 << "0001000200030010000400090005000800060007"
+                              << "Round#9 0001 0002 0003 0010 0004 0009 0005 0008 0006 0007 "
+                              << "Round (9) 1-2 3-10 4-9 5-8 6-7 ";
+        QTest::newRow("12/10")
+            << 12 << 10 << "000300010004000200050012000600110007001000080009"
+            << "Round#10 0003 0001 0004 0002 0005 0012 0006 0011 0007 0010 0008 0009 "
+            << "Round (10) 3-1 4-2 5-12 6-11 7-10 8-9 ";
+    }
+    void workedRounds()
+    {
+        QFETCH(int, competitors);
+        QFETCH(int, round);
+        QFETCH(QString, codeLine);
+        QFETCH(QString, numberedLine);
+        QFETCH(QString, roundLine);
+        const ScheduleListings listings(competitors);
+        QCOMPARE(listings.codes.lineCount(), competitors - 1);
+        QCOMPARE(listings.codes.line(round - 1), codeLine);
+        QCOMPARE(listings.numbered.line(round - 1), numberedLine);
+        QCOMPARE(listings.rounds.line(round - 1), roundLine);
+    }
+
+    // The reading rule holds for any text, not only for well-formed numbered code lines:
+    // a number starts at a blank with another blank five characters on.
+    void roundLineFromAnyText_data()
+    {
+        QTest::addColumn<QByteArray>("numbered");
+        QTest::addColumn<QByteArray>("roundLine");
+        QTest::newRow("well formed") << QByteArray("Round#1 0001 0002 ") << QByteArray("Round (1) 1-2 ");
+        QTest::newRow("leading blanks inside") << QByteArray("Round#1   12 0003 ")
+                                               << QByteArray("Round (1) 12-3 ");
+        QTest::newRow("letters read as 0") << QByteArray("Round#1 abcd 0002 ")
+                                           << QByteArray("Round (1) 0-2 ");
+        QTest::newRow("digits then a letter") << QByteArray("Round#1 12x4 0002 ")
+                                              << QByteArray("Round (1) 12-2 ");
+        QTest::newRow("no closing blank") << QByteArray("Round#1 0001 0002")
+                                          << QByteArray("Round (1) 1-");
+        QTest::newRow("blank runs") << QByteArray("Round#1        ")
+                                    << QByteArray("Round (1) 0-0 0-");
+        QTest::newRow("empty") << QByteArray() << QByteArray("Round (1) ");
+    }
+    void roundLineFromAnyText()
+    {
+        QFETCH(QByteArray, numbered);
+        QFETCH(QByteArray, roundLine);
+        QByteArray out("kept:");
+        RoundListing::appendRoundLine(1, numbered, out);
+        QCOMPARE(out, "kept:" + roundLine);
+    }
+
+    // Every competitor once per round, every pair once in all, competitor 1 alternating
+    // colours from white, and the line lengths that the listings promise.
+    void roundRobinProperties_data()
+    {
+        QTest::addColumn<int>("competitors");
+        for (int n : {2, 4, 6, 8, 10, 12, 14, 16, 30, 64, 100, 102, 998, 1000})
+            QTest::addRow("%d", n) << n;
+    }
+    void roundRobinProperties()
+    {
+        QFETCH(int, competitors);
+        const Schedule schedule(competitors);
+        QCOMPARE(schedule.rounds(), competitors - 1);
+        QSet<int> pairs;
+        for (int k = 1; k <= schedule.rounds(); ++k) {
+            QSet<int> seen;
+            for (int g = 0; g < schedule.gamesPerRound(); ++g) {
+                const Game game = schedule.game(k, g);
+                QVERIFY(game.white >= 1 && game.white <= competitors);
+                QVERIFY(game.black >= 1 && game.black <= competitors);
+                seen << game.white << game.black;
+                const int low = qMin(game.white, game.black), high = qMax(game.white, game.black);
+                pairs << low * 10000 + high;
+            }
+            QCOMPARE(seen.size(), competitors);
+            const Game first = schedule.game(k, 0);
+            QCOMPARE(k % 2 == 1 ? first.white : first.black, qint16(1));
+        }
+        QCOMPARE(pairs.size(), competitors * (competitors - 1) / 2);
+
+        const ScheduleListings listings(competitors);
+        for (int row : {0, competitors / 2 - 1, competitors - 2}) {
+            const int round = row + 1;
+            const int roundDigits = QString::number(round).size();
+            QCOMPARE(listings.codes.line(row).size(), 4 * competitors);
+            QCOMPARE(listings.numbered.line(row).size(), 7 + roundDigits + 5 * competitors);
+            const QString line = listings.rounds.line(row);
+            QVERIFY(line.endsWith(u' ') && !line.endsWith(QLatin1String("  ")));
+            QVERIFY(!line.contains(QLatin1String("  ")));
+            QCOMPARE(line.count(u'-'), competitors / 2);
+        }
+    }
+
+    // The largest schedule the window takes: its last line, long round numbers and all.
+    void largestSchedule()
+    {
+        const ScheduleListings listings(6550);
+        QCOMPARE(listings.rounds.lineCount(), 6549);
+        const QString last = listings.rounds.line(6548);
+        QVERIFY(last.startsWith(QLatin1String("Round (6549) 1-2 3-6550 4-6549 ")));
+        QCOMPARE(listings.numbered.line(6548).size(), 7 + 4 + 5 * 6550);
+    }
+
+    void refillReplacesLines()
+    {
+        ScheduleListings listings(6);
+        listings.codes.fill(4);
+        QCOMPARE(listings.rounds.lineCount(), 3);
+        QCOMPARE(listings.rounds.line(0), QStringLiteral("Round (1) 1-4 2-3 "));
+        listings.numbered.clear();
+        QCOMPARE(listings.rounds.lineCount(), 0);
+    }
+
+    void modelsAreSound()
+    {
+        ScheduleListings listings(8);
+        QAbstractItemModelTester codes(&listings.codes);
+        QAbstractItemModelTester numbered(&listings.numbered);
+        QAbstractItemModelTester rounds(&listings.rounds);
+        listings.codes.fill(12);
+        listings.numbered.fillFrom(&listings.codes);
+        listings.rounds.clear();
+        listings.rounds.fillFrom(&listings.numbered);
+        listings.codes.clear();
+        QCOMPARE(listings.rounds.rowCount(), 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSchedule)
+#include "tst_schedule.moc"

@@ -1,0 +1,362 @@
+#include "fakemessages.h"
+#include "formats/legacyaccessfile.h"
+#include "formats/legacyconversion.h"
+#include "store/storefile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <tuple>
+
+using Row = std::tuple<int, int, int, int>; // Kolo, Bijeli, Crni, System
+
+namespace {
+
+// The rows of Zreb in the old test file, in the order the file holds them.
+const QList<Row> &fixtureRows()
+{
+    static const QList<Row> rows{
+        {1, 1, 4, 4}, {1, 2, 3, 4}, {2, 3, 1, 4}, {2, 4, 2, 4}, {3, 1, 2, 4}, {3, 3, 4, 4},
+        {1, 1, 6, 6}, {1, 2, 5, 6}, {1, 3, 4, 6}, {2, 5, 1, 6}, {2, 6, 4, 6}, {2, 2, 3, 6},
+        {3, 1, 4, 6}, {3, 5, 3, 6}, {3, 6, 2, 6}, {4, 3, 1, 6}, {4, 4, 2, 6}, {4, 5, 6, 6},
+        {5, 1, 2, 6}, {5, 3, 6, 6}, {5, 4, 5, 6}};
+    return rows;
+}
+
+QByteArray bytesOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// Every name in the folder, hidden ones and SQLite's journals included.
+QStringList namesIn(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System
+                                      | QDir::NoDotAndDotDot,
+                                  QDir::Name);
+}
+
+// The rows of Zreb in the order they were written, read on a connection of the test's own.
+QList<Row> storedRows(const QString &path)
+{
+    QList<Row> rows;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"),
+                                                    QStringLiteral("check"));
+        db.setDatabaseName(path);
+        if (db.open()) {
+            QSqlQuery query(db);
+            if (!query.exec(QStringLiteral(
+                    "SELECT Kolo, Bijeli, Crni, System FROM Zreb ORDER BY rowid")))
+                qWarning() << query.lastError().text();
+            while (query.next())
+                rows.append({query.value(0).toInt(), query.value(1).toInt(),
+                             query.value(2).toInt(), query.value(3).toInt()});
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("check"));
+    return rows;
+}
+
+// The old file as it reads, except for one row changed on its way or a failure after a
+// number of rows: the faults a damaged or unusual file brings, at a chosen place.
+class AlteredAccessFile final : public LegacyAccessFile
+{
+public:
+    int failAfter = -1;   // rows handed out before reading fails; -1 never
+    int alteredRow = 0;   // from 1; 0 none
+    int alteredField = 0; // index into the row
+    QString alteredValue;
+
+    Read readRow(Row *row, QString *error) override
+    {
+        if (m_read == failAfter) {
+            *error = QStringLiteral("The disk stopped answering.");
+            return Read::failed;
+        }
+        const Read read = LegacyAccessFile::readRow(row, error);
+        if (read == Read::row && ++m_read == alteredRow)
+            (*row)[static_cast<std::size_t>(alteredField)] = alteredValue;
+        return read;
+    }
+
+private:
+    int m_read = 0;
+};
+
+} // namespace
+
+class TestLegacy : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+
+    void recognisesTheAccessHeader_data();
+    void recognisesTheAccessHeader();
+    void convertsEveryRowInOrder_data();
+    void convertsEveryRowInOrder();
+    void clearsWhatAnInterruptedConversionLeft();
+    void declinedLeavesTheFileAlone();
+    void failureChangesNothing_data();
+    void failureChangesNothing();
+    void foreignStructureIsReported_data();
+    void foreignStructureIsReported();
+    void foreignFileIsNotOffered();
+
+private:
+    QString storePath() const { return StoreFile::pathIn(m_folder->path()); }
+
+    QByteArray m_fixture;
+    std::unique_ptr<QTemporaryDir> m_folder;
+};
+
+void TestLegacy::initTestCase()
+{
+    m_fixture = bytesOf(QStringLiteral(LEGACY_FIXTURE));
+    QVERIFY2(!m_fixture.isEmpty(), LEGACY_FIXTURE " cannot be read");
+}
+
+// Every test starts with a folder of its own holding a copy of the old file as "data.mdb".
+void TestLegacy::init()
+{
+    m_folder = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_folder->isValid());
+    QVERIFY(writeFile(storePath(), m_fixture));
+}
+
+void TestLegacy::recognisesTheAccessHeader_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("access");
+
+    const QByteArray lead("\x00\x01\x00\x00", 4);
+    QTest::newRow("Jet") << lead + "Standard Jet DB" + QByteArray(100, '\0') << true;
+    QTest::newRow("ACE") << lead + "Standard ACE DB" + QByteArray(100, '\0') << true;
+    QTest::newRow("header only") << lead + "Standard Jet DB" << true;
+    QTest::newRow("cut short") << lead + "Standard Jet D" << false;
+    QTest::newRow("other lead") << QByteArray("\x00\x02\x00\x00Standard Jet DB", 19) << false;
+    QTest::newRow("kind elsewhere") << "Standard Jet DB" + QByteArray(20, '\0') << false;
+    QTest::newRow("SQLite") << QByteArray("SQLite format 3\0", 16) + QByteArray(100, '\0')
+                            << false;
+    QTest::newRow("empty") << QByteArray() << false;
+}
+
+void TestLegacy::recognisesTheAccessHeader()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, access);
+    const QString path = m_folder->filePath(QStringLiteral("probe.mdb"));
+    QVERIFY(writeFile(path, bytes));
+    QCOMPARE(LegacyAccessFile::hasAccessHeader(path), access);
+    QVERIFY(LegacyAccessFile::hasAccessHeader(storePath()));
+    QVERIFY(!LegacyAccessFile::hasAccessHeader(m_folder->filePath(QStringLiteral("none.mdb"))));
+}
+
+void TestLegacy::convertsEveryRowInOrder_data()
+{
+    QTest::addColumn<QStringList>("taken");
+    QTest::addColumn<QString>("kept");
+
+    QTest::newRow("first kept name") << QStringList{} << QStringLiteral("data-access.mdb");
+    QTest::newRow("first taken") << QStringList{QStringLiteral("data-access.mdb")}
+                                 << QStringLiteral("data-access-2.mdb");
+    QTest::newRow("two taken") << QStringList{QStringLiteral("data-access.mdb"),
+                                              QStringLiteral("data-access-2.mdb")}
+                               << QStringLiteral("data-access-3.mdb");
+}
+
+void TestLegacy::convertsEveryRowInOrder()
+{
+    QFETCH(QStringList, taken);
+    QFETCH(QString, kept);
+    for (const QString &name : taken)
+        QVERIFY(writeFile(m_folder->filePath(name), name.toUtf8()));
+    QCOMPARE(LegacyConversion::keptNameIn(m_folder->path()), kept);
+
+    FakeMessages messages;
+    messages.answers << true;
+    QVERIFY(LegacyConversion::offerIfNeeded(m_folder->path(), messages));
+
+    QCOMPARE(messages.asked.size(), 1);
+    QVERIFY2(messages.asked.first().contains(kept), qPrintable(messages.asked.first()));
+    QVERIFY2(messages.informed.isEmpty(), qPrintable(messages.informed.join(u'\n')));
+
+    QStringList expectedNames = taken;
+    expectedNames << StoreFile::fileName() << kept;
+    expectedNames.sort();
+    QCOMPARE(namesIn(m_folder->path()), expectedNames);
+    QCOMPARE(bytesOf(m_folder->filePath(kept)), m_fixture);
+    for (const QString &name : taken)
+        QCOMPARE(bytesOf(m_folder->filePath(name)), name.toUtf8());
+
+    QVERIFY(StoreFile::prepare(storePath()).ready);
+    QCOMPARE(storedRows(storePath()), fixtureRows());
+
+    // Converted once, the store is this program's own: nothing is offered any more.
+    QVERIFY(LegacyConversion::offerIfNeeded(m_folder->path(), messages));
+    QCOMPARE(messages.asked.size(), 1);
+}
+
+void TestLegacy::clearsWhatAnInterruptedConversionLeft()
+{
+    // A half-built store and its journal from a conversion cut off, and a journal that an
+    // SQLite store of the same name once left behind.
+    const QStringList leftovers{QStringLiteral("data.mdb.converting"),
+                                QStringLiteral("data.mdb.converting-journal"),
+                                QStringLiteral("data.mdb-journal")};
+    for (const QString &name : leftovers)
+        QVERIFY(writeFile(m_folder->filePath(name), "half written"));
+
+    AlteredAccessFile source;
+    QString kept;
+    QString error;
+    QVERIFY2(LegacyConversion::convert(m_folder->path(), source, &kept, &error),
+             qPrintable(error));
+    QCOMPARE(kept, QStringLiteral("data-access.mdb"));
+    QCOMPARE(namesIn(m_folder->path()),
+             (QStringList{QStringLiteral("data-access.mdb"), StoreFile::fileName()}));
+    QCOMPARE(storedRows(storePath()), fixtureRows());
+}
+
+void TestLegacy::declinedLeavesTheFileAlone()
+{
+    FakeMessages messages;
+    messages.answers << false;
+    QVERIFY(!LegacyConversion::offerIfNeeded(m_folder->path(), messages));
+
+    QCOMPARE(messages.asked.size(), 1);
+    QCOMPARE(messages.informed, QStringList{StoreFile::prepare(storePath()).problem});
+    QCOMPARE(bytesOf(storePath()), m_fixture);
+    QCOMPARE(namesIn(m_folder->path()), QStringList{StoreFile::fileName()});
+
+    // The next start asks again.
+    messages.answers << false;
+    QVERIFY(!LegacyConversion::offerIfNeeded(m_folder->path(), messages));
+    QCOMPARE(messages.asked.size(), 2);
+    QCOMPARE(bytesOf(storePath()), m_fixture);
+}
+
+void TestLegacy::failureChangesNothing_data()
+{
+    QTest::addColumn<int>("failAfter");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QStringList>("told");
+
+    QTest::newRow("reading stops midway")
+        << 10 << 0 << 0 << QString() << QStringList{QStringLiteral("disk stopped")};
+    QTest::newRow("reading fails after the last row")
+        << 21 << 0 << 0 << QString() << QStringList{QStringLiteral("disk stopped")};
+    QTest::newRow("System past 16 bits")
+        << -1 << 8 << 3 << QStringLiteral("32768")
+        << QStringList{QStringLiteral("Row 8 "), QStringLiteral("System \"32768\""),
+                       QStringLiteral("a System that is not a whole number")};
+    QTest::newRow("Kolo below 16 bits")
+        << -1 << 21 << 0 << QStringLiteral("-32769")
+        << QStringList{QStringLiteral("Row 21 "), QStringLiteral("a Kolo that")};
+    QTest::newRow("Bijeli missing") << -1 << 1 << 1 << QString()
+                                    << QStringList{QStringLiteral("Row 1 "),
+                                                   QStringLiteral("has no Bijeli")};
+    QTest::newRow("Crni not digits") << -1 << 12 << 2 << QStringLiteral("3a")
+                                     << QStringList{QStringLiteral("Row 12 "),
+                                                    QStringLiteral("Crni \"3a\"")};
+    QTest::newRow("Crni a fraction") << -1 << 5 << 2 << QStringLiteral("2.5")
+                                     << QStringList{QStringLiteral("Row 5 ")};
+}
+
+void TestLegacy::failureChangesNothing()
+{
+    QFETCH(int, failAfter);
+    QFETCH(int, row);
+    QFETCH(int, field);
+    QFETCH(QString, value);
+    QFETCH(QStringList, told);
+
+    AlteredAccessFile source;
+    source.failAfter = failAfter;
+    source.alteredRow = row;
+    source.alteredField = field;
+    source.alteredValue = value;
+    QString kept;
+    QString error;
+    QVERIFY(!LegacyConversion::convert(m_folder->path(), source, &kept, &error));
+
+    for (const QString &part : told)
+        QVERIFY2(error.contains(part), qPrintable(error));
+    QVERIFY(kept.isEmpty());
+    QCOMPARE(bytesOf(storePath()), m_fixture);
+    QCOMPARE(namesIn(m_folder->path()), QStringList{StoreFile::fileName()});
+}
+
+void TestLegacy::foreignStructureIsReported_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("told");
+
+    // Names are stored as UTF-16; renaming one in place gives an old file without it.
+    QTest::newRow("no table Zreb") << QStringLiteral("Zreb") << QStringLiteral("no table Zreb");
+    QTest::newRow("no field Crni") << QStringLiteral("Crni") << QStringLiteral("no field Crni");
+}
+
+void TestLegacy::foreignStructureIsReported()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, told);
+
+    const QByteArray stored(reinterpret_cast<const char *>(name.utf16()), name.size() * 2);
+    QByteArray renamed = stored;
+    renamed[renamed.size() - 2] = 'x';
+    QByteArray bytes = m_fixture;
+    QCOMPARE(bytes.count(stored), 1);
+    bytes.replace(stored, renamed);
+    QVERIFY(writeFile(storePath(), bytes));
+
+    FakeMessages messages;
+    messages.answers << true;
+    QVERIFY(!LegacyConversion::offerIfNeeded(m_folder->path(), messages));
+
+    QCOMPARE(messages.asked.size(), 1);
+    QCOMPARE(messages.informed.size(), 1);
+    QVERIFY2(messages.informed.first().contains(told), qPrintable(messages.informed.first()));
+    QVERIFY(messages.informed.first().contains(QDir::toNativeSeparators(storePath())));
+    QCOMPARE(bytesOf(storePath()), bytes);
+    QCOMPARE(namesIn(m_folder->path()), QStringList{StoreFile::fileName()});
+}
+
+void TestLegacy::foreignFileIsNotOffered()
+{
+    const QByteArray bytes("Kolo;Bijeli;Crni;System\r\n1;1;4;4\r\n");
+    QVERIFY(writeFile(storePath(), bytes));
+
+    FakeMessages messages;
+    QVERIFY(LegacyConversion::offerIfNeeded(m_folder->path(), messages));
+    QVERIFY(messages.asked.isEmpty());
+    QVERIFY(messages.informed.isEmpty());
+
+    const StoreFile::Status status = StoreFile::prepare(storePath());
+    QVERIFY(!status.ready);
+    QVERIFY2(status.problem.contains(QDir::toNativeSeparators(storePath())),
+             qPrintable(status.problem));
+    QCOMPARE(bytesOf(storePath()), bytes);
+    QCOMPARE(namesIn(m_folder->path()), QStringList{StoreFile::fileName()});
+}
+
+QTEST_GUILESS_MAIN(TestLegacy)
+#include "tst_legacy.moc"

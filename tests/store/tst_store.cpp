@@ -1,0 +1,605 @@
+#include "store/recordsource.h"
+#include "store/storefile.h"
+#include "storefixture.h"
+#include "windows/zrebgridmodel.h"
+
+#include <QAbstractItemModelTester>
+#include <QRandomGenerator>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <sys/wait.h>
+#include <unistd.h>
+
+Q_DECLARE_METATYPE(RecordSource)
+
+namespace {
+
+// The grid's own connection to a fixture's file, removed again at the end of a test.
+class GridConnection
+{
+public:
+    explicit GridConnection(const QString &path)
+    {
+        m_database = StoreFile::open(path, name(), &m_error);
+    }
+    ~GridConnection()
+    {
+        m_database.close();
+        m_database = QSqlDatabase();
+        QSqlDatabase::removeDatabase(name());
+    }
+    static QString name() { return QStringLiteral("grid"); }
+    bool isOpen() const { return m_database.isOpen(); }
+    QSqlDatabase &database() { return m_database; }
+
+private:
+    QSqlDatabase m_database;
+    QString m_error;
+};
+
+StoredRow fieldsOf(const ZrebRow &row)
+{
+    return {row.kolo, row.bijeli, row.crni, row.system};
+}
+
+QList<StoredRow> shown(const ZrebGridModel &model)
+{
+    QList<StoredRow> rows;
+    for (int row = 0; row < model.rowCount(); ++row)
+        if (const auto stored = model.row(row))
+            rows << fieldsOf(*stored);
+    return rows;
+}
+
+// The rows in display order, equal rows in the order they were added.
+QList<StoredRow> inDisplayOrder(QList<StoredRow> rows)
+{
+    std::stable_sort(rows.begin(), rows.end(), [](const StoredRow &a, const StoredRow &b) {
+        const auto &[ak, ab, ac, as] = a;
+        const auto &[bk, bb, bc, bs] = b;
+        return std::tie(as, ak, ab, ac) < std::tie(bs, bk, bb, bc);
+    });
+    return rows;
+}
+
+// Rows of many systems, added in no useful order, with some rows added twice.
+QList<StoredRow> manyRows(int count)
+{
+    QRandomGenerator random(20261222);
+    QList<StoredRow> rows;
+    while (rows.size() < count) {
+        const StoredRow row{random.bounded(1, 12), random.bounded(1, 13), random.bounded(1, 13),
+                            2 * random.bounded(2, 8)};
+        rows << row;
+        if (random.bounded(10) == 0)
+            rows << row;
+    }
+    return rows;
+}
+
+QString fixturePath()
+{
+    return QStringLiteral(LEGACY_FIXTURE);
+}
+
+} // namespace
+
+// The store file, the data control's selections, and the grid over them.
+class TestStore : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void createsStoreInEmptyFolder()
+    {
+        const QTemporaryDir folder;
+        const QString path = StoreFile::pathIn(folder.path());
+        QCOMPARE(QFileInfo(path).fileName(), QStringLiteral("data.mdb"));
+
+        const StoreFile::Status status = StoreFile::prepare(path);
+        QVERIFY2(status.ready, qPrintable(status.problem));
+        QCOMPARE(namesIn(folder.path()), QStringList{"data.mdb"});
+        QCOMPARE(bytesOf(path).left(16), QByteArray("SQLite format 3\0", 16));
+
+        QString error;
+        {
+            QSqlDatabase db = StoreFile::open(path, QStringLiteral("look"), &error);
+            QVERIFY2(db.isOpen(), qPrintable(error));
+            QSqlQuery query(db);
+            QVERIFY(query.exec(QStringLiteral("SELECT sql FROM sqlite_schema WHERE "
+                                              "tbl_name = 'Zreb' ORDER BY type DESC")));
+            QStringList schema;
+            while (query.next())
+                schema << query.value(0).toString();
+            QCOMPARE(schema, (QStringList{"CREATE TABLE Zreb (Kolo INTEGER, Bijeli INTEGER, Crni "
+                                          "INTEGER, System INTEGER) STRICT",
+                                          "CREATE INDEX ZrebDisplayOrder ON Zreb (System, Kolo, "
+                                          "Bijeli, Crni)"}));
+            // A row that sets the four fields only is taken.
+            QVERIFY(query.exec(QStringLiteral(
+                "INSERT INTO Zreb (Kolo, Bijeli, Crni, System) VALUES (1, 1, 4, 4)")));
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("look"));
+
+        // A second look finds the store ready and keeps its row.
+        QVERIFY(StoreFile::prepare(path).ready);
+    }
+
+    void connectionIsSetUpForTwoWriters()
+    {
+        StoreFixture fixture;
+        QVERIFY2(fixture.problem().isEmpty(), qPrintable(fixture.problem()));
+        GridConnection grid(fixture.path());
+        QVERIFY(grid.isOpen());
+        const auto pragma = [&](const char *name) {
+            QSqlQuery query(grid.database());
+            return query.exec(QStringLiteral("PRAGMA %1").arg(QLatin1String(name))) && query.next()
+                       ? query.value(0).toString()
+                       : QString();
+        };
+        QCOMPARE(pragma("journal_mode"), QStringLiteral("wal"));
+        QCOMPARE(pragma("synchronous"), QStringLiteral("2")); // FULL
+        QVERIFY(pragma("busy_timeout").toInt() >= 1000);
+    }
+
+    void refusesForeignFile_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("old Access-format file") << bytesOf(fixturePath());
+        QTest::newRow("zero-length file") << QByteArray();
+        QTest::newRow("text") << QByteArray("Round (1) 1-4 2-3 \r\n");
+        QTest::newRow("SQLite header, nothing behind it")
+            << QByteArray("SQLite format 3\0", 16) + QByteArray(84, '\x01');
+    }
+    void refusesForeignFile()
+    {
+        QFETCH(QByteArray, content);
+        QVERIFY(!bytesOf(fixturePath()).isEmpty());
+        const QTemporaryDir folder;
+        const QString path = StoreFile::pathIn(folder.path());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(content), content.size());
+        file.close();
+
+        const StoreFile::Status status = StoreFile::prepare(path);
+        QVERIFY(!status.ready);
+        QVERIFY2(status.problem.contains(QDir::toNativeSeparators(path)),
+                 qPrintable(status.problem));
+
+        QString error;
+        QVERIFY(!StoreFile::open(path, QStringLiteral("foreign"), &error).isValid());
+        QVERIFY2(error.contains(QDir::toNativeSeparators(path)), qPrintable(error));
+        QVERIFY(!QSqlDatabase::contains(QStringLiteral("foreign")));
+
+        QCOMPARE(bytesOf(path), content);
+        QCOMPARE(namesIn(folder.path()), QStringList{"data.mdb"});
+    }
+
+    void refusesTableWithoutItsFields_data()
+    {
+        QTest::addColumn<QString>("schema");
+        QTest::newRow("no Crni")
+            << "CREATE TABLE Zreb (Kolo INTEGER, Bijeli INTEGER, System INTEGER)";
+        QTest::newRow("no System") << "CREATE TABLE Zreb (Kolo, Bijeli, Crni)";
+        QTest::newRow("no Zreb") << "CREATE TABLE Other (Kolo, Bijeli, Crni, System)";
+        QTest::newRow("Zreb is a view")
+            << "CREATE TABLE T (Kolo, Bijeli, Crni, System); CREATE VIEW Zreb AS SELECT * FROM T";
+    }
+    void refusesTableWithoutItsFields()
+    {
+        QFETCH(QString, schema);
+        const QTemporaryDir folder;
+        const QString path = StoreFile::pathIn(folder.path());
+        {
+            QSqlDatabase db =
+                QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("make"));
+            db.setDatabaseName(path);
+            QVERIFY(db.open());
+            QSqlQuery query(db);
+            for (const QString &statement : schema.split(u';'))
+                QVERIFY2(query.exec(statement), qPrintable(query.lastError().text()));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("make"));
+        const QByteArray before = bytesOf(path);
+
+        const StoreFile::Status status = StoreFile::prepare(path);
+        QVERIFY(!status.ready);
+        QVERIFY2(status.problem.contains(QDir::toNativeSeparators(path)),
+                 qPrintable(status.problem));
+        QVERIFY(status.problem.contains(QStringLiteral("Zreb")));
+        QCOMPARE(bytesOf(path), before);
+        QCOMPARE(namesIn(folder.path()), QStringList{"data.mdb"});
+    }
+
+    // A journal left without its database would be played into a new file of that name.
+    void leftoverJournalStopsCreation()
+    {
+        const QTemporaryDir folder;
+        const QString path = StoreFile::pathIn(folder.path());
+        QFile leftover(path + QStringLiteral("-wal"));
+        QVERIFY(leftover.open(QIODevice::WriteOnly));
+        leftover.write("frames of a lost database");
+        leftover.close();
+
+        const StoreFile::Status status = StoreFile::prepare(path);
+        QVERIFY(!status.ready);
+        QVERIFY(status.problem.contains(QDir::toNativeSeparators(leftover.fileName())));
+        QCOMPARE(namesIn(folder.path()), QStringList{"data.mdb-wal"});
+    }
+
+    // A store its user may only read is shown; writing to it fails. Root may write anywhere,
+    // so then the look is taken by a child process that runs as nobody.
+    void readOnlyStoreIsShown_data()
+    {
+        QTest::addColumn<bool>("folderWritable");
+        QTest::newRow("read-only file") << true;
+        QTest::newRow("read-only file in a read-only folder") << false;
+    }
+    void readOnlyStoreIsShown()
+    {
+        QFETCH(bool, folderWritable);
+        QTemporaryDir folder;
+        const QString path = StoreFile::pathIn(folder.path());
+        QVERIFY(StoreFile::prepare(path).ready);
+        {
+            QString error;
+            QSqlDatabase db = StoreFile::open(path, QStringLiteral("fill"), &error);
+            QVERIFY(
+                QSqlQuery(db).exec(QStringLiteral("INSERT INTO Zreb (Kolo, Bijeli, Crni, System) "
+                                                  "VALUES (1, 1, 4, 4), (1, 2, 3, 4)")));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("fill"));
+        const QByteArray before = bytesOf(path);
+        QVERIFY(
+            QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        QFile::Permissions folderPermissions = QFile::ReadOwner | QFile::ExeOwner |
+                                               QFile::ReadGroup | QFile::ExeGroup |
+                                               QFile::ReadOther | QFile::ExeOther;
+        if (folderWritable)
+            folderPermissions |= QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
+        QVERIFY(QFile::setPermissions(folder.path(), folderPermissions));
+
+        const auto look = [&path]() -> int {
+            if (!StoreFile::prepare(path).ready)
+                return 10;
+            QString error;
+            int result = 0;
+            {
+                QSqlDatabase db = StoreFile::open(path, QStringLiteral("read"), &error);
+                QSqlQuery query(db);
+                if (!db.isOpen())
+                    result = 11;
+                else if (!query.exec(QStringLiteral("SELECT count(*) FROM Zreb")) ||
+                         !query.next() || query.value(0).toInt() != 2)
+                    result = 12;
+                else if (query.exec(QStringLiteral("DELETE FROM Zreb")))
+                    result = 13;
+                db.close();
+            }
+            QSqlDatabase::removeDatabase(QStringLiteral("read"));
+            return result;
+        };
+        int result = 0;
+        if (::geteuid() != 0) {
+            result = look();
+        } else {
+            const pid_t child = ::fork();
+            QVERIFY(child >= 0);
+            if (child == 0) {
+                if (::setgid(65534) != 0 || ::setuid(65534) != 0)
+                    ::_exit(20);
+                ::_exit(look());
+            }
+            int status = 0;
+            QCOMPARE(::waitpid(child, &status, 0), child);
+            QVERIFY(WIFEXITED(status));
+            result = WEXITSTATUS(status);
+        }
+        QFile::setPermissions(folder.path(),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QCOMPARE(result, 0);
+        QCOMPARE(bytesOf(path), before);
+    }
+
+    void unreachableFileIsNamed()
+    {
+        const QTemporaryDir folder;
+        const QString path = StoreFile::pathIn(folder.filePath(QStringLiteral("missing")));
+        const StoreFile::Status status = StoreFile::prepare(path);
+        QVERIFY(!status.ready);
+        QVERIFY(status.problem.contains(QDir::toNativeSeparators(path)));
+        QString error;
+        QVERIFY(!StoreFile::open(path, QStringLiteral("absent"), &error).isValid());
+        QVERIFY(error.contains(QDir::toNativeSeparators(path)));
+        QVERIFY(namesIn(folder.path()).isEmpty());
+    }
+
+    void selectsOneRoundOfOneSystem_data()
+    {
+        QTest::addColumn<RecordSource>("source");
+        QTest::addColumn<QList<StoredRow>>("expected");
+        QTest::newRow("system 14")
+            << RecordSource::oneRound(1, 14) << QList<StoredRow>{{1, 1, 14, 14}, {1, 2, 13, 14}};
+        QTest::newRow("system 4") << RecordSource::oneRound(1, 4) << QList<StoredRow>{{1, 1, 4, 4}};
+        QTest::newRow("system 140")
+            << RecordSource::oneRound(1, 140) << QList<StoredRow>{{1, 1, 140, 140}};
+        QTest::newRow("round 2 of 14")
+            << RecordSource::oneRound(2, 14) << QList<StoredRow>{{2, 14, 8, 14}};
+        QTest::newRow("no such round") << RecordSource::oneRound(3, 14) << QList<StoredRow>{};
+        QTest::newRow("negative numbers")
+            << RecordSource::oneRound(-1, -4) << QList<StoredRow>{{-1, 2, 3, -4}};
+    }
+    void selectsOneRoundOfOneSystem()
+    {
+        QFETCH(RecordSource, source);
+        QFETCH(QList<StoredRow>, expected);
+        StoreFixture fixture;
+        QVERIFY(fixture.problem().isEmpty());
+        QVERIFY(fixture.insert({{1, 1, 140, 140},
+                                {2, 14, 8, 14},
+                                {1, 2, 13, 14},
+                                {1, 1, 4, 4},
+                                {1, 1, 14, 14},
+                                {1, 14, 1, 41},
+                                {-1, 2, 3, -4}}));
+        GridConnection grid(fixture.path());
+        ZrebGridModel model;
+        QString error;
+        QVERIFY2(model.reload(grid.name(), fixture.path(), source, &error), qPrintable(error));
+        QCOMPARE(model.rowCount(), expected.size());
+        QCOMPARE(shown(model), expected);
+    }
+
+    // Every row, ordered by system, round, white and black; equal rows as they were added.
+    // Pages are read from either end and next to pages already read.
+    void showsEveryRowInDisplayOrder()
+    {
+        StoreFixture fixture;
+        const QList<StoredRow> rows = manyRows(3000); // more pages than the grid keeps
+        QVERIFY(fixture.insert(rows));
+        GridConnection grid(fixture.path());
+        ZrebGridModel model;
+        QString error;
+        QVERIFY(model.reload(grid.name(), fixture.path(), RecordSource::allRows(), &error));
+        const QList<StoredRow> expected = inDisplayOrder(rows);
+        QCOMPARE(model.rowCount(), expected.size());
+
+        // The cells as text, and the rows in every order of reading.
+        QCOMPARE(model.data(model.index(0, ZrebGridModel::SystemColumn)).toString(),
+                 QString::number(std::get<3>(expected.first())));
+        QList<int> order;
+        for (int row = model.rowCount() - 1; row >= 0; --row)
+            order << row; // from the end backwards
+        for (int row = 0; row < model.rowCount(); ++row)
+            order << row; // from the start forwards
+        QRandomGenerator random(7);
+        for (int jump = 0; jump < 200; ++jump)
+            order << random.bounded(model.rowCount());
+        for (const int row : order) {
+            const auto stored = model.row(row);
+            QVERIFY2(stored, qPrintable(QString::number(row)));
+            QCOMPARE(fieldsOf(*stored), expected.at(row));
+        }
+        QVERIFY(!model.row(model.rowCount()));
+        QVERIFY(!model.row(-1));
+    }
+
+    void countsRightAfterReload_data()
+    {
+        QTest::addColumn<RecordSource>("source");
+        QTest::addColumn<int>("count");
+        QTest::newRow("all rows") << RecordSource::allRows() << 5;
+        QTest::newRow("a round with rows") << RecordSource::oneRound(1, 6) << 3;
+        QTest::newRow("a round without rows") << RecordSource::oneRound(1, 8) << 0;
+    }
+    void countsRightAfterReload()
+    {
+        QFETCH(RecordSource, source);
+        QFETCH(int, count);
+        StoreFixture fixture;
+        QVERIFY(
+            fixture.insert({{1, 1, 4, 4}, {1, 2, 3, 4}, {1, 1, 6, 6}, {1, 2, 5, 6}, {1, 3, 4, 6}}));
+        GridConnection grid(fixture.path());
+        ZrebGridModel model;
+        QString error;
+        QVERIFY(model.reload(grid.name(), fixture.path(), source, &error));
+        QCOMPARE(model.rowCount(), count);
+    }
+
+    // Two rows look the same; the edit reaches only the one at the edited position.
+    void editReachesItsRow()
+    {
+        StoreFixture fixture;
+        QVERIFY(fixture.insert({{1, 2, 3, 4}, {1, 1, 4, 4}, {1, 2, 3, 4}, {2, 4, 2, 4}}));
+        const auto before = fixture.table();
+        GridConnection grid(fixture.path());
+        ZrebGridModel model;
+        QString error;
+        QVERIFY(model.reload(grid.name(), fixture.path(), RecordSource::allRows(), &error));
+        // Display order: (1,1,4), (1,2,3) added second, (1,2,3) added third, (2,4,2).
+        QCOMPARE(model.row(2)->rowid, before.at(2).first);
+        QVERIFY(model.flags(model.index(2, ZrebGridModel::CrniColumn)) & Qt::ItemIsEditable);
+        QSignalSpy refused(&model, &ZrebGridModel::editRefused);
+
+        QVERIFY(model.setData(model.index(2, ZrebGridModel::CrniColumn), QStringLiteral("9")));
+        QCOMPARE(refused.count(), 0);
+        auto expected = before;
+        std::get<2>(expected[2].second) = 9;
+        QCOMPARE(fixture.table(), expected);
+        QCOMPARE(model.data(model.index(2, ZrebGridModel::CrniColumn)).toString(),
+                 QStringLiteral("9"));
+
+        // A changed round moves the row to its place in the display order.
+        QVERIFY(model.setData(model.index(0, ZrebGridModel::KoloColumn), 3));
+        QCOMPARE(model.rowCount(), 4);
+        QCOMPARE(shown(model),
+                 (QList<StoredRow>{{1, 2, 3, 4}, {1, 2, 9, 4}, {2, 4, 2, 4}, {3, 1, 4, 4}}));
+    }
+
+    void badEditIsRefused_data()
+    {
+        QTest::addColumn<QVariant>("value");
+        QTest::newRow("letters") << QVariant(QStringLiteral("abc"));
+        QTest::newRow("beyond 16 bits") << QVariant(QStringLiteral("70000"));
+        QTest::newRow("empty") << QVariant(QString());
+        QTest::newRow("nothing") << QVariant();
+        QTest::newRow("fraction") << QVariant(QStringLiteral("1.5"));
+        QTest::newRow("blank before") << QVariant(QStringLiteral(" 3"));
+        QTest::newRow("number beyond 16 bits") << QVariant(-40000);
+    }
+    void badEditIsRefused()
+    {
+        QFETCH(QVariant, value);
+        StoreFixture fixture;
+        QVERIFY(fixture.insert({{1, 1, 4, 4}, {1, 2, 3, 4}}));
+        const auto before = fixture.table();
+        GridConnection grid(fixture.path());
+        ZrebGridModel model;
+        QString error;
+        QVERIFY(model.reload(grid.name(), fixture.path(), RecordSource::allRows(), &error));
+        QSignalSpy refused(&model, &ZrebGridModel::editRefused);
+        QSignalSpy reset(&model, &ZrebGridModel::modelReset);
+
+        for (int column = 0; column < ZrebGridModel::ColumnCount; ++column)
+            QVERIFY(!model.setData(model.index(1, column), value));
+        QCOMPARE(refused.count(), int(ZrebGridModel::ColumnCount));
+        QVERIFY(!refused.first().first().toString().isEmpty());
+        QCOMPARE(reset.count(), 0);
+        QCOMPARE(fixture.table(), before);
+        QCOMPARE(shown(model), (QList<StoredRow>{{1, 1, 4, 4}, {1, 2, 3, 4}}));
+    }
+
+    void failedWriteIsRefused()
+    {
+        StoreFixture fixture;
+        QVERIFY(fixture.insert({{1, 1, 4, 4}}));
+        const auto before = fixture.table();
+        GridConnection grid(fixture.path());
+        ZrebGridModel model;
+        QString error;
+        QVERIFY(model.reload(grid.name(), fixture.path(), RecordSource::allRows(), &error));
+        QSqlQuery(QStringLiteral("PRAGMA query_only = 1"), grid.database());
+        QSignalSpy refused(&model, &ZrebGridModel::editRefused);
+
+        QVERIFY(!model.setData(model.index(0, ZrebGridModel::BijeliColumn), QStringLiteral("2")));
+        QCOMPARE(refused.count(), 1);
+        const QString message = refused.first().first().toString();
+        QVERIFY2(message.contains(QDir::toNativeSeparators(fixture.path())), qPrintable(message));
+        QCOMPARE(fixture.table(), before);
+        QCOMPARE(model.data(model.index(0, ZrebGridModel::BijeliColumn)).toString(),
+                 QStringLiteral("1"));
+    }
+
+    // Another command deleted the row after the grid read it.
+    void editOfAVanishedRowIsRefused()
+    {
+        StoreFixture fixture;
+        QVERIFY(fixture.insert({{1, 1, 4, 4}, {1, 2, 3, 4}}));
+        GridConnection grid(fixture.path());
+        ZrebGridModel model;
+        QString error;
+        QVERIFY(model.reload(grid.name(), fixture.path(), RecordSource::allRows(), &error));
+        QVERIFY(model.row(1));
+        QVERIFY(fixture.run(QStringLiteral("DELETE FROM Zreb WHERE Bijeli = 2")));
+        QSignalSpy refused(&model, &ZrebGridModel::editRefused);
+
+        QVERIFY(!model.setData(model.index(1, ZrebGridModel::KoloColumn), QStringLiteral("5")));
+        QCOMPARE(refused.count(), 1);
+        QCOMPARE(fixture.table().size(), 1);
+        QCOMPARE(shown(model), (QList<StoredRow>{{1, 1, 4, 4}}));
+    }
+
+    void editCanTakeARowOutOfTheRound()
+    {
+        StoreFixture fixture;
+        QVERIFY(fixture.insert({{1, 1, 4, 4}, {1, 2, 3, 4}, {2, 3, 1, 4}}));
+        GridConnection grid(fixture.path());
+        ZrebGridModel model;
+        QString error;
+        QVERIFY(model.reload(grid.name(), fixture.path(), RecordSource::oneRound(1, 4), &error));
+        QSignalSpy reread(&model, &ZrebGridModel::rowsReread);
+        QVERIFY(model.setData(model.index(0, ZrebGridModel::SystemColumn), QStringLiteral("6")));
+        QCOMPARE(reread.count(), 1);
+        QCOMPARE(shown(model), (QList<StoredRow>{{1, 2, 3, 4}}));
+    }
+
+    void captionsAndAlignment()
+    {
+        ZrebGridModel model;
+        const QStringList fields{"Kolo", "Bijeli", "Crni", "System"};
+        for (int column = 0; column < ZrebGridModel::ColumnCount; ++column) {
+            QCOMPARE(model.headerData(column, Qt::Horizontal).toString(), fields[column]);
+            QVERIFY(!model.headerData(column, Qt::Horizontal, Qt::TextAlignmentRole).isValid());
+        }
+        QSignalSpy headers(&model, &ZrebGridModel::headerDataChanged);
+        QVERIFY(model.setHeaderData(0, Qt::Horizontal, QStringLiteral("round")));
+        QVERIFY(model.setHeaderData(1, Qt::Horizontal, QVariant::fromValue(Qt::AlignCenter),
+                                    Qt::TextAlignmentRole));
+        QVERIFY(model.setHeaderData(
+            2, Qt::Horizontal, QVariant::fromValue(Qt::Alignment(Qt::AlignRight | Qt::AlignTop)),
+            Qt::TextAlignmentRole));
+        QVERIFY(!model.setHeaderData(3, Qt::Horizontal, QStringLiteral("middle"),
+                                     Qt::TextAlignmentRole));
+        QVERIFY(!model.setHeaderData(4, Qt::Horizontal, QStringLiteral("beyond")));
+        QVERIFY(!model.setHeaderData(0, Qt::Vertical, QStringLiteral("row")));
+        QCOMPARE(headers.count(), 3);
+        QCOMPARE(model.headerData(0, Qt::Horizontal).toString(), QStringLiteral("round"));
+        QCOMPARE(model.headerData(1, Qt::Horizontal, Qt::TextAlignmentRole).toInt(),
+                 int(Qt::AlignCenter));
+        QCOMPARE(model.headerData(2, Qt::Horizontal, Qt::TextAlignmentRole).toInt(),
+                 int(Qt::AlignRight | Qt::AlignTop));
+
+        StoreFixture fixture;
+        QVERIFY(fixture.insert({{1, 1, 4, 4}}));
+        GridConnection grid(fixture.path());
+        QString error;
+        QVERIFY(model.reload(grid.name(), fixture.path(), RecordSource::allRows(), &error));
+        QCOMPARE(model.data(model.index(0, 1), Qt::TextAlignmentRole).toInt(),
+                 int(Qt::AlignCenter));
+        QVERIFY(!model.data(model.index(0, 3), Qt::TextAlignmentRole).isValid());
+        // Captions and alignments outlive a reload.
+        QCOMPARE(model.headerData(0, Qt::Horizontal).toString(), QStringLiteral("round"));
+    }
+
+    void failedReloadShowsNoRows()
+    {
+        StoreFixture fixture;
+        QVERIFY(fixture.insert({{1, 1, 4, 4}}));
+        ZrebGridModel model;
+        QString error;
+        QTest::ignoreMessage(QtWarningMsg, "QSqlQuery::prepare: database not open");
+        QVERIFY(!model.reload(QStringLiteral("no such connection"), fixture.path(),
+                              RecordSource::allRows(), &error));
+        QVERIFY(!error.isEmpty());
+        QCOMPARE(model.rowCount(), 0);
+    }
+
+    void passesTheModelTester()
+    {
+        StoreFixture fixture;
+        QVERIFY(fixture.insert(manyRows(600)));
+        GridConnection grid(fixture.path());
+        ZrebGridModel model;
+        QAbstractItemModelTester tester(&model,
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QString error;
+        QVERIFY(model.reload(grid.name(), fixture.path(), RecordSource::allRows(), &error));
+        QVERIFY(model.setData(model.index(599, 0), QStringLiteral("1")));
+        QVERIFY(!model.setData(model.index(0, 0), QStringLiteral("x")));
+        QVERIFY(model.reload(grid.name(), fixture.path(), RecordSource::oneRound(1, 4), &error));
+        QVERIFY(model.rowCount() > 0);
+        QVERIFY(model.setData(model.index(0, ZrebGridModel::KoloColumn), QStringLiteral("20")));
+        QVERIFY(
+            model.setHeaderData(3, Qt::Horizontal, int(Qt::AlignCenter), Qt::TextAlignmentRole));
+        model.clear();
+        QCOMPARE(model.rowCount(), 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestStore)
+#include "tst_store.moc"

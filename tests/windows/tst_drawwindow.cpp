@@ -1,0 +1,458 @@
+#include "windows/bergerzreb.h"
+#include "windows/datacontrol.h"
+#include "fakemessages.h"
+#include "app/program.h"
+#include "programtest.h"
+#include "core/roundlinelist.h"
+#include "windows/roundrobin.h"
+#include "store/storefile.h"
+
+#include <QAbstractButton>
+#include <QFile>
+#include <QSignalSpy>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+
+// The draw window as the user drives it: browsing, making and saving systems, deleting
+// them and writing the text file, each command's bad input included.
+class TestDrawWindow : public ProgramTest
+{
+    Q_OBJECT
+
+private:
+    void save(const QString &system)
+    {
+        box("txtBrisiSystem")->setText(system);
+        press("cmdKreirajSystem");
+    }
+
+    // Every row of the table, as "Kolo Bijeli Crni System", in the order written.
+    QStringList storedRows(const QString &where = QString())
+    {
+        QStringList rows;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "check");
+            db.setDatabaseName(storePath());
+            db.open();
+            QSqlQuery query(db);
+            query.exec("SELECT Kolo, Bijeli, Crni, System FROM Zreb " + where + " ORDER BY rowid");
+            while (query.next())
+                rows << QStringLiteral("%1 %2 %3 %4")
+                            .arg(query.value(0).toInt())
+                            .arg(query.value(1).toInt())
+                            .arg(query.value(2).toInt())
+                            .arg(query.value(3).toInt());
+        }
+        QSqlDatabase::removeDatabase("check");
+        return rows;
+    }
+    // What the grid shows, as "Kolo Bijeli Crni System" per row.
+    QStringList gridRows()
+    {
+        const QAbstractItemModel *model = window().findChild<QTableView *>("DBGrid1")->model();
+        QStringList rows;
+        for (int row = 0; row < model->rowCount(); ++row) {
+            QStringList cells;
+            for (int column = 0; column < 4; ++column)
+                cells << model->index(row, column).data().toString();
+            rows << cells.join(u' ');
+        }
+        return rows;
+    }
+    QStringList combinations()
+    {
+        QStringList lines;
+        for (int row = 0; row < window().combinations().lineCount(); ++row)
+            lines << window().combinations().line(row);
+        return lines;
+    }
+
+private slots:
+    void init()
+    {
+        startProgram();
+        runPairing("4");
+        QVERIFY(m_program->drawWindow());
+    }
+    void cleanup()
+    {
+        stopProgram();
+    }
+
+    void loadCreatesTheStoreAndSetsUpTheGrid()
+    {
+        QVERIFY(QFile::exists(storePath()));
+        QVERIFY(m_messages.informed.isEmpty());
+        const auto *grid = window().findChild<QTableView *>("DBGrid1");
+        const QAbstractItemModel *model = grid->model();
+        QCOMPARE(model->columnCount(), 4);
+        const QStringList captions{"round", "white", "black", "system"};
+        for (int column = 0; column < 4; ++column) {
+            QCOMPARE(model->headerData(column, Qt::Horizontal).toString(), captions[column]);
+            QCOMPARE(grid->columnWidth(column), 66);
+        }
+        QCOMPARE(window().size(), QSize(928, 532));
+        QCOMPARE(box("txtBrisiSystem")->text(), QStringLiteral("4"));
+    }
+
+    void everyControlHasAnAccessibleName()
+    {
+        QList<QWidget *> controls;
+        for (QWidget *control : window().findChildren<QWidget *>()) {
+            if (control->objectName().isEmpty() || control->objectName().startsWith("qt_"))
+                continue;
+            if (qobject_cast<QLineEdit *>(control) || qobject_cast<QAbstractButton *>(control) ||
+                qobject_cast<QAbstractItemView *>(control) || qobject_cast<DataControl *>(control))
+                controls << control;
+        }
+        QVERIFY(controls.size() >= 18);
+        for (QWidget *control : controls)
+            QVERIFY2(!control->accessibleName().isEmpty(),
+                     qPrintable(control->objectName() + " " + control->metaObject()->className()));
+    }
+
+    void savingTheWorkedExample()
+    {
+        save("4");
+        QCOMPARE(storedRows(), (QStringList{"1 1 4 4", "1 2 3 4", "2 3 1 4", "2 4 2 4", "3 1 2 4",
+                                            "3 3 4 4"}));
+        QCOMPARE(gridRows().size(), 6);
+        QCOMPARE(window().dataControl().currentRow(), 5);
+        QVERIFY(m_messages.informed.isEmpty());
+
+        save("4");
+        QCOMPARE(m_messages.informed, QStringList{"This system is already entered !"});
+        QCOMPARE(storedRows().size(), 6);
+    }
+
+    void savingAnOddSystemStoresTheNextEvenSchedule()
+    {
+        save("5");
+        QCOMPARE(m_program->pairingWindow().findChild<QLineEdit *>("txtPlayers")->text(),
+                 QStringLiteral("6"));
+        const QStringList rows = storedRows("WHERE System = 5");
+        QCOMPARE(rows.size(), 15);
+        QVERIFY(std::any_of(rows.begin(), rows.end(),
+                            [](const QString &row) { return row.split(' ').contains("6"); }));
+        QCOMPARE(combinations().size(), 5);
+    }
+
+    void saveRefusesBadSystemNumbers_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");
+        const QString domain = "The system number must be a whole number from 1 to 998.";
+        QTest::newRow("zero") << "0" << "Enter the number of competitors for the Berger system !";
+        QTest::newRow("empty") << "" << domain;
+        QTest::newRow("letters") << "ab" << domain;
+        QTest::newRow("negative") << "-4" << domain;
+        QTest::newRow("above 998") << "999" << domain;
+        QTest::newRow("beyond 16 bits") << "70000" << domain;
+    }
+    void saveRefusesBadSystemNumbers()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        const QStringList before = combinations();
+        save(text);
+        QCOMPARE(m_messages.informed, QStringList{message});
+        QCOMPARE(combinations(), before);
+        QCOMPARE(storedRows().size(), 0);
+    }
+
+    void stepsOfTheSystemBox_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<QString>("previewAfter");
+        QTest::newRow("- stops at 4") << "4" << "cmdMinus2" << "4" << "4";
+        QTest::newRow("- from 6") << "6" << "cmdMinus2" << "4" << "4";
+        QTest::newRow("- from 5") << "5" << "cmdMinus2" << "3" << "3";
+        QTest::newRow("+ from 4") << "4" << "cmdPlus2" << "6" << "6";
+        QTest::newRow("+ from 04") << "04" << "cmdPlus2" << "6" << "6";
+    }
+    void stepsOfTheSystemBox()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, command);
+        QFETCH(QString, after);
+        QFETCH(QString, previewAfter);
+        box("txtBrisiSystem")->setText(before);
+        box("txtSystemVnos")->setText("4");
+        press(qPrintable(command));
+        QCOMPARE(box("txtBrisiSystem")->text(), after);
+        QCOMPARE(box("txtSystemVnos")->text(), previewAfter);
+        QVERIFY(m_messages.informed.isEmpty());
+    }
+
+    void preview_data()
+    {
+        QTest::addColumn<QString>("round");
+        QTest::addColumn<QString>("system");
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("roundAfter");
+        QTest::addColumn<QString>("systemAfter");
+        QTest::addColumn<int>("gridRows"); // -1: the grid keeps showing every row
+        QTest::addColumn<bool>("listKept");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("round - at 1") << "1" << "6" << "cmdKoloVnosMinus" << "1" << "6" << -1
+                                      << true << false;
+        QTest::newRow("round - at 3") << "3" << "6" << "cmdKoloVnosMinus" << "2" << "6" << 3
+                                      << true << false;
+        QTest::newRow("round + at 2") << "2" << "6" << "cmdKoloVnosPlus" << "3" << "6" << 3
+                                      << true << false;
+        QTest::newRow("round + stops at 5 of 6") << "5" << "6" << "cmdKoloVnosPlus" << "5" << "6"
+                                                 << -1 << true << false;
+        QTest::newRow("round + stop compares text") << "05" << "6" << "cmdKoloVnosPlus" << "6"
+                                                    << "6" << 0 << true << false;
+        QTest::newRow("round + past 62 has no stop") << "61" << "62" << "cmdKoloVnosPlus" << "62"
+                                                     << "62" << 0 << true << false;
+        QTest::newRow("round + letters") << "x" << "6" << "cmdKoloVnosPlus" << "x" << "6" << -1
+                                         << true << true;
+        QTest::newRow("round + at 32767") << "32767" << "6" << "cmdKoloVnosPlus" << "32767" << "6"
+                                          << -1 << true << true;
+        QTest::newRow("round - bad system") << "3" << "" << "cmdKoloVnosMinus" << "3" << "" << -1
+                                            << true << true;
+        QTest::newRow("system - stops at 4") << "1" << "4" << "cmdSystemVnosMinus" << "1" << "4"
+                                             << -1 << true << false;
+        QTest::newRow("system - from 6") << "2" << "6" << "cmdSystemVnosMinus" << "2" << "4" << 2
+                                         << true << false;
+        QTest::newRow("system + from 4") << "3" << "4" << "cmdSystemVnosPlus" << "1" << "6" << 3
+                                         << false << false;
+        QTest::newRow("system + stops at 62") << "3" << "62" << "cmdSystemVnosPlus" << "3" << "62"
+                                              << -1 << true << false;
+        QTest::newRow("system + odd goes on") << "3" << "63" << "cmdSystemVnosPlus" << "1" << "65"
+                                              << 0 << false << false;
+        QTest::newRow("system + beyond 16 bits") << "3" << "32767" << "cmdSystemVnosPlus" << "3"
+                                                 << "32767" << -1 << true << true;
+        QTest::newRow("system - text") << "3" << "six" << "cmdSystemVnosMinus" << "3" << "six"
+                                       << -1 << true << true;
+    }
+    void preview()
+    {
+        QFETCH(QString, round);
+        QFETCH(QString, system);
+        QFETCH(QString, command);
+        QFETCH(QString, roundAfter);
+        QFETCH(QString, systemAfter);
+        QFETCH(int, gridRows);
+        QFETCH(bool, listKept);
+        QFETCH(bool, refused);
+        save("4");
+        save("6");
+        runPairing("8");
+        m_messages.clear();
+        box("txtKoloVnos")->setText(round);
+        box("txtSystemVnos")->setText(system);
+        const QString brisiBefore = box("txtBrisiSystem")->text();
+        press(qPrintable(command));
+        QCOMPARE(box("txtKoloVnos")->text(), roundAfter);
+        QCOMPARE(box("txtSystemVnos")->text(), systemAfter);
+        QCOMPARE(m_messages.informed.size(), refused ? 1 : 0);
+        QCOMPARE(this->gridRows().size(), gridRows < 0 ? 21 : gridRows);
+        QCOMPARE(combinations().size(), listKept ? 7 : 0);
+        if (command == "cmdSystemVnosPlus" && !listKept)
+            QCOMPARE(box("txtBrisiSystem")->text(), systemAfter);
+        else
+            QCOMPARE(box("txtBrisiSystem")->text(), brisiBefore);
+    }
+
+    void browsedRoundShowsItsGames()
+    {
+        save("6");
+        box("txtKoloVnos")->setText("1");
+        box("txtSystemVnos")->setText("6");
+        press("cmdKoloVnosPlus");
+        QCOMPARE(gridRows(), (QStringList{"2 2 3 6", "2 5 1 6", "2 6 4 6"}));
+        press("Command1");
+        QCOMPARE(gridRows().size(), 15);
+    }
+
+    void gridHandlerCopiesTheSystem()
+    {
+        save("4");
+        save("6");
+        auto *grid = window().findChild<QTableView *>("DBGrid1");
+        grid->setCurrentIndex(grid->model()->index(0, 1));
+        QCOMPARE(box("txtBrisiSystem")->text(), QStringLiteral("4"));
+        grid->setCurrentIndex(grid->model()->index(20, 2));
+        QCOMPARE(box("txtBrisiSystem")->text(), QStringLiteral("6"));
+
+        // An empty view leaves the box as it is.
+        box("txtKoloVnos")->setText("9");
+        box("txtSystemVnos")->setText("6");
+        box("txtBrisiSystem")->setText("12");
+        press("cmdKoloVnosMinus");
+        QCOMPARE(gridRows().size(), 0);
+        QCOMPARE(box("txtBrisiSystem")->text(), QStringLiteral("12"));
+    }
+
+    void deleting_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("system");
+        QTest::addColumn<bool>("answer");
+        QTest::addColumn<QString>("question");
+        QTest::addColumn<int>("rowsLeft");
+        QTest::newRow("delete missing") << "cmdIzbrisiSystem" << "8" << true << "" << 21;
+        QTest::newRow("delete all missing") << "cmdDelete_all" << "8" << true << "" << 21;
+        QTest::newRow("delete 4") << "cmdIzbrisiSystem" << "4" << true
+                                  << "Are you sure you want to delete the System 4 ?" << 15;
+        QTest::newRow("delete 04") << "cmdIzbrisiSystem" << "04" << true
+                                   << "Are you sure you want to delete the System 4 ?" << 15;
+        QTest::newRow("delete answered No") << "cmdIzbrisiSystem" << "4" << false
+                                            << "Are you sure you want to delete the System 4 ?"
+                                            << 21;
+        QTest::newRow("delete all") << "cmdDelete_all" << "4" << true
+                                    << "Are you sure you want to delete all data 4 ?" << 0;
+        QTest::newRow("delete all answered No") << "cmdDelete_all" << "6" << false
+                                                << "Are you sure you want to delete all data 6 ?"
+                                                << 21;
+    }
+    void deleting()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, system);
+        QFETCH(bool, answer);
+        QFETCH(QString, question);
+        QFETCH(int, rowsLeft);
+        save("4");
+        save("6");
+        m_messages.clear();
+        m_messages.answers.enqueue(answer);
+        box("txtBrisiSystem")->setText(system);
+        press(qPrintable(command));
+        QCOMPARE(m_messages.asked, question.isEmpty() ? QStringList() : QStringList{question});
+        QCOMPARE(m_messages.informed, question.isEmpty()
+                                          ? QStringList{"This system does not exist !"}
+                                          : QStringList());
+        QCOMPARE(storedRows().size(), rowsLeft);
+        QCOMPARE(gridRows().size(), rowsLeft);
+        if (rowsLeft == 15)
+            QCOMPARE(storedRows("WHERE System = 6").size(), 15);
+    }
+
+    void savingText_data()
+    {
+        QTest::addColumn<QString>("pairing");
+        QTest::addColumn<QString>("system");
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<int>("lines");
+        QTest::newRow("4") << "4" << "4" << "Berger4.txt" << 3;
+        QTest::newRow("10") << "10" << "10" << "Berger10.txt" << 9;
+        QTest::newRow("named after the box") << "10" << "04" << "Berger4.txt" << 9;
+    }
+    void savingText()
+    {
+        QFETCH(QString, pairing);
+        QFETCH(QString, system);
+        QFETCH(QString, fileName);
+        QFETCH(int, lines);
+        runPairing(pairing);
+        box("txtBrisiSystem")->setText(system);
+        press("cmdSnimiTekst");
+        press("cmdSnimiTekst");
+        QCOMPARE(m_messages.informed.last(), "Saved to filename " + fileName);
+        QFile file(m_folder->filePath(fileName));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QByteArray expected;
+        for (const QString &line : combinations())
+            expected += line.toLatin1() + "\r\n";
+        expected += "\r\n\r\n\r\n";
+        QCOMPARE(combinations().size(), lines);
+        QCOMPARE(file.readAll(), expected);
+    }
+
+    void savingTextOfAnEmptyListDoesNothing()
+    {
+        box("txtSystemVnos")->setText("4");
+        press("cmdSystemVnosPlus");
+        QCOMPARE(combinations().size(), 0);
+        m_messages.clear();
+        press("cmdSnimiTekst");
+        QVERIFY(m_messages.informed.isEmpty());
+        QVERIFY(!QFile::exists(m_folder->filePath("Berger6.txt")));
+    }
+
+    // An old Access-format store beside the program becomes the program's own on Yes, and
+    // every command then works on its rows.
+    void oldAccessStoreIsConvertedOnYes()
+    {
+        m_program.reset();
+        QFile::remove(storePath());
+        QVERIFY(QFile::copy(LEGACY_FIXTURE, storePath()));
+        m_messages.clear();
+        m_messages.answers.enqueue(true);
+        m_program = std::make_unique<Program>(m_folder->path(), m_messages);
+        runPairing("6");
+        QCOMPARE(m_messages.asked.size(), 1);
+        QVERIFY(m_messages.asked.first().contains("data-access.mdb"));
+        QVERIFY(QFile::exists(m_folder->filePath("data-access.mdb")));
+        QCOMPARE(gridRows().size(), 21);
+        QCOMPARE(gridRows().first(), QStringLiteral("1 1 4 4"));
+
+        box("txtKoloVnos")->setText("1");
+        box("txtSystemVnos")->setText("6");
+        press("cmdKoloVnosPlus");
+        QCOMPARE(gridRows().size(), 3);
+
+        m_messages.answers.enqueue(true);
+        box("txtBrisiSystem")->setText("4");
+        press("cmdIzbrisiSystem");
+        QCOMPARE(storedRows().size(), 15);
+        press("cmdSnimiTekst");
+        QCOMPARE(m_messages.informed.last(), QStringLiteral("Saved to filename Berger4.txt"));
+    }
+
+    // The layout control: every control in proportion, and back exactly where it was
+    // however often the window is resized.
+    void controlsFollowTheWindowsSize()
+    {
+        QList<QWidget *> controls;
+        QList<QRect> loaded;
+        QList<double> loadedFonts;
+        for (QWidget *control : window().findChildren<QWidget *>(QString(), Qt::FindChildrenRecursively))
+            if (!control->objectName().isEmpty() && !control->objectName().startsWith("qt_") &&
+                control->objectName() != "Resize" && !control->parentWidget()->layout()) {
+                controls << control;
+                loaded << control->geometry();
+                loadedFonts << control->font().pointSizeF();
+            }
+        const QSize loadedSize = window().size();
+        const auto frame5 = window().findChild<QWidget *>("Frame5");
+        const QRect frame5Loaded = frame5->geometry();
+
+        window().resize(loadedSize * 2);
+        QCoreApplication::processEvents();
+        QCOMPARE(frame5->geometry(), QRect(frame5Loaded.topLeft() * 2, frame5Loaded.size() * 2));
+        QCOMPARE(window().findChild<QWidget *>("cmdKoloVnosPlus")->font().pointSizeF(), 24.0);
+
+        for (int i = 0; i < 25; ++i) {
+            window().resize(loadedSize.width() * (3 + i % 5) / 4, loadedSize.height() * (5 + i % 3) / 4);
+            QCoreApplication::processEvents();
+        }
+        window().resize(loadedSize);
+        QCoreApplication::processEvents();
+        for (int i = 0; i < controls.size(); ++i) {
+            QCOMPARE(controls[i]->geometry(), loaded[i]);
+            QCOMPARE(controls[i]->font().pointSizeF(), loadedFonts[i]);
+        }
+    }
+
+    void exitEndsTheProgram()
+    {
+        QSignalSpy ended(m_program.get(), &Program::ended);
+        press("cmdIzhod");
+        QCOMPARE(ended.size(), 1);
+    }
+};
+
+QTEST_MAIN(TestDrawWindow)
+#include "tst_drawwindow.moc"

@@ -1,0 +1,184 @@
+#include "windows/bergerzreb.h"
+#include "windows/clearonclicklineedit.h"
+#include "fakemessages.h"
+#include "app/program.h"
+#include "core/roundlinelist.h"
+#include "windows/roundrobin.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QListView>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+// The pairing window as the user drives it, and the draw window's life around it.
+class TestPairingWindow : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_folder;
+    FakeMessages m_messages;
+    std::unique_ptr<Program> m_program;
+
+    RoundRobin &window() { return m_program->pairingWindow(); }
+    QLineEdit *players() { return window().findChild<QLineEdit *>("txtPlayers"); }
+    void run(const QString &count)
+    {
+        players()->setText(count);
+        window().findChild<QPushButton *>("cmdGo")->click();
+    }
+    static QStringList lines(const QAbstractItemModel &model)
+    {
+        QStringList result;
+        for (int row = 0; row < model.rowCount(); ++row)
+            result << model.index(row, 0).data().toString();
+        return result;
+    }
+    QStringList pairingLines() { return lines(window().roundLines()); }
+    QStringList drawLines() { return lines(m_program->drawWindow()->combinations()); }
+
+    // Runs the event loop after closing the pairing window: 0 when the program ended by
+    // itself, 7 when it was still running a moment later.
+    int closePairingWindowAndWait()
+    {
+        QTimer::singleShot(0, &window(), &QWidget::close);
+        QTimer::singleShot(300, [] { QCoreApplication::exit(7); });
+        return QCoreApplication::exec();
+    }
+
+private slots:
+    void init()
+    {
+        m_messages.clear();
+        m_program = std::make_unique<Program>(m_folder.path(), m_messages);
+        m_program->start();
+    }
+    void cleanup() { m_program.reset(); }
+
+    void startsWithTen()
+    {
+        QCOMPARE(window().windowTitle(), QStringLiteral(" Round Robin"));
+        QCOMPARE(players()->text(), QStringLiteral("10"));
+        QVERIFY(!m_program->drawWindow());
+        QCOMPARE(window().size(), QSize(734, 464));
+        QVERIFY(!(window().windowFlags() & Qt::WindowMinimizeButtonHint));
+        QCOMPARE(players()->geometry(), QRect(8, 8, 113, 19));
+        QCOMPARE(window().findChild<QListView *>("List1")->geometry(), QRect(128, 8, 593, 446));
+        QVERIFY(!players()->accessibleName().isEmpty());
+        QCOMPARE(QAccessible::queryAccessibleInterface(&window())->role(), QAccessible::Window);
+    }
+
+    void run_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("boxAfter");
+        QTest::addColumn<int>("rounds");
+        QTest::addColumn<QString>("firstLine");
+        QTest::newRow("ten") << "10" << "10" << 9 << "Round (1) 1-10 2-9 3-8 4-7 5-6 ";
+        QTest::newRow("odd is evened") << "7" << "8" << 7 << "Round (1) 1-8 2-7 3-6 4-5 ";
+        QTest::newRow("one") << "1" << "2" << 1 << "Round (1) 1-2 ";
+        QTest::newRow("two") << "2" << "2" << 1 << "Round (1) 1-2 ";
+        QTest::newRow("leading zero kept") << "06" << "06" << 5 << "Round (1) 1-6 2-5 3-4 ";
+        QTest::newRow("largest") << "6549" << "6550" << 6549 << "";
+    }
+    void run()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, boxAfter);
+        QFETCH(int, rounds);
+        QFETCH(QString, firstLine);
+        run(typed);
+        QCOMPARE(players()->text(), boxAfter);
+        QCOMPARE(window().roundLines().rowCount(), rounds);
+        QCOMPARE(m_program->drawWindow()->combinations().rowCount(), rounds);
+        if (!firstLine.isEmpty())
+            QCOMPARE(window().roundLines().line(0), firstLine);
+        QCOMPARE(m_program->drawWindow()->combinations().line(rounds - 1),
+                 window().roundLines().line(rounds - 1));
+        QVERIFY(m_messages.informed.isEmpty());
+    }
+
+    void typicalRunShowsBothLists()
+    {
+        run("6");
+        const QStringList six{"Round (1) 1-6 2-5 3-4 ", "Round (2) 5-1 6-4 2-3 ",
+                              "Round (3) 1-4 5-3 6-2 ", "Round (4) 3-1 4-2 5-6 ",
+                              "Round (5) 1-2 3-6 4-5 "};
+        QCOMPARE(pairingLines(), six);
+        QCOMPARE(drawLines(), six);
+        QVERIFY(m_program->drawWindow()->isVisible());
+    }
+
+    void secondRunReplacesFirst()
+    {
+        run("6");
+        run("4");
+        const QStringList four{"Round (1) 1-4 2-3 ", "Round (2) 3-1 4-2 ", "Round (3) 1-2 3-4 "};
+        QCOMPARE(pairingLines(), four);
+        QCOMPARE(drawLines(), four);
+    }
+
+    void badInputChangesNothing_data()
+    {
+        QTest::addColumn<QString>("typed");
+        for (const char *text : {"", "abc", " 6", "6 ", "4.5", "0", "-4", "6551", "40000",
+                                 "99999999999", "+6", "６"})
+            QTest::newRow(text) << QString::fromUtf8(text);
+    }
+    void badInputChangesNothing()
+    {
+        QFETCH(QString, typed);
+        run(typed);
+        QVERIFY(!m_program->drawWindow());
+        run("4");
+        m_messages.clear();
+        run(typed);
+        QCOMPARE(m_messages.informed,
+                 QStringList{"The number of competitors must be a whole number from 1 to 6550."});
+        QCOMPARE(players()->text(), typed);
+        QCOMPARE(pairingLines().size(), 3);
+        QCOMPARE(drawLines().size(), 3);
+    }
+
+    void mouseClickEmptiesTheBox()
+    {
+        window().activateWindow();
+        QTest::mouseClick(players(), Qt::LeftButton);
+        QCOMPARE(players()->text(), QString());
+        players()->setText("12");
+        players()->clearFocus();
+        QTest::keyClick(&window(), Qt::Key_Tab);
+        players()->setFocus(Qt::TabFocusReason);
+        QCOMPARE(players()->text(), QStringLiteral("12"));
+    }
+
+    void drawWindowIsCreatedOnceAndShownEveryRun()
+    {
+        run("4");
+        BergerZreb *first = m_program->drawWindow();
+        QVERIFY(first && first->isVisible());
+        first->hide();
+        run("6");
+        QCOMPARE(m_program->drawWindow(), first);
+        QVERIFY(first->isVisible());
+    }
+
+    void closingPairingWindowFirstEndsProgram() { QCOMPARE(closePairingWindowAndWait(), 0); }
+
+    void closingPairingWindowLaterDoesNot()
+    {
+        QSignalSpy ended(m_program.get(), &Program::ended);
+        run("4");
+        QCOMPARE(closePairingWindowAndWait(), 7);
+        QCOMPARE(ended.size(), 0);
+        m_program->drawWindow()->close();
+        QCOMPARE(ended.size(), 1);
+    }
+};
+
+QTEST_MAIN(TestPairingWindow)
+#include "tst_pairingwindow.moc"

@@ -1,0 +1,603 @@
+#include "windows/bergerzreb.h"
+
+#include "layout/autoresize.h"
+#include "core/boxnumber.h"
+#include "windows/datacontrol.h"
+#include "windows/drawgrid.h"
+#include "store/drawstore.h"
+#include "formats/legacyconversion.h"
+#include "windows/longwork.h"
+#include "core/messages.h"
+#include "windows/pairingaccess.h"
+#include "store/recordsource.h"
+#include "core/roundlinelist.h"
+#include "store/storefile.h"
+#include "formats/textexport.h"
+#include "core/twips.h"
+#include "windows/windowicons.h"
+#include "windows/zrebgridmodel.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QFrame>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QScreen>
+#include <QTableView>
+
+namespace {
+
+constexpr int largestSavedSystem = 998;
+
+// "MS Sans Serif" of the layout is the platform's sans-serif at the same size.
+QFont sansSerif(double points, bool bold = false)
+{
+    QFont font;
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+template <typename Control>
+Control *placed(Control *control, const char *name, const QRect &twipsRect)
+{
+    control->setObjectName(QLatin1String(name));
+    control->setGeometry(Twips::rect(twipsRect.x(), twipsRect.y(), twipsRect.width(),
+                                     twipsRect.height()));
+    return control;
+}
+
+QPushButton *button(const char *name, const QString &caption, const QString &accessibleName,
+                    const QRect &twipsRect, QWidget *container)
+{
+    auto *control = placed(new QPushButton(caption, container), name, twipsRect);
+    control->setAccessibleName(accessibleName);
+    return control;
+}
+
+QPushButton *stepButton(const char *name, const QString &caption, const QString &accessibleName,
+                        const QRect &twipsRect, QWidget *container)
+{
+    QPushButton *control = button(name, caption, accessibleName, twipsRect, container);
+    control->setFont(sansSerif(12));
+    return control;
+}
+
+QLineEdit *numberBox(const char *name, const QString &text, const QString &accessibleName,
+                     const QRect &twipsRect, QWidget *container)
+{
+    auto *box = placed(new QLineEdit(text, container), name, twipsRect);
+    box->setAlignment(Qt::AlignCenter);
+    box->setAccessibleName(accessibleName);
+    return box;
+}
+
+QLabel *infoLabel(const char *name, const QString &text, const QRect &twipsRect,
+                  QWidget *container)
+{
+    auto *label = placed(new QLabel(text, container), name, twipsRect);
+    label->setAlignment(Qt::AlignCenter);
+    label->setFrameShape(QFrame::Box);
+    label->setFrameShadow(QFrame::Plain);
+    label->setAutoFillBackground(true);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Window, QColor(255, 255, 192));
+    label->setPalette(palette);
+    // The labels were laid out for a narrower face than the platform's sans-serif: a
+    // slightly condensed one keeps their text inside their boxes.
+    QFont condensed = label->font();
+    condensed.setStretch(88);
+    label->setFont(condensed);
+    return label;
+}
+
+QFrame *boxFrame(const char *name, const QRect &twipsRect, QWidget *container)
+{
+    auto *frame = placed(new QFrame(container), name, twipsRect);
+    frame->setFrameShape(QFrame::Box);
+    frame->setFrameShadow(QFrame::Sunken);
+    return frame;
+}
+
+} // namespace
+
+BergerZreb::BergerZreb(const QString &programFolder, Messages &messages, PairingAccess &pairing,
+                       QWidget *parent)
+    : QWidget(parent, Qt::Window), m_programFolder(programFolder),
+      m_storePath(StoreFile::pathIn(programFolder)), m_messages(messages), m_pairing(pairing)
+{
+    setObjectName(QStringLiteral("BergerZreb"));
+    setWindowTitle(
+        QStringLiteral("            Entering combinations for the berger system of drawing"));
+    setWindowIcon(WindowIcons::draw());
+    setAccessibleName(tr("Berger system draws"));
+    // The window's default font, which every control without a font of its own uses.
+    setFont(sansSerif(8.25));
+    resize(Twips::toPixels(13920), Twips::toPixels(7980));
+
+    Frame5 = boxFrame("Frame5", {120, 120, 13695, 7815}, this);
+    buildPreviewFrame();
+    buildCreateFrame();
+
+    ListKombinacije = new RoundLineList(this);
+    ListKombinacije->setObjectName(QStringLiteral("ListKombinacije"));
+    m_combinationsView =
+        placed(new QListView(Frame5), "ListKombinacije", {5400, 1080, 8115, 6105});
+    m_combinationsView->setModel(ListKombinacije);
+    m_combinationsView->setUniformItemSizes(true);
+    m_combinationsView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_combinationsView->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_combinationsView->viewport()->setBackgroundRole(QPalette::Button);
+    m_combinationsView->setAccessibleName(tr("Rounds of the current schedule"));
+
+    buildGridFrame();
+    cmdIzhod = button("cmdIzhod", tr("Exit"), tr("Exit the program"), {11640, 7320, 1215, 375},
+                      Frame5);
+
+    setTabOrder(txtKoloVnos, txtSystemVnos);
+    setTabOrder(txtSystemVnos, Command1);
+    setTabOrder(Command1, cmdKoloVnosMinus);
+    setTabOrder(cmdKoloVnosMinus, cmdKoloVnosPlus);
+    setTabOrder(cmdKoloVnosPlus, cmdSystemVnosMinus);
+    setTabOrder(cmdSystemVnosMinus, cmdSystemVnosPlus);
+    setTabOrder(cmdSystemVnosPlus, txtBrisiSystem);
+    setTabOrder(txtBrisiSystem, cmdMinus2);
+    setTabOrder(cmdMinus2, cmdPlus2);
+    setTabOrder(cmdPlus2, cmdKreirajSystem);
+    setTabOrder(cmdKreirajSystem, cmdSnimiTekst);
+    setTabOrder(cmdSnimiTekst, m_combinationsView);
+    setTabOrder(m_combinationsView, DBGrid1);
+    setTabOrder(DBGrid1, Data1);
+    setTabOrder(Data1, cmdDelete_all);
+    setTabOrder(cmdDelete_all, cmdIzbrisiSystem);
+    setTabOrder(cmdIzbrisiSystem, cmdIzhod);
+
+    connectCommands();
+    centreOnScreen();
+
+    // The layout control "Resize" keeps every control in proportion to the window's size.
+    Q_INIT_RESOURCE(bergerzreb);
+    QStringList layoutProblems;
+    AutoResize::attachTo(this, QStringLiteral(":/draw/bergerzreb.description"), &layoutProblems);
+    if (!layoutProblems.isEmpty())
+        m_messages.inform(layoutProblems.join(QLatin1Char('\n')));
+}
+
+BergerZreb::~BergerZreb() = default;
+
+void BergerZreb::buildPreviewFrame()
+{
+    Frame6 = placed(new QGroupBox(tr("Preview"), Frame5), "Frame6", {120, 120, 5175, 1335});
+    txtKoloVnos = numberBox("txtKoloVnos", QStringLiteral("1"), tr("Preview round"),
+                            {240, 360, 495, 375}, Frame6);
+    lblInfo0 = infoLabel("lblInfo(0)", tr("round :"), {840, 360, 615, 375}, Frame6);
+    txtSystemVnos = numberBox("txtSystemVnos", QStringLiteral("4"), tr("Preview system"),
+                              {3600, 360, 495, 375}, Frame6);
+    lblInfo1 = infoLabel("lblInfo(1)", tr("system :"), {4200, 360, 735, 375}, Frame6);
+    Command1 = button("Command1", tr("show all"), tr("Show all stored rows"),
+                      {1800, 600, 1455, 375}, Frame6);
+    cmdKoloVnosMinus = stepButton("cmdKoloVnosMinus", QStringLiteral("-"),
+                                  tr("Previous round"), {240, 840, 495, 375}, Frame6);
+    cmdKoloVnosPlus = stepButton("cmdKoloVnosPlus", QStringLiteral("+"), tr("Next round"),
+                                 {840, 840, 495, 375}, Frame6);
+    cmdSystemVnosMinus = stepButton("cmdSystemVnosMinus", QStringLiteral("-"),
+                                    tr("Previous system"), {3600, 840, 495, 375}, Frame6);
+    cmdSystemVnosPlus = stepButton("cmdSystemVnosPlus", QStringLiteral("+"), tr("Next system"),
+                                   {4320, 840, 495, 375}, Frame6);
+}
+
+void BergerZreb::buildCreateFrame()
+{
+    Frame3 =
+        placed(new QGroupBox(tr("Create and save"), Frame5), "Frame3", {5400, 120, 8175, 825});
+    txtBrisiSystem = numberBox("txtBrisiSystem", QStringLiteral("4"), tr("System number"),
+                               {240, 360, 615, 375}, Frame3);
+    txtBrisiSystem->setFont(sansSerif(9.75, true));
+    cmdMinus2 = stepButton("cmdMinus2", QStringLiteral("-"), tr("System number down by two"),
+                           {1080, 360, 495, 375}, Frame3);
+    cmdPlus2 = stepButton("cmdPlus2", QStringLiteral("+"), tr("System number up by two"),
+                          {1680, 360, 495, 375}, Frame3);
+    cmdKreirajSystem = button("cmdKreirajSystem", tr("Make and save to database"),
+                              tr("Make and save to database"), {2280, 360, 2655, 375}, Frame3);
+    cmdSnimiTekst = button("cmdSnimiTekst", tr("Save text"), tr("Save text"),
+                           {6600, 360, 1335, 375}, Frame3);
+}
+
+void BergerZreb::buildGridFrame()
+{
+    Frame4 = boxFrame("Frame4", {120, 1440, 5175, 6375}, Frame5);
+    Data1 = placed(new DataControl(m_messages, Frame4), "Data1", {120, 5160, 4935, 375});
+    Data1->setAccessibleName(tr("Stored rows navigation"));
+
+    DBGrid1 = placed(new DrawGrid(Frame4), "DBGrid1", {120, 240, 4935, 4815});
+    DBGrid1->setModel(Data1->model());
+    DBGrid1->setAccessibleName(tr("Stored rows"));
+    DBGrid1->setFont(sansSerif(DrawGrid::cellPoints));
+    DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
+    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    DBGrid1->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                             QAbstractItemView::AnyKeyPressed);
+    DBGrid1->setFrameShape(QFrame::StyledPanel);
+    DBGrid1->setFrameShadow(QFrame::Sunken);
+    DBGrid1->verticalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    DBGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    DBGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    DBGrid1->setWordWrap(false);
+    // The record selectors: a narrow column before the cells.
+    DBGrid1->verticalHeader()->setMinimumWidth(Twips::toPixels(240));
+
+    Frame2 = boxFrame("Frame2", {120, 5520, 4935, 735}, Frame4);
+    cmdDelete_all = button("cmdDelete_all", tr("Delete All"), tr("Delete all stored systems"),
+                           {360, 240, 1335, 375}, Frame2);
+    cmdIzbrisiSystem = button("cmdIzbrisiSystem", tr("Delete"), tr("Delete the system"),
+                              {2880, 240, 1215, 375}, Frame2);
+}
+
+void BergerZreb::connectCommands()
+{
+    connect(Command1, &QPushButton::clicked, this, &BergerZreb::Command1_Click);
+    connect(cmdKoloVnosMinus, &QPushButton::clicked, this, &BergerZreb::cmdKoloVnosMinus_Click);
+    connect(cmdKoloVnosPlus, &QPushButton::clicked, this, &BergerZreb::cmdKoloVnosPlus_Click);
+    connect(cmdSystemVnosMinus, &QPushButton::clicked, this,
+            &BergerZreb::cmdSystemVnosMinus_Click);
+    connect(cmdSystemVnosPlus, &QPushButton::clicked, this, &BergerZreb::cmdSystemVnosPlus_Click);
+    connect(cmdMinus2, &QPushButton::clicked, this, &BergerZreb::cmdMinus2_Click);
+    connect(cmdPlus2, &QPushButton::clicked, this, &BergerZreb::cmdPlus2_Click);
+    connect(cmdKreirajSystem, &QPushButton::clicked, this, &BergerZreb::cmdKreirajSystem_Click);
+    connect(cmdDelete_all, &QPushButton::clicked, this, &BergerZreb::cmdDelete_all_Click);
+    connect(cmdIzbrisiSystem, &QPushButton::clicked, this, &BergerZreb::cmdIzbrisiSystem_Click);
+    connect(cmdSnimiTekst, &QPushButton::clicked, this, &BergerZreb::cmdSnimiTekst_Click);
+    connect(cmdIzhod, &QPushButton::clicked, this, &BergerZreb::programEndRequested);
+
+    // The grid's current row and the data control's current record move together; only a
+    // move, not a refresh, hands the record's system to the system box.
+    connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex &current) {
+                if (!m_showingRecord && current.isValid())
+                    Data1->setCurrentRow(current.row());
+            });
+    connect(Data1, &DataControl::currentRowChanged, this, [this](int row) {
+        showRecordInGrid(row);
+        DBGrid1_RowColChange();
+    });
+    connect(Data1, &DataControl::refreshed, this,
+            [this] { showRecordInGrid(Data1->currentRow()); });
+}
+
+void BergerZreb::centreOnScreen()
+{
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+void BergerZreb::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    emit programEndRequested();
+}
+
+void BergerZreb::showRecordInGrid(int row)
+{
+    const QModelIndex current = DBGrid1->currentIndex();
+    if (row < 0 || (current.isValid() && current.row() == row))
+        return;
+    const QModelIndex target = Data1->model()->index(row, current.isValid() ? current.column() : 0);
+    m_showingRecord = true;
+    DBGrid1->setCurrentIndex(target);
+    DBGrid1->scrollTo(target);
+    m_showingRecord = false;
+}
+
+// ---- Load and the grid -------------------------------------------------------------------
+
+void BergerZreb::Form_Load()
+{
+    // An old Access-format store is offered for conversion first; when that is declined or
+    // fails, the user has been told already.
+    const bool told = !LegacyConversion::offerIfNeeded(m_programFolder, m_messages);
+    const StoreFile::Status status = StoreFile::prepare(m_storePath);
+    if (!status.ready) {
+        m_storeProblem = status.problem;
+        if (!told)
+            m_messages.inform(status.problem);
+        NastavitveGridaZreb();
+        return;
+    }
+    showAllRows();
+}
+
+void BergerZreb::showAllRows()
+{
+    Data1->setDatabaseName(m_storePath);
+    Data1->setRecordSource(RecordSource::allRows());
+    Data1->refresh();
+    NastavitveGridaZreb();
+}
+
+void BergerZreb::NastavitveGridaZreb()
+{
+    static const QString captions[] = {tr("round"), tr("white"), tr("black"), tr("system")};
+    DBGrid1->setRowHeightTwips(250);
+    ZrebGridModel *model = Data1->model();
+    for (int column = 0; column < 4; ++column) {
+        DBGrid1->setColumnWidthTwips(column, 1000);
+        model->setHeaderData(column, Qt::Horizontal,
+                             QVariant::fromValue(Qt::Alignment(Qt::AlignCenter)),
+                             Qt::TextAlignmentRole);
+        model->setHeaderData(column, Qt::Horizontal, captions[column], Qt::DisplayRole);
+    }
+}
+
+bool BergerZreb::storeAvailable()
+{
+    if (m_storeProblem.isEmpty())
+        return true;
+    m_messages.inform(tr("The database is not available. %1").arg(m_storeProblem));
+    return false;
+}
+
+void BergerZreb::browse(const RecordSource &source)
+{
+    Data1->setRecordSource(source);
+    Data1->refresh();
+    NastavitveGridaZreb();
+}
+
+std::optional<qint16> BergerZreb::readBox(const QLineEdit *box, const QString &what)
+{
+    const std::optional<qint16> value = BoxNumber::read(box->text());
+    if (!value)
+        m_messages.inform(tr("The %1 must hold a whole number from -32768 to 32767.").arg(what));
+    return value;
+}
+
+std::optional<qint16> BergerZreb::stepped(qint16 value, int step, const QString &what)
+{
+    const int result = value + step;
+    if (result < -32768 || result > 32767) {
+        m_messages.inform(
+            tr("The %1 cannot be stepped beyond the range from -32768 to 32767.").arg(what));
+        return std::nullopt;
+    }
+    return static_cast<qint16>(result);
+}
+
+void BergerZreb::DBGrid1_RowColChange()
+{
+    // The system of the grid's current record is the one the commands act on.
+    if (const std::optional<ZrebRow> record = Data1->currentRecord())
+        txtBrisiSystem->setText(BoxNumber::text(record->system));
+}
+
+// ---- Preview -----------------------------------------------------------------------------
+
+void BergerZreb::Command1_Click()
+{
+    if (storeAvailable())
+        showAllRows();
+}
+
+void BergerZreb::cmdKoloVnosMinus_Click()
+{
+    if (txtKoloVnos->text() == QLatin1String("1"))
+        return;
+    const auto round = readBox(txtKoloVnos, tr("preview round box"));
+    if (!round)
+        return;
+    const auto previous = stepped(*round, -1, tr("preview round box"));
+    const auto system = previous ? readBox(txtSystemVnos, tr("preview system box")) : std::nullopt;
+    if (!system || !storeAvailable())
+        return;
+    txtKoloVnos->setText(BoxNumber::text(*previous));
+    browse(RecordSource::oneRound(*previous, *system));
+}
+
+void BergerZreb::cmdKoloVnosPlus_Click()
+{
+    // The last round of every even system from 4 to 50 ends the browsing there.
+    for (int system = 4; system <= 50; system += 2)
+        if (txtKoloVnos->text() == QString::number(system - 1) &&
+            txtSystemVnos->text() == QString::number(system))
+            return;
+    const auto round = readBox(txtKoloVnos, tr("preview round box"));
+    if (!round)
+        return;
+    const auto next = stepped(*round, 1, tr("preview round box"));
+    const auto system = next ? readBox(txtSystemVnos, tr("preview system box")) : std::nullopt;
+    if (!system || !storeAvailable())
+        return;
+    txtKoloVnos->setText(BoxNumber::text(*next));
+    browse(RecordSource::oneRound(*next, *system));
+}
+
+void BergerZreb::cmdSystemVnosMinus_Click()
+{
+    const auto system = readBox(txtSystemVnos, tr("preview system box"));
+    if (!system || *system <= 4)
+        return;
+    const auto round = readBox(txtKoloVnos, tr("preview round box"));
+    if (!round || !storeAvailable())
+        return;
+    const auto previous = static_cast<qint16>(*system - 2);
+    txtSystemVnos->setText(BoxNumber::text(previous));
+    Data1->setDatabaseName(m_storePath);
+    browse(RecordSource::oneRound(*round, previous));
+}
+
+void BergerZreb::cmdSystemVnosPlus_Click()
+{
+    const auto system = readBox(txtSystemVnos, tr("preview system box"));
+    if (!system || *system == 62)
+        return;
+    const auto next = stepped(*system, 2, tr("preview system box"));
+    if (!next || !storeAvailable())
+        return;
+    txtSystemVnos->setText(BoxNumber::text(*next));
+    txtBrisiSystem->setText(txtSystemVnos->text());
+    txtKoloVnos->setText(QStringLiteral("1"));
+    Data1->setDatabaseName(m_storePath);
+    browse(RecordSource::oneRound(1, *next));
+    ListKombinacije->clear();
+}
+
+// ---- Create and save ---------------------------------------------------------------------
+
+void BergerZreb::cmdMinus2_Click()
+{
+    const auto system = readBox(txtBrisiSystem, tr("system box"));
+    if (!system || *system <= 4)
+        return;
+    txtBrisiSystem->setText(BoxNumber::text(*system - 2));
+    txtSystemVnos->setText(txtBrisiSystem->text());
+}
+
+void BergerZreb::cmdPlus2_Click()
+{
+    const auto system = readBox(txtBrisiSystem, tr("system box"));
+    const auto next = system ? stepped(*system, 2, tr("system box")) : std::nullopt;
+    if (!next)
+        return;
+    txtBrisiSystem->setText(BoxNumber::text(*next));
+    txtSystemVnos->setText(txtBrisiSystem->text());
+}
+
+void BergerZreb::cmdKreirajSystem_Click()
+{
+    if (KreirajSystem())
+        IzdvojiPoteze2();
+}
+
+bool BergerZreb::KreirajSystem()
+{
+    if (txtBrisiSystem->text() == QLatin1String("0")) {
+        m_messages.inform(tr("Enter the number of competitors for the Berger system !"));
+        return false;
+    }
+    const std::optional<qint16> system = BoxNumber::read(txtBrisiSystem->text());
+    if (!system || *system < 1 || *system > largestSavedSystem) {
+        m_messages.inform(tr("The system number must be a whole number from 1 to %1.")
+                              .arg(largestSavedSystem));
+        return false;
+    }
+    if (!storeAvailable())
+        return false;
+    m_pairing.runPairing(txtBrisiSystem->text());
+    return true;
+}
+
+void BergerZreb::IzdvojiPoteze2()
+{
+    const qint16 system = *BoxNumber::read(txtBrisiSystem->text());
+    DrawStore store(m_storePath);
+    QString error;
+    const std::optional<bool> stored = store.systemExists(system, &error);
+    if (!stored) {
+        m_messages.inform(error);
+        return;
+    }
+    if (*stored) {
+        m_messages.inform(tr("This system is already entered !"));
+        return;
+    }
+    const int lines = ListKombinacije->lineCount();
+    if (lines > 0)
+        m_combinationsView->setCurrentIndex(ListKombinacije->index(0));
+    bool saved = false;
+    {
+        LongWork work(Frame5, tr("Saving system %1 …").arg(system));
+        saved = store.saveSystem(system, *ListKombinacije, work.callback(), &error);
+    }
+    if (lines > 0)
+        m_combinationsView->setCurrentIndex(ListKombinacije->index(lines - 1));
+    if (!saved)
+        m_messages.inform(error);
+    Data1->setDatabaseName(m_storePath);
+    Data1->setRecordSource(RecordSource::allRows());
+    Data1->refresh();
+    if (saved && lines > 0)
+        Data1->moveLast();
+    NastavitveGridaZreb();
+}
+
+// ---- Deleting and the text file ----------------------------------------------------------
+
+std::optional<qint16> BergerZreb::existingSystem()
+{
+    const auto system = readBox(txtBrisiSystem, tr("system box"));
+    if (!system || !storeAvailable())
+        return std::nullopt;
+    QString error;
+    const std::optional<bool> stored = DrawStore(m_storePath).systemExists(*system, &error);
+    if (!stored) {
+        m_messages.inform(error);
+        return std::nullopt;
+    }
+    if (!*stored) {
+        m_messages.inform(tr("This system does not exist !"));
+        return std::nullopt;
+    }
+    return system;
+}
+
+void BergerZreb::cmdDelete_all_Click()
+{
+    const auto system = existingSystem();
+    if (!system)
+        return;
+    if (!m_messages.confirm(
+            tr("Are you sure you want to delete all data %1 ?").arg(BoxNumber::text(*system))))
+        return;
+    QString error;
+    if (!DrawStore(m_storePath).deleteAll(&error))
+        m_messages.inform(error);
+    Data1->refresh();
+    NastavitveGridaZreb();
+}
+
+void BergerZreb::cmdIzbrisiSystem_Click()
+{
+    const auto system = existingSystem();
+    if (!system)
+        return;
+    if (!m_messages.confirm(
+            tr("Are you sure you want to delete the System %1 ?").arg(BoxNumber::text(*system))))
+        return;
+    QString error;
+    bool deleted = false;
+    {
+        LongWork work(Frame5, tr("Deleting system %1 …").arg(*system));
+        deleted = DrawStore(m_storePath).deleteSystem(*system, work.callback(), &error);
+    }
+    if (!deleted)
+        m_messages.inform(error);
+    Data1->refresh();
+    NastavitveGridaZreb();
+}
+
+void BergerZreb::cmdSnimiTekst_Click()
+{
+    if (ListKombinacije->lineCount() == 0)
+        return;
+    const auto system = readBox(txtBrisiSystem, tr("system box"));
+    if (!system)
+        return;
+    const QString fileName = TextExport::fileName(*system);
+    QString error;
+    bool written = false;
+    {
+        LongWork work(Frame5, tr("Saving %1 …").arg(fileName));
+        written = TextExport::write(QDir(m_programFolder).filePath(fileName), *ListKombinacije,
+                                    work.callback(), &error);
+    }
+    if (!written) {
+        m_messages.inform(error);
+        return;
+    }
+    m_messages.inform(tr("Saved to filename %1").arg(fileName));
+}

@@ -1,0 +1,7 @@
+#include "windows/clearonclicklineedit.h"
+
+void ClearOnClickLineEdit::mousePressEvent(QMouseEvent *event)
+{
+    clear();
+    QLineEdit::mousePressEvent(event);
+}

@@ -1,0 +1,56 @@
+#include "windows/longwork.h"
+
+#include <QApplication>
+#include <QProgressDialog>
+#include <QWidget>
+
+namespace {
+constexpr qint64 showAfterMs = 500;
+constexpr qint64 eventsEveryMs = 50;
+} // namespace
+
+LongWork::LongWork(QWidget *commands, const QString &label) : m_commands(commands), m_label(label)
+{
+    m_commands->setEnabled(false);
+    // The program's other windows are held back as well: a pairing run started there would
+    // refill the very list that a save or a text file is reading.
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window != m_commands->window() && window->isEnabled()) {
+            window->setEnabled(false);
+            m_heldBack.append(window);
+        }
+    }
+    m_clock.start();
+}
+
+LongWork::~LongWork()
+{
+    delete m_dialog;
+    for (const QPointer<QWidget> &window : std::as_const(m_heldBack))
+        if (window)
+            window->setEnabled(true);
+    if (m_commands)
+        m_commands->setEnabled(true);
+}
+
+void LongWork::report(qint64 done, qint64 total)
+{
+    const qint64 now = m_clock.elapsed();
+    if (now - m_lastEventsAt < eventsEveryMs)
+        return;
+    m_lastEventsAt = now;
+    if (!m_dialog && now >= showAfterMs && m_commands) {
+        m_dialog = new QProgressDialog(m_label, QString(), 0, 1000, m_commands->window());
+        m_dialog->setWindowModality(Qt::WindowModal);
+        m_dialog->setMinimumDuration(0);
+        m_dialog->setAccessibleName(m_label);
+    }
+    if (m_dialog && total > 0)
+        m_dialog->setValue(static_cast<int>(qMin<qint64>(1000, done * 1000 / total)));
+    QCoreApplication::processEvents();
+}
+
+Progress LongWork::callback()
+{
+    return [this](qint64 done, qint64 total) { report(done, total); };
+}

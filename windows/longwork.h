@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include "core/progress.h"
+
+class QProgressDialog;
+class QWidget;
+
+// A command's long work: while it lasts the window's commands and the program's other windows
+// are held back, so nothing can interleave with it; past half a second a progress box appears,
+// and the window keeps repainting because events are let through between steps.
+class LongWork
+{
+public:
+    LongWork(QWidget *commands, const QString &label);
+    ~LongWork();
+    LongWork(const LongWork &) = delete;
+    LongWork &operator=(const LongWork &) = delete;
+
+    // Reports done of total; cheap enough to call often.
+    void report(qint64 done, qint64 total);
+
+    // The reporting as a callback for the store and the text file.
+    Progress callback();
+
+private:
+    QPointer<QWidget> m_commands;
+    QList<QPointer<QWidget>> m_heldBack;
+    QString m_label;
+    QElapsedTimer m_clock;
+    qint64 m_lastEventsAt = 0;
+    QProgressDialog *m_dialog = nullptr;
+};
