@@ -1,8 +1,8 @@
 #include "app/program.h"
 
+#include "core/roundlinelist.h"
 #include "windows/bergerzreb.h"
 #include "windows/clearonclicklineedit.h"
-#include "core/roundlinelist.h"
 #include "windows/roundrobin.h"
 #include "windows/windowaccessibility.h"
 
@@ -12,7 +12,8 @@ Program::Program(const QString &programFolder, Messages &messages)
     : m_programFolder(programFolder), m_messages(messages)
 {
     WindowAccessibility::install();
-    m_pairingWindow = std::make_unique<RoundRobin>(messages, static_cast<DrawWindowAccess &>(*this));
+    m_pairingWindow =
+        std::make_unique<RoundRobin>(messages, static_cast<DrawWindowAccess &>(*this));
 }
 
 Program::~Program()
@@ -30,7 +31,7 @@ BergerZreb &Program::ensureDrawWindow()
 {
     if (!m_drawWindow) {
         m_drawWindow = std::make_unique<BergerZreb>(m_programFolder, m_messages,
-                                                     static_cast<PairingAccess &>(*this));
+                                                    static_cast<PairingAccess &>(*this));
         connect(m_drawWindow.get(), &BergerZreb::programEndRequested, this, &Program::ended);
         m_drawWindow->Form_Load();
     }

@@ -2,16 +2,16 @@
 // last row and a row in the middle, each beside the bare SQLite statements that are their
 // floor, and the memory the grid takes whatever the number of rows.
 
-#include "windows/datacontrol.h"
+#include "core/messages.h"
 #include "iterationtimer.h"
 #include "memoryprobe.h"
-#include "core/messages.h"
 #include "ratioreport.h"
-#include "store/recordsource.h"
 #include "runbenchmarks.h"
 #include "scratchfolder.h"
 #include "sqlitecheck.h"
+#include "store/recordsource.h"
 #include "store/storefile.h"
+#include "windows/datacontrol.h"
 #include "windows/zrebgridmodel.h"
 
 #include <QFile>

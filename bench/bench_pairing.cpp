@@ -3,18 +3,18 @@
 // line formatted through the lists, beside a tight formatting loop as the floor in the same
 // run (with a fast digit writer, and with the standard library's), and the ratios.
 
-#include "windows/clearonclicklineedit.h"
 #include "core/codelinelist.h"
-#include "windows/drawwindowaccess.h"
-#include "iterationtimer.h"
-#include "memoryprobe.h"
 #include "core/messages.h"
 #include "core/numberedcodelinelist.h"
-#include "ratioreport.h"
 #include "core/roundlinelist.h"
-#include "windows/roundrobin.h"
+#include "iterationtimer.h"
+#include "memoryprobe.h"
+#include "ratioreport.h"
 #include "runbenchmarks.h"
 #include "schedulelistings.h"
+#include "windows/clearonclicklineedit.h"
+#include "windows/drawwindowaccess.h"
+#include "windows/roundrobin.h"
 
 #include <QByteArray>
 #include <QCoreApplication>

@@ -2,16 +2,16 @@
 // of the same work on the same kind of file (same table, index and pragmas), in one run.
 
 #include "core/codelinelist.h"
-#include "store/drawstore.h"
-#include "iterationtimer.h"
 #include "core/numberedcodelinelist.h"
-#include "ratioreport.h"
 #include "core/roundlinelist.h"
-#include "runbenchmarks.h"
 #include "core/schedule.h"
+#include "iterationtimer.h"
+#include "ratioreport.h"
+#include "runbenchmarks.h"
 #include "schedulelistings.h"
 #include "scratchfolder.h"
 #include "sqlitecheck.h"
+#include "store/drawstore.h"
 #include "store/storefile.h"
 
 #include <QFile>

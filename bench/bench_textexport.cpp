@@ -2,15 +2,15 @@
 // write of the same bytes made beforehand, in one run; and the export's peak memory.
 
 #include "core/codelinelist.h"
+#include "core/numberedcodelinelist.h"
+#include "core/roundlinelist.h"
+#include "formats/textexport.h"
 #include "iterationtimer.h"
 #include "memoryprobe.h"
-#include "core/numberedcodelinelist.h"
 #include "ratioreport.h"
-#include "core/roundlinelist.h"
 #include "runbenchmarks.h"
 #include "schedulelistings.h"
 #include "scratchfolder.h"
-#include "formats/textexport.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -7,8 +7,14 @@ namespace Twips {
 
 constexpr int perPixel = 15;
 
-constexpr int toPixels(int twips) { return twips / perPixel; }
-constexpr double toTwips(double pixels) { return pixels * perPixel; }
+constexpr int toPixels(int twips)
+{
+    return twips / perPixel;
+}
+constexpr double toTwips(double pixels)
+{
+    return pixels * perPixel;
+}
 inline QRect rect(int left, int top, int width, int height)
 {
     return QRect(toPixels(left), toPixels(top), toPixels(width), toPixels(height));

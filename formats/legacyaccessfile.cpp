@@ -120,8 +120,7 @@ bool LegacyAccessFile::open(const QString &path, QString *error)
         }
         opened->values[field].assign(opened->handle->bind_size, '\0');
         if (mdb_bind_column(opened->table, number, opened->values[field].data(),
-                            &opened->lengths[field])
-            < 0) {
+                            &opened->lengths[field]) < 0) {
             *error = QStringLiteral("The field %1 of the table Zreb in the file \"%2\" cannot "
                                     "be read.")
                          .arg(QLatin1String(fieldNames()[field]), shownPath(path));
@@ -153,8 +152,8 @@ LegacyAccessFile::Read LegacyAccessFile::readRow(Row *row, QString *error)
     }
     ++m_opened->rowsRead;
     for (std::size_t field = 0; field < row->size(); ++field)
-        (*row)[field] = QString::fromUtf8(m_opened->values[field].data(),
-                                          qMax(0, m_opened->lengths[field]));
+        (*row)[field] =
+            QString::fromUtf8(m_opened->values[field].data(), qMax(0, m_opened->lengths[field]));
     return Read::row;
 }
 

@@ -1,8 +1,8 @@
 #include "formats/legacyconversion.h"
 
 #include "core/boxnumber.h"
-#include "formats/legacyaccessfile.h"
 #include "core/messages.h"
+#include "formats/legacyaccessfile.h"
 #include "store/storefile.h"
 
 #include <QDir>
@@ -62,8 +62,8 @@ QString buildingPath(const QString &programFolder)
 // The files SQLite keeps beside a database while it works on it.
 const std::array<QString, 3> &sideSuffixes()
 {
-    static const std::array<QString, 3> suffixes{QStringLiteral("-journal"),
-                                                 QStringLiteral("-wal"), QStringLiteral("-shm")};
+    static const std::array<QString, 3> suffixes{QStringLiteral("-journal"), QStringLiteral("-wal"),
+                                                 QStringLiteral("-shm")};
     return suffixes;
 }
 
@@ -290,9 +290,9 @@ bool copyRows(const QString &path, LegacyAccessFile &source, QString *error)
         // A rollback journal rather than a write-ahead log: once the connection is closed
         // the one file holds everything, so it can be renamed on its own.
         QSqlQuery pragma(db);
-        if (!pragma.exec(QStringLiteral("PRAGMA journal_mode=DELETE")) || !pragma.next()
-            || pragma.value(0).toString().compare(u"delete", Qt::CaseInsensitive) != 0
-            || !pragma.exec(QStringLiteral("PRAGMA synchronous=FULL"))) {
+        if (!pragma.exec(QStringLiteral("PRAGMA journal_mode=DELETE")) || !pragma.next() ||
+            pragma.value(0).toString().compare(u"delete", Qt::CaseInsensitive) != 0 ||
+            !pragma.exec(QStringLiteral("PRAGMA synchronous=FULL"))) {
             *error = writeProblem.arg(shownPath(path), pragma.lastError().text());
             return false;
         }
@@ -394,8 +394,7 @@ bool convert(const QString &programFolder, LegacyAccessFile &source, QString *ke
     for (const QString &suffix : sideSuffixes())
         placed = placed && removeIfPresent(storePath + suffix, error);
     if (placed && ::rename(QFile::encodeName(building).constData(),
-                           QFile::encodeName(storePath).constData())
-                      != 0) {
+                           QFile::encodeName(storePath).constData()) != 0) {
         *error = QStringLiteral("The new store could not take the place of \"%1\": %2.")
                      .arg(shownPath(storePath), systemProblem(errno));
         placed = false;

@@ -1,7 +1,7 @@
 #include "layout/autoresize.h"
 
-#include "layout/propertystore.h"
 #include "core/twips.h"
+#include "layout/propertystore.h"
 
 #include <QEvent>
 #include <QWindowStateChangeEvent>

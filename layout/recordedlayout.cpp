@@ -1,8 +1,8 @@
 #include "layout/recordedlayout.h"
 
+#include "core/twips.h"
 #include "layout/controlcollection.h"
 #include "layout/linecontrol.h"
-#include "core/twips.h"
 
 #include <QMainWindow>
 #include <QRectF>

@@ -105,8 +105,8 @@ QString engineProblem(sqlite3 *db)
     // A disk that fills up, or a file grown to the largest size allowed, may also come back
     // as a failed write; the system's own error tells them apart from other failures.
     const int cause = sqlite3_system_errno(db);
-    if (code == SQLITE_FULL
-        || (code == SQLITE_IOERR && (cause == ENOSPC || cause == EFBIG || cause == EDQUOT)))
+    if (code == SQLITE_FULL ||
+        (code == SQLITE_IOERR && (cause == ENOSPC || cause == EFBIG || cause == EDQUOT)))
         return QStringLiteral("The disk is full.");
     if (code == SQLITE_READONLY)
         return QStringLiteral("The file cannot be written to.");

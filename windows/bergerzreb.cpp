@@ -1,19 +1,19 @@
 #include "windows/bergerzreb.h"
 
-#include "layout/autoresize.h"
 #include "core/boxnumber.h"
+#include "core/messages.h"
+#include "core/roundlinelist.h"
+#include "core/twips.h"
+#include "formats/legacyconversion.h"
+#include "formats/textexport.h"
+#include "layout/autoresize.h"
+#include "store/drawstore.h"
+#include "store/recordsource.h"
+#include "store/storefile.h"
 #include "windows/datacontrol.h"
 #include "windows/drawgrid.h"
-#include "store/drawstore.h"
-#include "formats/legacyconversion.h"
 #include "windows/longwork.h"
-#include "core/messages.h"
 #include "windows/pairingaccess.h"
-#include "store/recordsource.h"
-#include "core/roundlinelist.h"
-#include "store/storefile.h"
-#include "formats/textexport.h"
-#include "core/twips.h"
 #include "windows/windowicons.h"
 #include "windows/zrebgridmodel.h"
 
@@ -48,8 +48,8 @@ template <typename Control>
 Control *placed(Control *control, const char *name, const QRect &twipsRect)
 {
     control->setObjectName(QLatin1String(name));
-    control->setGeometry(Twips::rect(twipsRect.x(), twipsRect.y(), twipsRect.width(),
-                                     twipsRect.height()));
+    control->setGeometry(
+        Twips::rect(twipsRect.x(), twipsRect.y(), twipsRect.width(), twipsRect.height()));
     return control;
 }
 
@@ -78,8 +78,7 @@ QLineEdit *numberBox(const char *name, const QString &text, const QString &acces
     return box;
 }
 
-QLabel *infoLabel(const char *name, const QString &text, const QRect &twipsRect,
-                  QWidget *container)
+QLabel *infoLabel(const char *name, const QString &text, const QRect &twipsRect, QWidget *container)
 {
     auto *label = placed(new QLabel(text, container), name, twipsRect);
     label->setAlignment(Qt::AlignCenter);
@@ -127,8 +126,7 @@ BergerZreb::BergerZreb(const QString &programFolder, Messages &messages, Pairing
 
     ListKombinacije = new RoundLineList(this);
     ListKombinacije->setObjectName(QStringLiteral("ListKombinacije"));
-    m_combinationsView =
-        placed(new QListView(Frame5), "ListKombinacije", {5400, 1080, 8115, 6105});
+    m_combinationsView = placed(new QListView(Frame5), "ListKombinacije", {5400, 1080, 8115, 6105});
     m_combinationsView->setModel(ListKombinacije);
     m_combinationsView->setUniformItemSizes(true);
     m_combinationsView->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -137,8 +135,8 @@ BergerZreb::BergerZreb(const QString &programFolder, Messages &messages, Pairing
     m_combinationsView->setAccessibleName(tr("Rounds of the current schedule"));
 
     buildGridFrame();
-    cmdIzhod = button("cmdIzhod", tr("Exit"), tr("Exit the program"), {11640, 7320, 1215, 375},
-                      Frame5);
+    cmdIzhod =
+        button("cmdIzhod", tr("Exit"), tr("Exit the program"), {11640, 7320, 1215, 375}, Frame5);
 
     setTabOrder(txtKoloVnos, txtSystemVnos);
     setTabOrder(txtSystemVnos, Command1);
@@ -182,8 +180,8 @@ void BergerZreb::buildPreviewFrame()
     lblInfo1 = infoLabel("lblInfo(1)", tr("system :"), {4200, 360, 735, 375}, Frame6);
     Command1 = button("Command1", tr("show all"), tr("Show all stored rows"),
                       {1800, 600, 1455, 375}, Frame6);
-    cmdKoloVnosMinus = stepButton("cmdKoloVnosMinus", QStringLiteral("-"),
-                                  tr("Previous round"), {240, 840, 495, 375}, Frame6);
+    cmdKoloVnosMinus = stepButton("cmdKoloVnosMinus", QStringLiteral("-"), tr("Previous round"),
+                                  {240, 840, 495, 375}, Frame6);
     cmdKoloVnosPlus = stepButton("cmdKoloVnosPlus", QStringLiteral("+"), tr("Next round"),
                                  {840, 840, 495, 375}, Frame6);
     cmdSystemVnosMinus = stepButton("cmdSystemVnosMinus", QStringLiteral("-"),
@@ -194,8 +192,7 @@ void BergerZreb::buildPreviewFrame()
 
 void BergerZreb::buildCreateFrame()
 {
-    Frame3 =
-        placed(new QGroupBox(tr("Create and save"), Frame5), "Frame3", {5400, 120, 8175, 825});
+    Frame3 = placed(new QGroupBox(tr("Create and save"), Frame5), "Frame3", {5400, 120, 8175, 825});
     txtBrisiSystem = numberBox("txtBrisiSystem", QStringLiteral("4"), tr("System number"),
                                {240, 360, 615, 375}, Frame3);
     txtBrisiSystem->setFont(sansSerif(9.75, true));
@@ -205,8 +202,8 @@ void BergerZreb::buildCreateFrame()
                           {1680, 360, 495, 375}, Frame3);
     cmdKreirajSystem = button("cmdKreirajSystem", tr("Make and save to database"),
                               tr("Make and save to database"), {2280, 360, 2655, 375}, Frame3);
-    cmdSnimiTekst = button("cmdSnimiTekst", tr("Save text"), tr("Save text"),
-                           {6600, 360, 1335, 375}, Frame3);
+    cmdSnimiTekst =
+        button("cmdSnimiTekst", tr("Save text"), tr("Save text"), {6600, 360, 1335, 375}, Frame3);
 }
 
 void BergerZreb::buildGridFrame()
@@ -244,8 +241,7 @@ void BergerZreb::connectCommands()
     connect(Command1, &QPushButton::clicked, this, &BergerZreb::Command1_Click);
     connect(cmdKoloVnosMinus, &QPushButton::clicked, this, &BergerZreb::cmdKoloVnosMinus_Click);
     connect(cmdKoloVnosPlus, &QPushButton::clicked, this, &BergerZreb::cmdKoloVnosPlus_Click);
-    connect(cmdSystemVnosMinus, &QPushButton::clicked, this,
-            &BergerZreb::cmdSystemVnosMinus_Click);
+    connect(cmdSystemVnosMinus, &QPushButton::clicked, this, &BergerZreb::cmdSystemVnosMinus_Click);
     connect(cmdSystemVnosPlus, &QPushButton::clicked, this, &BergerZreb::cmdSystemVnosPlus_Click);
     connect(cmdMinus2, &QPushButton::clicked, this, &BergerZreb::cmdMinus2_Click);
     connect(cmdPlus2, &QPushButton::clicked, this, &BergerZreb::cmdPlus2_Click);
@@ -481,8 +477,8 @@ bool BergerZreb::KreirajSystem()
     }
     const std::optional<qint16> system = BoxNumber::read(txtBrisiSystem->text());
     if (!system || *system < 1 || *system > largestSavedSystem) {
-        m_messages.inform(tr("The system number must be a whole number from 1 to %1.")
-                              .arg(largestSavedSystem));
+        m_messages.inform(
+            tr("The system number must be a whole number from 1 to %1.").arg(largestSavedSystem));
         return false;
     }
     if (!storeAvailable())

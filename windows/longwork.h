@@ -1,10 +1,10 @@
 #pragma once
 
+#include "core/progress.h"
 #include <QElapsedTimer>
 #include <QList>
 #include <QPointer>
 #include <QString>
-#include "core/progress.h"
 
 class QProgressDialog;
 class QWidget;

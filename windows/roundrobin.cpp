@@ -1,13 +1,13 @@
 #include "windows/roundrobin.h"
 
 #include "core/boxnumber.h"
-#include "windows/clearonclicklineedit.h"
 #include "core/codelinelist.h"
-#include "windows/drawwindowaccess.h"
 #include "core/messages.h"
 #include "core/numberedcodelinelist.h"
 #include "core/roundlinelist.h"
 #include "core/twips.h"
+#include "windows/clearonclicklineedit.h"
+#include "windows/drawwindowaccess.h"
 #include "windows/windowicons.h"
 
 #include <QGuiApplication>

@@ -39,13 +39,17 @@ private slots:
         QTest::addColumn<QString>("codeLine");
         QTest::addColumn<QString>("numberedLine");
         QTest::addColumn<QString>("roundLine");
-        QTest::newRow("2/1") << 2 << 1 << "00010002" << "Round#1 0001 0002 "
+        QTest::newRow("2/1") << 2 << 1 << "00010002"
+                             << "Round#1 0001 0002 "
                              << "Round (1) 1-2 ";
-        QTest::newRow("4/1") << 4 << 1 << "0001000400020003" << "Round#1 0001 0004 0002 0003 "
+        QTest::newRow("4/1") << 4 << 1 << "0001000400020003"
+                             << "Round#1 0001 0004 0002 0003 "
                              << "Round (1) 1-4 2-3 ";
-        QTest::newRow("4/2") << 4 << 2 << "0003000100040002" << "Round#2 0003 0001 0004 0002 "
+        QTest::newRow("4/2") << 4 << 2 << "0003000100040002"
+                             << "Round#2 0003 0001 0004 0002 "
                              << "Round (2) 3-1 4-2 ";
-        QTest::newRow("4/3") << 4 << 3 << "0001000200030004" << "Round#3 0001 0002 0003 0004 "
+        QTest::newRow("4/3") << 4 << 3 << "0001000200030004"
+                             << "Round#3 0001 0002 0003 0004 "
                              << "Round (3) 1-2 3-4 ";
         const char *six[][3] = {
             {"000100060002000500030004", "Round#1 0001 0006 0002 0005 0003 0004 ",
@@ -95,17 +99,18 @@ private slots:
     {
         QTest::addColumn<QByteArray>("numbered");
         QTest::addColumn<QByteArray>("roundLine");
-        QTest::newRow("well formed") << QByteArray("Round#1 0001 0002 ") << QByteArray("Round (1) 1-2 ");
-        QTest::newRow("leading blanks inside") << QByteArray("Round#1   12 0003 ")
-                                               << QByteArray("Round (1) 12-3 ");
-        QTest::newRow("letters read as 0") << QByteArray("Round#1 abcd 0002 ")
-                                           << QByteArray("Round (1) 0-2 ");
-        QTest::newRow("digits then a letter") << QByteArray("Round#1 12x4 0002 ")
-                                              << QByteArray("Round (1) 12-2 ");
-        QTest::newRow("no closing blank") << QByteArray("Round#1 0001 0002")
-                                          << QByteArray("Round (1) 1-");
-        QTest::newRow("blank runs") << QByteArray("Round#1        ")
-                                    << QByteArray("Round (1) 0-0 0-");
+        QTest::newRow("well formed")
+            << QByteArray("Round#1 0001 0002 ") << QByteArray("Round (1) 1-2 ");
+        QTest::newRow("leading blanks inside")
+            << QByteArray("Round#1   12 0003 ") << QByteArray("Round (1) 12-3 ");
+        QTest::newRow("letters read as 0")
+            << QByteArray("Round#1 abcd 0002 ") << QByteArray("Round (1) 0-2 ");
+        QTest::newRow("digits then a letter")
+            << QByteArray("Round#1 12x4 0002 ") << QByteArray("Round (1) 12-2 ");
+        QTest::newRow("no closing blank")
+            << QByteArray("Round#1 0001 0002") << QByteArray("Round (1) 1-");
+        QTest::newRow("blank runs")
+            << QByteArray("Round#1        ") << QByteArray("Round (1) 0-0 0-");
         QTest::newRow("empty") << QByteArray() << QByteArray("Round (1) ");
     }
     void roundLineFromAnyText()

@@ -11,9 +11,9 @@
 // It writes "started" (or "locked") on its standard output just before the work begins, then
 // "done" or "failed: " and the reason, and ends with 0 only when the work was done.
 
+#include "core/roundlinelist.h"
 #include "schedulelistings.h"
 #include "store/drawstore.h"
-#include "core/roundlinelist.h"
 
 #include <QCoreApplication>
 #include <QFile>

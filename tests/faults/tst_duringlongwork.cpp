@@ -1,13 +1,13 @@
-#include "windows/bergerzreb.h"
-#include "windows/clearonclicklineedit.h"
-#include "fakemessages.h"
 #include "app/program.h"
-#include "programtest.h"
 #include "core/roundlinelist.h"
-#include "windows/roundrobin.h"
+#include "fakemessages.h"
+#include "programtest.h"
 #include "schedulerows.h"
 #include "store/storefile.h"
 #include "storelook.h"
+#include "windows/bergerzreb.h"
+#include "windows/clearonclicklineedit.h"
+#include "windows/roundrobin.h"
 
 #include <QFile>
 #include <QLineEdit>
@@ -68,10 +68,7 @@ private slots:
         runPairing(QStringLiteral("10"));
         QVERIFY(m_program->drawWindow());
     }
-    void cleanup()
-    {
-        stopProgram();
-    }
+    void cleanup() { stopProgram(); }
 
     void intruded_data()
     {

@@ -1,7 +1,7 @@
-#include "store/drawstore.h"
 #include "core/roundlinelist.h"
 #include "schedulelistings.h"
 #include "schedulerows.h"
+#include "store/drawstore.h"
 #include "store/storefile.h"
 #include "storelook.h"
 #include "storeworkerprocess.h"

@@ -1,12 +1,12 @@
-#include "windows/bergerzreb.h"
-#include "windows/datacontrol.h"
-#include "fakemessages.h"
 #include "app/program.h"
+#include "fakemessages.h"
 #include "programtest.h"
-#include "windows/roundrobin.h"
 #include "store/storefile.h"
 #include "storelook.h"
 #include "storeworkerprocess.h"
+#include "windows/bergerzreb.h"
+#include "windows/datacontrol.h"
+#include "windows/roundrobin.h"
 #include "windows/zrebgridmodel.h"
 
 #include <QElapsedTimer>
@@ -83,10 +83,7 @@ private slots:
         QVERIFY2(m_messages.informed.isEmpty(), qPrintable(m_messages.informed.join(u'\n')));
         QCOMPARE(storedRows().size(), std::size_t(21));
     }
-    void cleanup()
-    {
-        stopProgram();
-    }
+    void cleanup() { stopProgram(); }
 
     void writingWhileLocked_data()
     {

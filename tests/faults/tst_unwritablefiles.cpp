@@ -1,12 +1,12 @@
-#include "windows/bergerzreb.h"
-#include "childrun.h"
-#include "windows/datacontrol.h"
-#include "fakemessages.h"
 #include "app/program.h"
+#include "childrun.h"
+#include "fakemessages.h"
 #include "programtest.h"
-#include "windows/roundrobin.h"
 #include "store/storefile.h"
 #include "storelook.h"
+#include "windows/bergerzreb.h"
+#include "windows/datacontrol.h"
+#include "windows/roundrobin.h"
 #include "windows/zrebgridmodel.h"
 
 #include <QDir>

@@ -43,9 +43,8 @@ bool writeFile(const QString &path, const QByteArray &bytes)
 // Every name in the folder, hidden ones and SQLite's journals included.
 QStringList namesIn(const QString &folder)
 {
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System
-                                      | QDir::NoDotAndDotDot,
-                                  QDir::Name);
+    return QDir(folder).entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
 // The rows of Zreb in the order they were written, read on a connection of the test's own.
@@ -53,17 +52,17 @@ QList<Row> storedRows(const QString &path)
 {
     QList<Row> rows;
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"),
-                                                    QStringLiteral("check"));
+        QSqlDatabase db =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("check"));
         db.setDatabaseName(path);
         if (db.open()) {
             QSqlQuery query(db);
-            if (!query.exec(QStringLiteral(
-                    "SELECT Kolo, Bijeli, Crni, System FROM Zreb ORDER BY rowid")))
+            if (!query.exec(
+                    QStringLiteral("SELECT Kolo, Bijeli, Crni, System FROM Zreb ORDER BY rowid")))
                 qWarning() << query.lastError().text();
             while (query.next())
-                rows.append({query.value(0).toInt(), query.value(1).toInt(),
-                             query.value(2).toInt(), query.value(3).toInt()});
+                rows.append({query.value(0).toInt(), query.value(1).toInt(), query.value(2).toInt(),
+                             query.value(3).toInt()});
         }
         db.close();
     }
@@ -152,8 +151,7 @@ void TestLegacy::recognisesTheAccessHeader_data()
     QTest::newRow("cut short") << lead + "Standard Jet D" << false;
     QTest::newRow("other lead") << QByteArray("\x00\x02\x00\x00Standard Jet DB", 19) << false;
     QTest::newRow("kind elsewhere") << "Standard Jet DB" + QByteArray(20, '\0') << false;
-    QTest::newRow("SQLite") << QByteArray("SQLite format 3\0", 16) + QByteArray(100, '\0')
-                            << false;
+    QTest::newRow("SQLite") << QByteArray("SQLite format 3\0", 16) + QByteArray(100, '\0') << false;
     QTest::newRow("empty") << QByteArray() << false;
 }
 
@@ -226,8 +224,7 @@ void TestLegacy::clearsWhatAnInterruptedConversionLeft()
     AlteredAccessFile source;
     QString kept;
     QString error;
-    QVERIFY2(LegacyConversion::convert(m_folder->path(), source, &kept, &error),
-             qPrintable(error));
+    QVERIFY2(LegacyConversion::convert(m_folder->path(), source, &kept, &error), qPrintable(error));
     QCOMPARE(kept, QStringLiteral("data-access.mdb"));
     QCOMPARE(namesIn(m_folder->path()),
              (QStringList{QStringLiteral("data-access.mdb"), StoreFile::fileName()}));
@@ -271,14 +268,14 @@ void TestLegacy::failureChangesNothing_data()
     QTest::newRow("Kolo below 16 bits")
         << -1 << 21 << 0 << QStringLiteral("-32769")
         << QStringList{QStringLiteral("Row 21 "), QStringLiteral("a Kolo that")};
-    QTest::newRow("Bijeli missing") << -1 << 1 << 1 << QString()
-                                    << QStringList{QStringLiteral("Row 1 "),
-                                                   QStringLiteral("has no Bijeli")};
-    QTest::newRow("Crni not digits") << -1 << 12 << 2 << QStringLiteral("3a")
-                                     << QStringList{QStringLiteral("Row 12 "),
-                                                    QStringLiteral("Crni \"3a\"")};
-    QTest::newRow("Crni a fraction") << -1 << 5 << 2 << QStringLiteral("2.5")
-                                     << QStringList{QStringLiteral("Row 5 ")};
+    QTest::newRow("Bijeli missing")
+        << -1 << 1 << 1 << QString()
+        << QStringList{QStringLiteral("Row 1 "), QStringLiteral("has no Bijeli")};
+    QTest::newRow("Crni not digits")
+        << -1 << 12 << 2 << QStringLiteral("3a")
+        << QStringList{QStringLiteral("Row 12 "), QStringLiteral("Crni \"3a\"")};
+    QTest::newRow("Crni a fraction")
+        << -1 << 5 << 2 << QStringLiteral("2.5") << QStringList{QStringLiteral("Row 5 ")};
 }
 
 void TestLegacy::failureChangesNothing()

@@ -1,8 +1,8 @@
-#include "schedulelistings.h"
 #include "core/codelinelist.h"
 #include "core/numberedcodelinelist.h"
 #include "core/roundlinelist.h"
 #include "formats/textexport.h"
+#include "schedulelistings.h"
 
 #include <QDir>
 #include <QFile>

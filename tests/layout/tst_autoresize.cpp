@@ -1,8 +1,8 @@
+#include "core/twips.h"
 #include "layout/autoresize.h"
 #include "layout/controlcollection.h"
 #include "layout/linecontrol.h"
 #include "layout/propertystore.h"
-#include "core/twips.h"
 
 #include <QDialog>
 #include <QFrame>

@@ -1,6 +1,6 @@
+#include "core/twips.h"
 #include "layout/autoresize.h"
 #include "layout/propertystore.h"
-#include "core/twips.h"
 
 #include <QMetaProperty>
 #include <QSignalSpy>

@@ -1,9 +1,9 @@
-#include "schedulelistings.h"
 #include "core/codelinelist.h"
-#include "store/drawstore.h"
 #include "core/numberedcodelinelist.h"
 #include "core/roundlinelist.h"
 #include "core/roundlinescan.h"
+#include "schedulelistings.h"
+#include "store/drawstore.h"
 #include "store/storefile.h"
 
 #include <QDir>

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "app/program.h"
+#include "fakemessages.h"
+#include "store/storefile.h"
 #include "windows/bergerzreb.h"
 #include "windows/clearonclicklineedit.h"
-#include "fakemessages.h"
-#include "app/program.h"
 #include "windows/roundrobin.h"
-#include "store/storefile.h"
 
 #include <QLineEdit>
 #include <QObject>

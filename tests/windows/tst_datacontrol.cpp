@@ -1,7 +1,7 @@
-#include "windows/datacontrol.h"
 #include "fakemessages.h"
 #include "store/recordsource.h"
 #include "storefixture.h"
+#include "windows/datacontrol.h"
 #include "windows/zrebgridmodel.h"
 
 #include <QAbstractItemModelTester>

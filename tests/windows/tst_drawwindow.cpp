@@ -1,18 +1,18 @@
+#include "app/program.h"
+#include "core/roundlinelist.h"
+#include "fakemessages.h"
+#include "programtest.h"
+#include "store/storefile.h"
 #include "windows/bergerzreb.h"
 #include "windows/datacontrol.h"
-#include "fakemessages.h"
-#include "app/program.h"
-#include "programtest.h"
-#include "core/roundlinelist.h"
 #include "windows/roundrobin.h"
-#include "store/storefile.h"
 
 #include <QAbstractButton>
 #include <QFile>
-#include <QSignalSpy>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTableView>
@@ -80,10 +80,7 @@ private slots:
         runPairing("4");
         QVERIFY(m_program->drawWindow());
     }
-    void cleanup()
-    {
-        stopProgram();
-    }
+    void cleanup() { stopProgram(); }
 
     void loadCreatesTheStoreAndSetsUpTheGrid()
     {
@@ -120,8 +117,8 @@ private slots:
     void savingTheWorkedExample()
     {
         save("4");
-        QCOMPARE(storedRows(), (QStringList{"1 1 4 4", "1 2 3 4", "2 3 1 4", "2 4 2 4", "3 1 2 4",
-                                            "3 3 4 4"}));
+        QCOMPARE(storedRows(),
+                 (QStringList{"1 1 4 4", "1 2 3 4", "2 3 1 4", "2 4 2 4", "3 1 2 4", "3 3 4 4"}));
         QCOMPARE(gridRows().size(), 6);
         QCOMPARE(window().dataControl().currentRow(), 5);
         QVERIFY(m_messages.informed.isEmpty());
@@ -148,7 +145,8 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("message");
         const QString domain = "The system number must be a whole number from 1 to 998.";
-        QTest::newRow("zero") << "0" << "Enter the number of competitors for the Berger system !";
+        QTest::newRow("zero") << "0"
+                              << "Enter the number of competitors for the Berger system !";
         QTest::newRow("empty") << "" << domain;
         QTest::newRow("letters") << "ab" << domain;
         QTest::newRow("negative") << "-4" << domain;
@@ -172,11 +170,26 @@ private slots:
         QTest::addColumn<QString>("command");
         QTest::addColumn<QString>("after");
         QTest::addColumn<QString>("previewAfter");
-        QTest::newRow("- stops at 4") << "4" << "cmdMinus2" << "4" << "4";
-        QTest::newRow("- from 6") << "6" << "cmdMinus2" << "4" << "4";
-        QTest::newRow("- from 5") << "5" << "cmdMinus2" << "3" << "3";
-        QTest::newRow("+ from 4") << "4" << "cmdPlus2" << "6" << "6";
-        QTest::newRow("+ from 04") << "04" << "cmdPlus2" << "6" << "6";
+        QTest::newRow("- stops at 4") << "4"
+                                      << "cmdMinus2"
+                                      << "4"
+                                      << "4";
+        QTest::newRow("- from 6") << "6"
+                                  << "cmdMinus2"
+                                  << "4"
+                                  << "4";
+        QTest::newRow("- from 5") << "5"
+                                  << "cmdMinus2"
+                                  << "3"
+                                  << "3";
+        QTest::newRow("+ from 4") << "4"
+                                  << "cmdPlus2"
+                                  << "6"
+                                  << "6";
+        QTest::newRow("+ from 04") << "04"
+                                   << "cmdPlus2"
+                                   << "6"
+                                   << "6";
     }
     void stepsOfTheSystemBox()
     {
@@ -202,38 +215,86 @@ private slots:
         QTest::addColumn<int>("gridRows"); // -1: the grid keeps showing every row
         QTest::addColumn<bool>("listKept");
         QTest::addColumn<bool>("refused");
-        QTest::newRow("round - at 1") << "1" << "6" << "cmdKoloVnosMinus" << "1" << "6" << -1
-                                      << true << false;
-        QTest::newRow("round - at 3") << "3" << "6" << "cmdKoloVnosMinus" << "2" << "6" << 3
-                                      << true << false;
-        QTest::newRow("round + at 2") << "2" << "6" << "cmdKoloVnosPlus" << "3" << "6" << 3
-                                      << true << false;
-        QTest::newRow("round + stops at 5 of 6") << "5" << "6" << "cmdKoloVnosPlus" << "5" << "6"
-                                                 << -1 << true << false;
-        QTest::newRow("round + stop compares text") << "05" << "6" << "cmdKoloVnosPlus" << "6"
+        QTest::newRow("round - at 1") << "1"
+                                      << "6"
+                                      << "cmdKoloVnosMinus"
+                                      << "1"
+                                      << "6" << -1 << true << false;
+        QTest::newRow("round - at 3") << "3"
+                                      << "6"
+                                      << "cmdKoloVnosMinus"
+                                      << "2"
+                                      << "6" << 3 << true << false;
+        QTest::newRow("round + at 2") << "2"
+                                      << "6"
+                                      << "cmdKoloVnosPlus"
+                                      << "3"
+                                      << "6" << 3 << true << false;
+        QTest::newRow("round + stops at 5 of 6") << "5"
+                                                 << "6"
+                                                 << "cmdKoloVnosPlus"
+                                                 << "5"
+                                                 << "6" << -1 << true << false;
+        QTest::newRow("round + stop compares text") << "05"
+                                                    << "6"
+                                                    << "cmdKoloVnosPlus"
+                                                    << "6"
                                                     << "6" << 0 << true << false;
-        QTest::newRow("round + past 62 has no stop") << "61" << "62" << "cmdKoloVnosPlus" << "62"
+        QTest::newRow("round + past 62 has no stop") << "61"
+                                                     << "62"
+                                                     << "cmdKoloVnosPlus"
+                                                     << "62"
                                                      << "62" << 0 << true << false;
-        QTest::newRow("round + letters") << "x" << "6" << "cmdKoloVnosPlus" << "x" << "6" << -1
-                                         << true << true;
-        QTest::newRow("round + at 32767") << "32767" << "6" << "cmdKoloVnosPlus" << "32767" << "6"
-                                          << -1 << true << true;
-        QTest::newRow("round - bad system") << "3" << "" << "cmdKoloVnosMinus" << "3" << "" << -1
-                                            << true << true;
-        QTest::newRow("system - stops at 4") << "1" << "4" << "cmdSystemVnosMinus" << "1" << "4"
-                                             << -1 << true << false;
-        QTest::newRow("system - from 6") << "2" << "6" << "cmdSystemVnosMinus" << "2" << "4" << 2
-                                         << true << false;
-        QTest::newRow("system + from 4") << "3" << "4" << "cmdSystemVnosPlus" << "1" << "6" << 3
-                                         << false << false;
-        QTest::newRow("system + stops at 62") << "3" << "62" << "cmdSystemVnosPlus" << "3" << "62"
-                                              << -1 << true << false;
-        QTest::newRow("system + odd goes on") << "3" << "63" << "cmdSystemVnosPlus" << "1" << "65"
-                                              << 0 << false << false;
-        QTest::newRow("system + beyond 16 bits") << "3" << "32767" << "cmdSystemVnosPlus" << "3"
+        QTest::newRow("round + letters") << "x"
+                                         << "6"
+                                         << "cmdKoloVnosPlus"
+                                         << "x"
+                                         << "6" << -1 << true << true;
+        QTest::newRow("round + at 32767") << "32767"
+                                          << "6"
+                                          << "cmdKoloVnosPlus"
+                                          << "32767"
+                                          << "6" << -1 << true << true;
+        QTest::newRow("round - bad system") << "3"
+                                            << ""
+                                            << "cmdKoloVnosMinus"
+                                            << "3"
+                                            << "" << -1 << true << true;
+        QTest::newRow("system - stops at 4") << "1"
+                                             << "4"
+                                             << "cmdSystemVnosMinus"
+                                             << "1"
+                                             << "4" << -1 << true << false;
+        QTest::newRow("system - from 6") << "2"
+                                         << "6"
+                                         << "cmdSystemVnosMinus"
+                                         << "2"
+                                         << "4" << 2 << true << false;
+        QTest::newRow("system + from 4") << "3"
+                                         << "4"
+                                         << "cmdSystemVnosPlus"
+                                         << "1"
+                                         << "6" << 3 << false << false;
+        QTest::newRow("system + stops at 62") << "3"
+                                              << "62"
+                                              << "cmdSystemVnosPlus"
+                                              << "3"
+                                              << "62" << -1 << true << false;
+        QTest::newRow("system + odd goes on") << "3"
+                                              << "63"
+                                              << "cmdSystemVnosPlus"
+                                              << "1"
+                                              << "65" << 0 << false << false;
+        QTest::newRow("system + beyond 16 bits") << "3"
+                                                 << "32767"
+                                                 << "cmdSystemVnosPlus"
+                                                 << "3"
                                                  << "32767" << -1 << true << true;
-        QTest::newRow("system - text") << "3" << "six" << "cmdSystemVnosMinus" << "3" << "six"
-                                       << -1 << true << true;
+        QTest::newRow("system - text") << "3"
+                                       << "six"
+                                       << "cmdSystemVnosMinus"
+                                       << "3"
+                                       << "six" << -1 << true << true;
     }
     void preview()
     {
@@ -301,20 +362,25 @@ private slots:
         QTest::addColumn<bool>("answer");
         QTest::addColumn<QString>("question");
         QTest::addColumn<int>("rowsLeft");
-        QTest::newRow("delete missing") << "cmdIzbrisiSystem" << "8" << true << "" << 21;
-        QTest::newRow("delete all missing") << "cmdDelete_all" << "8" << true << "" << 21;
-        QTest::newRow("delete 4") << "cmdIzbrisiSystem" << "4" << true
-                                  << "Are you sure you want to delete the System 4 ?" << 15;
-        QTest::newRow("delete 04") << "cmdIzbrisiSystem" << "04" << true
-                                   << "Are you sure you want to delete the System 4 ?" << 15;
-        QTest::newRow("delete answered No") << "cmdIzbrisiSystem" << "4" << false
-                                            << "Are you sure you want to delete the System 4 ?"
-                                            << 21;
-        QTest::newRow("delete all") << "cmdDelete_all" << "4" << true
-                                    << "Are you sure you want to delete all data 4 ?" << 0;
-        QTest::newRow("delete all answered No") << "cmdDelete_all" << "6" << false
-                                                << "Are you sure you want to delete all data 6 ?"
-                                                << 21;
+        QTest::newRow("delete missing") << "cmdIzbrisiSystem"
+                                        << "8" << true << "" << 21;
+        QTest::newRow("delete all missing") << "cmdDelete_all"
+                                            << "8" << true << "" << 21;
+        QTest::newRow("delete 4") << "cmdIzbrisiSystem"
+                                  << "4" << true << "Are you sure you want to delete the System 4 ?"
+                                  << 15;
+        QTest::newRow("delete 04")
+            << "cmdIzbrisiSystem"
+            << "04" << true << "Are you sure you want to delete the System 4 ?" << 15;
+        QTest::newRow("delete answered No")
+            << "cmdIzbrisiSystem"
+            << "4" << false << "Are you sure you want to delete the System 4 ?" << 21;
+        QTest::newRow("delete all")
+            << "cmdDelete_all"
+            << "4" << true << "Are you sure you want to delete all data 4 ?" << 0;
+        QTest::newRow("delete all answered No")
+            << "cmdDelete_all"
+            << "6" << false << "Are you sure you want to delete all data 6 ?" << 21;
     }
     void deleting()
     {
@@ -330,9 +396,8 @@ private slots:
         box("txtBrisiSystem")->setText(system);
         press(qPrintable(command));
         QCOMPARE(m_messages.asked, question.isEmpty() ? QStringList() : QStringList{question});
-        QCOMPARE(m_messages.informed, question.isEmpty()
-                                          ? QStringList{"This system does not exist !"}
-                                          : QStringList());
+        QCOMPARE(m_messages.informed,
+                 question.isEmpty() ? QStringList{"This system does not exist !"} : QStringList());
         QCOMPARE(storedRows().size(), rowsLeft);
         QCOMPARE(gridRows().size(), rowsLeft);
         if (rowsLeft == 15)
@@ -345,9 +410,15 @@ private slots:
         QTest::addColumn<QString>("system");
         QTest::addColumn<QString>("fileName");
         QTest::addColumn<int>("lines");
-        QTest::newRow("4") << "4" << "4" << "Berger4.txt" << 3;
-        QTest::newRow("10") << "10" << "10" << "Berger10.txt" << 9;
-        QTest::newRow("named after the box") << "10" << "04" << "Berger4.txt" << 9;
+        QTest::newRow("4") << "4"
+                           << "4"
+                           << "Berger4.txt" << 3;
+        QTest::newRow("10") << "10"
+                            << "10"
+                            << "Berger10.txt" << 9;
+        QTest::newRow("named after the box") << "10"
+                                             << "04"
+                                             << "Berger4.txt" << 9;
     }
     void savingText()
     {
@@ -418,7 +489,8 @@ private slots:
         QList<QWidget *> controls;
         QList<QRect> loaded;
         QList<double> loadedFonts;
-        for (QWidget *control : window().findChildren<QWidget *>(QString(), Qt::FindChildrenRecursively))
+        for (QWidget *control :
+             window().findChildren<QWidget *>(QString(), Qt::FindChildrenRecursively))
             if (!control->objectName().isEmpty() && !control->objectName().startsWith("qt_") &&
                 control->objectName() != "Resize" && !control->parentWidget()->layout()) {
                 controls << control;
@@ -435,7 +507,8 @@ private slots:
         QCOMPARE(window().findChild<QWidget *>("cmdKoloVnosPlus")->font().pointSizeF(), 24.0);
 
         for (int i = 0; i < 25; ++i) {
-            window().resize(loadedSize.width() * (3 + i % 5) / 4, loadedSize.height() * (5 + i % 3) / 4);
+            window().resize(loadedSize.width() * (3 + i % 5) / 4,
+                            loadedSize.height() * (5 + i % 3) / 4);
             QCoreApplication::processEvents();
         }
         window().resize(loadedSize);

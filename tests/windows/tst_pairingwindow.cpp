@@ -1,8 +1,8 @@
-#include "windows/bergerzreb.h"
-#include "windows/clearonclicklineedit.h"
-#include "fakemessages.h"
 #include "app/program.h"
 #include "core/roundlinelist.h"
+#include "fakemessages.h"
+#include "windows/bergerzreb.h"
+#include "windows/clearonclicklineedit.h"
 #include "windows/roundrobin.h"
 
 #include <QAccessible>
@@ -78,12 +78,18 @@ private slots:
         QTest::addColumn<QString>("boxAfter");
         QTest::addColumn<int>("rounds");
         QTest::addColumn<QString>("firstLine");
-        QTest::newRow("ten") << "10" << "10" << 9 << "Round (1) 1-10 2-9 3-8 4-7 5-6 ";
-        QTest::newRow("odd is evened") << "7" << "8" << 7 << "Round (1) 1-8 2-7 3-6 4-5 ";
-        QTest::newRow("one") << "1" << "2" << 1 << "Round (1) 1-2 ";
-        QTest::newRow("two") << "2" << "2" << 1 << "Round (1) 1-2 ";
-        QTest::newRow("leading zero kept") << "06" << "06" << 5 << "Round (1) 1-6 2-5 3-4 ";
-        QTest::newRow("largest") << "6549" << "6550" << 6549 << "";
+        QTest::newRow("ten") << "10"
+                             << "10" << 9 << "Round (1) 1-10 2-9 3-8 4-7 5-6 ";
+        QTest::newRow("odd is evened") << "7"
+                                       << "8" << 7 << "Round (1) 1-8 2-7 3-6 4-5 ";
+        QTest::newRow("one") << "1"
+                             << "2" << 1 << "Round (1) 1-2 ";
+        QTest::newRow("two") << "2"
+                             << "2" << 1 << "Round (1) 1-2 ";
+        QTest::newRow("leading zero kept") << "06"
+                                           << "06" << 5 << "Round (1) 1-6 2-5 3-4 ";
+        QTest::newRow("largest") << "6549"
+                                 << "6550" << 6549 << "";
     }
     void run()
     {
@@ -125,8 +131,8 @@ private slots:
     void badInputChangesNothing_data()
     {
         QTest::addColumn<QString>("typed");
-        for (const char *text : {"", "abc", " 6", "6 ", "4.5", "0", "-4", "6551", "40000",
-                                 "99999999999", "+6", "６"})
+        for (const char *text :
+             {"", "abc", " 6", "6 ", "4.5", "0", "-4", "6551", "40000", "99999999999", "+6", "６"})
             QTest::newRow(text) << QString::fromUtf8(text);
     }
     void badInputChangesNothing()
