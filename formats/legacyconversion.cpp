@@ -3,6 +3,8 @@
 #include "core/boxnumber.h"
 #include "core/messages.h"
 #include "formats/legacyaccessfile.h"
+#include "store/schema.h"
+#include "store/storeconnection.h"
 #include "store/storefile.h"
 
 #include <QDir>
@@ -15,7 +17,6 @@
 #include <QVariant>
 
 #include <array>
-#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <optional>
@@ -247,43 +248,16 @@ std::optional<std::array<qint16, 4>> rowValues(int number, const LegacyAccessFil
     return values;
 }
 
-// A connection of the conversion's own to the store being built, closed and removed when it
-// goes out of scope so the file can be renamed.
-class BuildingConnection
-{
-public:
-    explicit BuildingConnection(const QString &path)
-    {
-        static std::atomic<quint64> opened{0};
-        m_name = QStringLiteral("legacyconversion-%1").arg(++opened);
-        m_database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
-        m_database.setDatabaseName(path);
-        m_database.open();
-    }
-    ~BuildingConnection()
-    {
-        m_database.close();
-        m_database = QSqlDatabase();
-        QSqlDatabase::removeDatabase(m_name);
-    }
-    BuildingConnection(const BuildingConnection &) = delete;
-    BuildingConnection &operator=(const BuildingConnection &) = delete;
-
-    QSqlDatabase &database() { return m_database; }
-
-private:
-    QString m_name;
-    QSqlDatabase m_database;
-};
-
 // Fills the prepared store at path with every row of source, in one transaction.
 bool copyRows(const QString &path, LegacyAccessFile &source, QString *error)
 {
     const QString writeProblem = QStringLiteral("The new store \"%1\" could not be written: %2");
-    BuildingConnection connection(path);
+    // The conversion's own connection to the store being built, closed before the file is
+    // renamed.
+    StoreConnection connection(path, QString(), "conversion");
     QSqlDatabase &db = connection.database();
-    if (!db.isOpen()) {
-        *error = writeProblem.arg(shownPath(path), db.lastError().text());
+    if (!connection.isOpen()) {
+        *error = writeProblem.arg(shownPath(path), connection.lastError());
         return false;
     }
     {
@@ -304,8 +278,7 @@ bool copyRows(const QString &path, LegacyAccessFile &source, QString *error)
     bool copied = false;
     {
         QSqlQuery insert(db);
-        if (!insert.prepare(QStringLiteral(
-                "INSERT INTO Zreb (Kolo, Bijeli, Crni, System) VALUES (?, ?, ?, ?)"))) {
+        if (!insert.prepare(QString::fromLatin1(Schema::insertRow()))) {
             *error = writeProblem.arg(shownPath(path), insert.lastError().text());
         } else {
             LegacyAccessFile::Row row;

@@ -2,17 +2,17 @@
 
 #include "core/linelist.h"
 #include "core/roundlinescan.h"
+#include "store/engineproblem.h"
+#include "store/schema.h"
+#include "store/statement.h"
+#include "store/storeconnection.h"
 #include "store/storefile.h"
 
 #include <QDir>
-#include <QSqlDatabase>
-#include <QSqlDriver>
-#include <QVariant>
 
 #include <algorithm>
-#include <atomic>
-#include <cerrno>
 #include <limits>
+#include <memory>
 #include <utility>
 
 #include <sqlite3.h>
@@ -26,91 +26,6 @@ constexpr int deleteChunk = 20000;
 QString shownPath(const QString &path)
 {
     return QDir::toNativeSeparators(path);
-}
-
-// A command's own connection: opened under a name no other connection uses, and closed
-// and removed again when the command ends.
-class CommandConnection
-{
-public:
-    explicit CommandConnection(const QString &path)
-    {
-        static std::atomic<quint64> opened{0};
-        m_name = QStringLiteral("drawstore-%1").arg(++opened);
-        m_database = StoreFile::open(path, m_name, &m_problem);
-        if (!m_database.isOpen()) {
-            if (m_problem.isEmpty())
-                m_problem = QStringLiteral("The database file \"%1\" could not be opened.")
-                                .arg(shownPath(path));
-            return;
-        }
-        const QVariant handle = m_database.driver()->handle();
-        if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0)
-            m_handle = *static_cast<sqlite3 *const *>(handle.constData());
-        if (!m_handle)
-            m_problem = QStringLiteral("The database file \"%1\" is not open as an SQLite "
-                                       "database.")
-                            .arg(shownPath(path));
-    }
-
-    ~CommandConnection()
-    {
-        m_database.close();
-        m_database = QSqlDatabase();
-        QSqlDatabase::removeDatabase(m_name);
-    }
-
-    CommandConnection(const CommandConnection &) = delete;
-    CommandConnection &operator=(const CommandConnection &) = delete;
-
-    // The connection's handle, or null when opening failed (problem() says why).
-    sqlite3 *handle() const { return m_handle; }
-    const QString &problem() const { return m_problem; }
-
-private:
-    QString m_name;
-    QSqlDatabase m_database;
-    sqlite3 *m_handle = nullptr;
-    QString m_problem;
-};
-
-// One prepared statement, finalized when it goes out of scope so the connection can close.
-class Statement
-{
-public:
-    Statement(sqlite3 *db, const char *sql)
-    {
-        m_result =
-            sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &m_statement, nullptr);
-    }
-    ~Statement() { sqlite3_finalize(m_statement); }
-    Statement(const Statement &) = delete;
-    Statement &operator=(const Statement &) = delete;
-
-    bool prepared() const { return m_result == SQLITE_OK && m_statement; }
-    sqlite3_stmt *get() const { return m_statement; }
-
-private:
-    sqlite3_stmt *m_statement = nullptr;
-    int m_result = SQLITE_ERROR;
-};
-
-// Why the engine refused, in the program's words.
-QString engineProblem(sqlite3 *db)
-{
-    const int code = sqlite3_errcode(db) & 0xff;
-    if (code == SQLITE_BUSY || code == SQLITE_LOCKED)
-        return QStringLiteral("The database is busy: another program is writing to it. Try "
-                              "again when it has finished.");
-    // A disk that fills up, or a file grown to the largest size allowed, may also come back
-    // as a failed write; the system's own error tells them apart from other failures.
-    const int cause = sqlite3_system_errno(db);
-    if (code == SQLITE_FULL ||
-        (code == SQLITE_IOERR && (cause == ENOSPC || cause == EFBIG || cause == EDQUOT)))
-        return QStringLiteral("The disk is full.");
-    if (code == SQLITE_READONLY)
-        return QStringLiteral("The file cannot be written to.");
-    return QStringLiteral("The database reported: %1.").arg(QString::fromUtf8(sqlite3_errmsg(db)));
 }
 
 // A transaction that rolls back unless it was committed.
@@ -163,10 +78,10 @@ bool fail(QString *error, const QString &head, const QString &reason)
 // Whether Zreb holds a row of the system, read on an open connection.
 std::optional<bool> holdsSystem(sqlite3 *db, qint16 system)
 {
-    Statement probe(db, "SELECT 1 FROM Zreb WHERE System = ?1 LIMIT 1");
-    if (!probe.prepared() || sqlite3_bind_int(probe.get(), 1, system) != SQLITE_OK)
+    Statement probe(db, Schema::findSystem());
+    if (!probe.bind(1, system))
         return std::nullopt;
-    const int stepped = sqlite3_step(probe.get());
+    const int stepped = probe.step();
     if (stepped == SQLITE_ROW)
         return true;
     if (stepped == SQLITE_DONE)
@@ -182,17 +97,17 @@ struct Lookup
     std::optional<qint64> value;
 };
 
-Lookup lookUp(sqlite3 *db, const char *sql, qint16 system)
+Lookup lookUp(sqlite3 *db, const QByteArray &sql, qint16 system)
 {
     Statement query(db, sql);
-    if (!query.prepared() || sqlite3_bind_int(query.get(), 1, system) != SQLITE_OK)
+    if (!query.bind(1, system))
         return {};
-    const int stepped = sqlite3_step(query.get());
+    const int stepped = query.step();
     if (stepped == SQLITE_DONE)
         return {true, std::nullopt};
     if (stepped != SQLITE_ROW)
         return {};
-    return {true, sqlite3_column_int64(query.get(), 0)};
+    return {true, query.columnInt64(0)};
 }
 
 } // namespace
@@ -205,14 +120,15 @@ std::optional<bool> DrawStore::systemExists(qint16 system, QString *error) const
                                         "system %2.")
                              .arg(shownPath(m_storePath))
                              .arg(system);
-    const CommandConnection connection(m_storePath);
-    if (!connection.handle()) {
-        fail(error, head, connection.problem());
+    QString problem;
+    const std::unique_ptr<StoreConnection> connection = StoreFile::open(m_storePath, &problem);
+    if (!connection) {
+        fail(error, head, problem);
         return std::nullopt;
     }
-    const std::optional<bool> found = holdsSystem(connection.handle(), system);
+    const std::optional<bool> found = holdsSystem(connection->handle(), system);
     if (!found)
-        fail(error, head, engineProblem(connection.handle()));
+        fail(error, head, EngineProblem::of(connection->handle()));
     return found;
 }
 
@@ -228,25 +144,26 @@ bool DrawStore::saveSystem(qint16 system, const LineList &roundLines, const Prog
     if (rounds > std::numeric_limits<qint16>::max())
         return fail(error, head, QStringLiteral("It has more rounds than the store can number."));
 
-    const CommandConnection connection(m_storePath);
-    sqlite3 *const db = connection.handle();
-    if (!db)
-        return fail(error, head, connection.problem());
+    QString opening;
+    const std::unique_ptr<StoreConnection> connection = StoreFile::open(m_storePath, &opening);
+    if (!connection)
+        return fail(error, head, opening);
+    sqlite3 *const db = connection->handle();
 
     WriteTransaction transaction(db);
     if (!transaction.begun())
-        return fail(error, head, engineProblem(db));
+        return fail(error, head, EngineProblem::of(db));
 
     // Checked inside the transaction, so no other writer can slip a copy in between.
     const std::optional<bool> stored = holdsSystem(db, system);
     if (!stored)
-        return fail(error, head, engineProblem(db));
+        return fail(error, head, EngineProblem::of(db));
     if (*stored)
         return fail(error, head, QStringLiteral("The database already holds this system."));
 
-    Statement insert(db, "INSERT INTO Zreb (Kolo, Bijeli, Crni, System) VALUES (?1, ?2, ?3, ?4)");
-    if (!insert.prepared() || sqlite3_bind_int(insert.get(), 4, system) != SQLITE_OK)
-        return fail(error, head, engineProblem(db));
+    Statement insert(db, Schema::insertRow());
+    if (!insert.bind(4, system))
+        return fail(error, head, EngineProblem::of(db));
     sqlite3_stmt *const row = insert.get();
 
     QByteArray line;
@@ -255,7 +172,7 @@ bool DrawStore::saveSystem(qint16 system, const LineList &roundLines, const Prog
         line.resize(0);
         roundLines.appendLine(k - 1, line);
         if (sqlite3_bind_int(row, 1, k) != SQLITE_OK)
-            return fail(error, head, engineProblem(db));
+            return fail(error, head, EngineProblem::of(db));
         qsizetype games = 0;
         const bool scanned =
             RoundLineScan::scan(line, [&](QByteArrayView whiteText, QByteArrayView blackText) {
@@ -272,7 +189,7 @@ bool DrawStore::saveSystem(qint16 system, const LineList &roundLines, const Prog
                 sqlite3_bind_int(row, 2, *white);
                 sqlite3_bind_int(row, 3, *black);
                 if (sqlite3_step(row) != SQLITE_DONE) {
-                    problem = engineProblem(db);
+                    problem = EngineProblem::of(db);
                     sqlite3_reset(row);
                     return false;
                 }
@@ -293,7 +210,7 @@ bool DrawStore::saveSystem(qint16 system, const LineList &roundLines, const Prog
             progress(k, rounds);
     }
     if (!transaction.commit())
-        return fail(error, head, engineProblem(db));
+        return fail(error, head, EngineProblem::of(db));
     return true;
 }
 
@@ -302,25 +219,21 @@ bool DrawStore::deleteSystem(qint16 system, const Progress &progress, QString *e
     const QString head = QStringLiteral("System %1 was not deleted from the database file \"%2\".")
                              .arg(system)
                              .arg(shownPath(m_storePath));
-    const CommandConnection connection(m_storePath);
-    sqlite3 *const db = connection.handle();
-    if (!db)
-        return fail(error, head, connection.problem());
+    QString opening;
+    const std::unique_ptr<StoreConnection> connection = StoreFile::open(m_storePath, &opening);
+    if (!connection)
+        return fail(error, head, opening);
+    sqlite3 *const db = connection->handle();
 
     WriteTransaction transaction(db);
     if (!transaction.begun())
-        return fail(error, head, engineProblem(db));
+        return fail(error, head, EngineProblem::of(db));
 
-    const Lookup total = lookUp(db, "SELECT count(*) FROM Zreb WHERE System = ?1", system);
-    const Lookup first = lookUp(
-        db, "SELECT Kolo FROM Zreb WHERE System = ?1 AND Kolo IS NOT NULL ORDER BY Kolo LIMIT 1",
-        system);
-    const Lookup last = lookUp(
-        db,
-        "SELECT Kolo FROM Zreb WHERE System = ?1 AND Kolo IS NOT NULL ORDER BY Kolo DESC LIMIT 1",
-        system);
+    const Lookup total = lookUp(db, Schema::countSystem(), system);
+    const Lookup first = lookUp(db, Schema::lowestRound(), system);
+    const Lookup last = lookUp(db, Schema::highestRound(), system);
     if (!total.read || !first.read || !last.read || !total.value)
-        return fail(error, head, engineProblem(db));
+        return fail(error, head, EngineProblem::of(db));
     const qint64 rows = *total.value;
 
     // The rows go a band of rounds at a time, lowest first, along the index on (System,
@@ -334,16 +247,15 @@ bool DrawStore::deleteSystem(qint16 system, const Progress &progress, QString *e
         const qint64 width = static_cast<qint64>(std::clamp<long double>(
             span * deleteChunk / rows, 1,
             std::min<long double>(span, std::numeric_limits<qint64>::max())));
-        Statement band(db, "DELETE FROM Zreb WHERE System = ?1 AND Kolo <= ?2");
-        if (!band.prepared() || sqlite3_bind_int(band.get(), 1, system) != SQLITE_OK)
-            return fail(error, head, engineProblem(db));
+        Statement band(db, Schema::deleteRoundsUpTo());
+        if (!band.bind(1, system))
+            return fail(error, head, EngineProblem::of(db));
         for (qint64 from = lowest;;) {
             const bool lastBand = static_cast<long double>(highest) - from < width;
             const qint64 upTo = lastBand ? highest : from + width - 1;
-            if (sqlite3_bind_int64(band.get(), 2, upTo) != SQLITE_OK ||
-                sqlite3_step(band.get()) != SQLITE_DONE)
-                return fail(error, head, engineProblem(db));
-            sqlite3_reset(band.get());
+            if (!band.bind(2, upTo) || band.step() != SQLITE_DONE)
+                return fail(error, head, EngineProblem::of(db));
+            band.reset();
             done += sqlite3_changes64(db);
             if (progress)
                 progress(qMin(done, rows), rows);
@@ -353,12 +265,11 @@ bool DrawStore::deleteSystem(qint16 system, const Progress &progress, QString *e
         }
     }
     // Whatever no band reached: rows without a round.
-    Statement rest(db, "DELETE FROM Zreb WHERE System = ?1");
-    if (!rest.prepared() || sqlite3_bind_int(rest.get(), 1, system) != SQLITE_OK ||
-        sqlite3_step(rest.get()) != SQLITE_DONE)
-        return fail(error, head, engineProblem(db));
+    Statement rest(db, Schema::deleteSystem());
+    if (!rest.bind(1, system) || rest.step() != SQLITE_DONE)
+        return fail(error, head, EngineProblem::of(db));
     if (!transaction.commit())
-        return fail(error, head, engineProblem(db));
+        return fail(error, head, EngineProblem::of(db));
     if (progress && done < rows)
         progress(rows, rows);
     return true;
@@ -368,12 +279,13 @@ bool DrawStore::deleteAll(QString *error) const
 {
     const QString head = QStringLiteral("The rows of the database file \"%1\" were not deleted.")
                              .arg(shownPath(m_storePath));
-    const CommandConnection connection(m_storePath);
-    sqlite3 *const db = connection.handle();
-    if (!db)
-        return fail(error, head, connection.problem());
-    Statement removeAll(db, "Delete From Zreb");
-    if (!removeAll.prepared() || sqlite3_step(removeAll.get()) != SQLITE_DONE)
-        return fail(error, head, engineProblem(db));
+    QString opening;
+    const std::unique_ptr<StoreConnection> connection = StoreFile::open(m_storePath, &opening);
+    if (!connection)
+        return fail(error, head, opening);
+    sqlite3 *const db = connection->handle();
+    Statement removeAll(db, Schema::deleteAll());
+    if (removeAll.step() != SQLITE_DONE)
+        return fail(error, head, EngineProblem::of(db));
     return true;
 }

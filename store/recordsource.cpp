@@ -1,11 +1,23 @@
 #include "store/recordsource.h"
 
+#include "store/schema.h"
+
+namespace {
+
+QString field(Schema::Field field)
+{
+    return QString::fromLatin1(Schema::fieldName(field));
+}
+
+} // namespace
+
 QString RecordSource::whereClause() const
 {
     // Kolo and System are whole-number fields: "=" selects exactly the rows whose decimal
     // text is the number's, which is what a digit-only pattern match would select.
     if (kind == Kind::OneRound)
-        return QStringLiteral(" WHERE Kolo = ? AND System = ?");
+        return QStringLiteral(" WHERE %1 = ? AND %2 = ?")
+            .arg(field(Schema::Round), field(Schema::System));
     return {};
 }
 
@@ -21,7 +33,7 @@ QStringList RecordSource::orderKeys() const
     // Within one round of one system the display-order index is already narrowed to the
     // rows in order of white, black and rowid.
     if (kind == Kind::OneRound)
-        return {QStringLiteral("Bijeli"), QStringLiteral("Crni"), QStringLiteral("rowid")};
-    return {QStringLiteral("System"), QStringLiteral("Kolo"), QStringLiteral("Bijeli"),
-            QStringLiteral("Crni"), QStringLiteral("rowid")};
+        return {field(Schema::White), field(Schema::Black), QStringLiteral("rowid")};
+    return {field(Schema::System), field(Schema::Round), field(Schema::White), field(Schema::Black),
+            QStringLiteral("rowid")};
 }

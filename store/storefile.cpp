@@ -1,5 +1,8 @@
 #include "store/storefile.h"
 
+#include "store/schema.h"
+#include "store/storeconnection.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -10,7 +13,6 @@
 #include <QVariant>
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <cstddef>
 #include <fcntl.h>
@@ -29,13 +31,6 @@ constexpr int busyTimeoutMs = 5000;
 QString shown(const QString &path)
 {
     return QDir::toNativeSeparators(path);
-}
-
-// A connection name no other connection of the process uses.
-QString uniqueConnectionName(const char *purpose)
-{
-    static std::atomic<quint64> made{0};
-    return QStringLiteral("storefile-%1-%2").arg(QLatin1String(purpose)).arg(++made);
 }
 
 // The file named as an SQLite URI, so the open mode can be stated: "ro" and "rw" never
@@ -110,35 +105,6 @@ Header readHeader(const QString &path, QString *reason)
                                                                      : Header::Foreign;
 }
 
-// A connection that is closed and removed again when it goes out of scope. Queries on it
-// must be gone before then.
-class ScopedConnection
-{
-public:
-    ScopedConnection(const QString &uri, const QString &options, const char *purpose)
-        : m_name(uniqueConnectionName(purpose))
-    {
-        m_database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
-        m_database.setDatabaseName(uri);
-        m_database.setConnectOptions(options);
-        m_database.open();
-    }
-    ~ScopedConnection()
-    {
-        m_database.close();
-        m_database = QSqlDatabase();
-        QSqlDatabase::removeDatabase(m_name);
-    }
-    ScopedConnection(const ScopedConnection &) = delete;
-    ScopedConnection &operator=(const ScopedConnection &) = delete;
-
-    QSqlDatabase &database() { return m_database; }
-
-private:
-    QString m_name;
-    QSqlDatabase m_database;
-};
-
 QString foreignProblem(const QString &path)
 {
     return QStringLiteral("The file \"%1\" is not a database this program can read (it may be "
@@ -177,21 +143,19 @@ StoreFile::Status checkPresent(const QString &path)
         break;
     }
 
-    ScopedConnection connection(readUri(path),
-                                QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI;"
-                                               "QSQLITE_BUSY_TIMEOUT=%1")
-                                    .arg(busyTimeoutMs),
-                                "check");
-    if (!connection.database().isOpen()) {
-        status.problem = unreadableProblem(path, connection.database().lastError().text());
+    StoreConnection connection(readUri(path),
+                               QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI;"
+                                              "QSQLITE_BUSY_TIMEOUT=%1")
+                                   .arg(busyTimeoutMs),
+                               "check");
+    if (!connection.isOpen()) {
+        status.problem = unreadableProblem(path, connection.lastError());
         return status;
     }
     {
         QSqlQuery table(connection.database());
         table.setForwardOnly(true);
-        if (!table.exec(QStringLiteral("SELECT count(*) FROM sqlite_schema "
-                                       "WHERE type = 'table' AND name = 'Zreb' COLLATE NOCASE")) ||
-            !table.next()) {
+        if (!table.exec(QString::fromLatin1(Schema::countTables())) || !table.next()) {
             // A file with a valid header but damaged inside ends here too.
             status.problem = unreadableProblem(path, table.lastError().text());
             return status;
@@ -203,8 +167,7 @@ StoreFile::Status checkPresent(const QString &path)
         QSqlQuery fields(connection.database());
         fields.setForwardOnly(true);
         // Preparing names every field the grid reads; a missing one fails here.
-        if (!fields.prepare(QStringLiteral("SELECT rowid, Kolo, Bijeli, Crni, System FROM Zreb "
-                                           "LIMIT 0"))) {
+        if (!fields.prepare(QString::fromLatin1(Schema::selectRows() + " LIMIT 0"))) {
             status.problem = tableProblem(path);
             return status;
         }
@@ -253,20 +216,19 @@ StoreFile::Status create(const QString &path)
     {
         // When the only connection closes, SQLite folds its journal back into the file and
         // removes it, so renaming the one file moves the whole database.
-        ScopedConnection connection(uriFor(made, "rw"), QStringLiteral("QSQLITE_OPEN_URI"),
-                                    "create");
+        StoreConnection connection(uriFor(made, "rw"), QStringLiteral("QSQLITE_OPEN_URI"),
+                                   "create");
         QSqlDatabase &database = connection.database();
-        if (!database.isOpen()) {
-            const QString reason = database.lastError().text();
+        if (!connection.isOpen()) {
+            const QString reason = connection.lastError();
             removeWithCompanions(made);
             return failure(reason);
         }
         const QStringList statements{
             QStringLiteral("PRAGMA synchronous=FULL"),
             QStringLiteral("BEGIN"),
-            QStringLiteral("CREATE TABLE Zreb (Kolo INTEGER, Bijeli INTEGER, Crni INTEGER, "
-                           "System INTEGER) STRICT"),
-            QStringLiteral("CREATE INDEX ZrebDisplayOrder ON Zreb (System, Kolo, Bijeli, Crni)"),
+            QString::fromLatin1(Schema::createTable()),
+            QString::fromLatin1(Schema::createIndex()),
             QStringLiteral("COMMIT"),
             // Kept in the file: every later connection reads while another writes.
             QStringLiteral("PRAGMA journal_mode=WAL"),
@@ -276,7 +238,7 @@ StoreFile::Status create(const QString &path)
             if (!query.exec(statement)) {
                 const QString reason = query.lastError().text();
                 query = QSqlQuery();
-                connection.database().close();
+                connection.close();
                 removeWithCompanions(made);
                 return failure(reason);
             }
@@ -338,58 +300,50 @@ Status prepare(const QString &path)
     return create(path);
 }
 
-QSqlDatabase open(const QString &path, const QString &connectionName, QString *error)
+std::unique_ptr<StoreConnection> open(const QString &path, QString *error)
 {
-    const auto fail = [&](const QString &reason) {
-        *error = QStringLiteral("The database file \"%1\" could not be opened: %2")
-                     .arg(shown(path), reason);
-        QSqlDatabase::removeDatabase(connectionName);
-        return QSqlDatabase();
-    };
-
     // SQLite would take an empty file for a new database and write into it; only a file
     // that already is an SQLite database is opened.
     QString reason;
     switch (readHeader(path, &reason)) {
     case Header::Unreadable:
         *error = unreadableProblem(path, reason);
-        return QSqlDatabase();
+        return nullptr;
     case Header::Foreign:
         *error = foreignProblem(path);
-        return QSqlDatabase();
+        return nullptr;
     case Header::Sqlite:
         break;
     }
 
-    {
-        // A file that cannot be written is still opened, so what is stored can be shown;
-        // every write on it then fails and says so.
-        const bool writable = reachOf(path) == Reach::Write;
-        QSqlDatabase database =
-            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
-        database.setDatabaseName(writable ? uriFor(path, "rw") : readUri(path));
-        database.setConnectOptions(
-            QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1%2")
-                .arg(busyTimeoutMs)
-                .arg(writable ? QString() : QStringLiteral(";QSQLITE_OPEN_READONLY")));
-        if (!database.open())
-            reason = database.lastError().text();
-        else if (writable) {
-            QSqlQuery query(database);
-            query.setForwardOnly(true);
-            if (!query.exec(QStringLiteral("PRAGMA journal_mode=WAL")) || !query.next())
-                reason = query.lastError().text();
-            else if (query.value(0).toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) !=
-                     0)
-                reason = QStringLiteral("it could not be switched to write-ahead logging.");
-            else if (!query.exec(QStringLiteral("PRAGMA synchronous=FULL")))
-                reason = query.lastError().text();
-        }
-        if (reason.isEmpty())
-            return database;
-        database.close();
+    // A file that cannot be written is still opened, so what is stored can be shown; every
+    // write on it then fails and says so.
+    const bool writable = reachOf(path) == Reach::Write;
+    auto connection = std::make_unique<StoreConnection>(
+        writable ? uriFor(path, "rw") : readUri(path),
+        QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1%2")
+            .arg(busyTimeoutMs)
+            .arg(writable ? QString() : QStringLiteral(";QSQLITE_OPEN_READONLY")),
+        "store");
+    if (!connection->isOpen())
+        reason = connection->lastError();
+    else if (!connection->handle())
+        reason = QStringLiteral("it is not open as an SQLite database.");
+    else if (writable) {
+        QSqlQuery query(connection->database());
+        query.setForwardOnly(true);
+        if (!query.exec(QStringLiteral("PRAGMA journal_mode=WAL")) || !query.next())
+            reason = query.lastError().text();
+        else if (query.value(0).toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) != 0)
+            reason = QStringLiteral("it could not be switched to write-ahead logging.");
+        else if (!query.exec(QStringLiteral("PRAGMA synchronous=FULL")))
+            reason = query.lastError().text();
     }
-    return fail(reason);
+    if (reason.isEmpty())
+        return connection;
+    *error =
+        QStringLiteral("The database file \"%1\" could not be opened: %2").arg(shown(path), reason);
+    return nullptr;
 }
 
 } // namespace StoreFile

@@ -1,7 +1,10 @@
 #pragma once
 
-#include <QSqlDatabase>
 #include <QString>
+
+#include <memory>
+
+class StoreConnection;
 
 // The store's one file, "data.mdb" in the program's folder: an SQLite database holding the
 // table Zreb (Kolo, Bijeli, Crni, System). A file that is not such a database is reported
@@ -23,9 +26,9 @@ struct Status
 // fails the check.
 Status prepare(const QString &path);
 
-// Opens a new connection named connectionName on a prepared file, in WAL mode with
-// synchronous=FULL and a busy timeout of a few seconds. On failure returns an invalid
-// (closed) database and sets *error to a sentence that names the file.
-QSqlDatabase open(const QString &path, const QString &connectionName, QString *error);
+// Opens a new connection of its own on a prepared file, in WAL mode with synchronous=FULL and
+// a busy timeout of a few seconds. On failure returns nothing and sets *error to a sentence
+// that names the file.
+std::unique_ptr<StoreConnection> open(const QString &path, QString *error);
 
 } // namespace StoreFile

@@ -1,5 +1,7 @@
 #include "store/zrebpages.h"
 
+#include "store/schema.h"
+
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -8,15 +10,13 @@
 
 namespace {
 
-const QString selectedFields = QStringLiteral("SELECT rowid, Kolo, Bijeli, Crni, System FROM Zreb");
-
 // The value of a sort key in a row that has been read.
 QVariant keyValue(const ZrebPages::Row &row, const QString &key)
 {
-    static const QStringList fieldNames{QStringLiteral("Kolo"), QStringLiteral("Bijeli"),
-                                        QStringLiteral("Crni"), QStringLiteral("System")};
-    const qsizetype field = fieldNames.indexOf(key);
-    return field < 0 ? QVariant(row.rowid) : row.fields[std::size_t(field)];
+    for (int field = 0; field < Schema::FieldCount; ++field)
+        if (key == QLatin1String(Schema::fieldName(field)))
+            return row.fields[std::size_t(field)];
+    return QVariant(row.rowid);
 }
 
 QString orderBy(const QStringList &keys, bool descending)
@@ -96,7 +96,7 @@ bool ZrebPages::read(int number, QList<Row> *rows)
     const int fromEnd = m_rowCount - (first + wanted);
     const bool descending = before || (!after && fromEnd < first);
 
-    QString sql = selectedFields + m_source.whereClause();
+    QString sql = QString::fromLatin1(Schema::selectRows()) + m_source.whereClause();
     QVariantList values = m_source.boundValues();
     if (after || before) {
         QStringList placeholders;

@@ -367,8 +367,8 @@ std::optional<qint16> BergerZreb::stepped(qint16 value, int step, const QString 
 void BergerZreb::DBGrid1_RowColChange()
 {
     // The system of the grid's current record is the one the commands act on.
-    if (const std::optional<ZrebRow> record = Data1->currentRecord())
-        txtBrisiSystem->setText(BoxNumber::text(record->system));
+    if (const std::optional<StoredRecord> record = Data1->currentRecord())
+        txtBrisiSystem->setText(BoxNumber::text(record->game.system));
 }
 
 // ---- Preview -----------------------------------------------------------------------------

@@ -1,25 +1,13 @@
 #include "windows/datacontrol.h"
 
 #include "core/messages.h"
-#include "store/storefile.h"
 #include "windows/zrebgridmodel.h"
 
-#include <QDir>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QSqlDatabase>
 #include <QToolButton>
 
-#include <atomic>
-
 namespace {
-
-// Every data control has a connection of its own, also when several live at once.
-QString newConnectionName()
-{
-    static std::atomic<quint64> made{0};
-    return QStringLiteral("Data1-%1").arg(++made);
-}
 
 QToolButton *moveButton(const char *name, const QString &caption, const QString &accessibleName,
                         QWidget *parent)
@@ -36,8 +24,7 @@ QToolButton *moveButton(const char *name, const QString &caption, const QString 
 } // namespace
 
 DataControl::DataControl(Messages &messages, QWidget *parent)
-    : QWidget(parent), m_messages(messages), m_connectionName(newConnectionName()),
-      m_model(new ZrebGridModel(this)),
+    : QWidget(parent), m_messages(messages), m_model(new ZrebGridModel(this)),
       m_first(moveButton("first", QStringLiteral("|<"), tr("First record"), this)),
       m_previous(moveButton("previous", QStringLiteral("<"), tr("Previous record"), this)),
       m_caption(new QLabel(this)),
@@ -69,11 +56,6 @@ DataControl::DataControl(Messages &messages, QWidget *parent)
     updateBar();
 }
 
-DataControl::~DataControl()
-{
-    closeConnection();
-}
-
 void DataControl::setDatabaseName(const QString &path)
 {
     m_databaseName = path;
@@ -84,51 +66,17 @@ void DataControl::setRecordSource(const RecordSource &source)
     m_source = source;
 }
 
-void DataControl::closeConnection()
-{
-    // The model holds no query between reads; once it lets go of the name no query is left.
-    m_model->clear();
-    m_openDatabaseName.clear();
-    if (!QSqlDatabase::contains(m_connectionName))
-        return;
-    QSqlDatabase::database(m_connectionName, false).close();
-    QSqlDatabase::removeDatabase(m_connectionName);
-}
-
-bool DataControl::ensureConnection()
-{
-    if (!m_openDatabaseName.isEmpty() && m_openDatabaseName == m_databaseName &&
-        QSqlDatabase::database(m_connectionName, false).isOpen())
-        return true;
-    closeConnection();
-    if (m_databaseName.isEmpty()) {
-        m_messages.inform(tr("The grid has no database file to show."));
-        return false;
-    }
-    const StoreFile::Status status = StoreFile::prepare(m_databaseName);
-    if (!status.ready) {
-        m_messages.inform(status.problem);
-        return false;
-    }
-    QString error;
-    if (!StoreFile::open(m_databaseName, m_connectionName, &error).isOpen()) {
-        QSqlDatabase::removeDatabase(m_connectionName);
-        m_messages.inform(error);
-        return false;
-    }
-    m_openDatabaseName = m_databaseName;
-    return true;
-}
-
 bool DataControl::refresh()
 {
-    bool shown = ensureConnection();
-    if (shown) {
-        QString error;
-        shown = m_model->reload(m_connectionName, m_openDatabaseName, m_source, &error);
+    bool shown = false;
+    if (m_databaseName.isEmpty()) {
+        m_model->clear();
+        m_messages.inform(tr("The grid has no database file to show."));
+    } else {
+        QString problem;
+        shown = m_model->reload(m_databaseName, m_source, &problem);
         if (!shown)
-            m_messages.inform(tr("The stored rows of \"%1\" could not be read: %2")
-                                  .arg(QDir::toNativeSeparators(m_openDatabaseName), error));
+            m_messages.inform(problem);
     }
     m_currentRow = recordCount() > 0 ? 0 : -1;
     updateBar();
@@ -141,7 +89,7 @@ int DataControl::recordCount() const
     return m_model->rowCount();
 }
 
-std::optional<ZrebRow> DataControl::currentRecord() const
+std::optional<StoredRecord> DataControl::currentRecord() const
 {
     return m_model->row(m_currentRow);
 }

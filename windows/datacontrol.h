@@ -1,7 +1,7 @@
 #pragma once
 
 #include "store/recordsource.h"
-#include "store/zrebrow.h"
+#include "store/storedgame.h"
 
 #include <QWidget>
 #include <optional>
@@ -11,16 +11,16 @@ class QLabel;
 class QToolButton;
 class ZrebGridModel;
 
-// The data control: one standing connection to the store for its life, the selection it
-// shows (its record source), the current record, and the bar that moves it. The grid is a
-// view on model(); failures are told to the user through the messages it was given.
+// The data control: the store file and the selection it shows (its record source), the
+// current record, and the bar that moves it. The grid is a view on model(), which keeps the
+// store file open for the control's life; failures are told to the user through the messages
+// it was given.
 class DataControl final : public QWidget
 {
     Q_OBJECT
 
 public:
     explicit DataControl(Messages &messages, QWidget *parent = nullptr);
-    ~DataControl() override;
 
     // The store file the next refresh reads; a changed name is opened anew then.
     void setDatabaseName(const QString &path);
@@ -39,7 +39,7 @@ public:
     int currentRow() const { return m_currentRow; }
     // The current record's fields; nothing when there are no rows or the row's fields are
     // not all whole numbers.
-    std::optional<ZrebRow> currentRecord() const;
+    std::optional<StoredRecord> currentRecord() const;
 
     // Moves the current record to row, held within the rows there are.
     void setCurrentRow(int row);
@@ -56,15 +56,11 @@ signals:
     void refreshed();
 
 private:
-    bool ensureConnection();
-    void closeConnection();
     void keepCurrentRow();
     void updateBar();
 
     Messages &m_messages;
-    const QString m_connectionName;
     QString m_databaseName;
-    QString m_openDatabaseName;
     RecordSource m_source;
     ZrebGridModel *m_model;
     int m_currentRow = -1;

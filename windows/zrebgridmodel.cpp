@@ -3,15 +3,10 @@
 #include "core/boxnumber.h"
 
 #include <QDir>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
 
 #include <limits>
 
 namespace {
-
-const char *const fieldNames[] = {"Kolo", "Bijeli", "Crni", "System"};
 
 // A stored field as a whole number, when it is one that fits.
 std::optional<int> wholeNumber(const QVariant &field)
@@ -42,63 +37,23 @@ std::optional<Qt::Alignment> alignmentOf(const QVariant &value)
     return alignment;
 }
 
-// Why the engine did not store a change, in the program's words.
-QString storeRefusal(const QSqlError &error, const QString &fileName)
-{
-    const int code = error.nativeErrorCode().toInt() & 0xff;
-    const QString file = QDir::toNativeSeparators(fileName);
-    if (code == 5 || code == 6) // busy, locked
-        return QStringLiteral("The change was not stored: the database \"%1\" is busy, another "
-                              "program is writing to it. Try again when it has finished.")
-            .arg(file);
-    if (code == 8) // read-only
-        return QStringLiteral("The change was not stored: the database \"%1\" cannot be written "
-                              "to.")
-            .arg(file);
-    if (code == 13) // full
-        return QStringLiteral("The change was not stored: the disk of \"%1\" is full.").arg(file);
-    return QStringLiteral("The change was not stored in the database \"%1\": %2")
-        .arg(file, error.text());
-}
-
 } // namespace
 
 ZrebGridModel::ZrebGridModel(QObject *parent) : QAbstractTableModel(parent)
 {
     for (int column = 0; column < ColumnCount; ++column)
-        m_captions[column] = QLatin1String(fieldNames[column]);
+        m_captions[column] = QString::fromLatin1(Schema::fieldName(column));
 }
 
-std::optional<int> ZrebGridModel::count(QString *error) const
-{
-    QSqlQuery query(QSqlDatabase::database(m_connectionName, false));
-    query.setForwardOnly(true);
-    bool counted =
-        query.prepare(QStringLiteral("SELECT count(*) FROM Zreb") + m_source.whereClause());
-    for (const QVariant &value : m_source.boundValues())
-        query.addBindValue(value);
-    counted = counted && query.exec() && query.next();
-    if (!counted) {
-        if (error)
-            *error = query.lastError().text();
-        return std::nullopt;
-    }
-    // A view addresses rows by int; a table beyond that shows its first rows.
-    return int(std::min<qlonglong>(query.value(0).toLongLong(), std::numeric_limits<int>::max()));
-}
-
-bool ZrebGridModel::reload(const QString &connectionName, const QString &fileName,
-                           const RecordSource &source, QString *error)
+bool ZrebGridModel::reload(const QString &storePath, const RecordSource &source, QString *error)
 {
     beginResetModel();
-    m_connectionName = connectionName;
-    m_fileName = fileName;
     m_source = source;
-    const std::optional<int> counted = count(error);
-    if (!counted)
-        m_connectionName.clear();
+    std::optional<int> counted;
+    if (m_table.open(storePath, error))
+        counted = m_table.count(m_source, error);
     m_rowCount = counted.value_or(0);
-    m_pages.reset(m_connectionName, m_source, m_rowCount);
+    m_pages.reset(counted ? m_table.connectionName() : QString(), m_source, m_rowCount);
     endResetModel();
     return counted.has_value();
 }
@@ -106,16 +61,16 @@ bool ZrebGridModel::reload(const QString &connectionName, const QString &fileNam
 void ZrebGridModel::clear()
 {
     beginResetModel();
-    m_connectionName.clear();
     m_rowCount = 0;
     m_pages.reset({}, m_source, 0);
+    m_table.close();
     endResetModel();
 }
 
 void ZrebGridModel::showAnew()
 {
     // The changed row may now sort elsewhere or have left the selection.
-    const std::optional<int> counted = count(nullptr);
+    const std::optional<int> counted = m_table.count(m_source, nullptr);
     if (counted && *counted == m_rowCount) {
         m_pages.forget();
         if (m_rowCount > 0)
@@ -123,24 +78,24 @@ void ZrebGridModel::showAnew()
     } else {
         beginResetModel();
         m_rowCount = counted.value_or(0);
-        m_pages.reset(m_connectionName, m_source, m_rowCount);
+        m_pages.reset(m_table.connectionName(), m_source, m_rowCount);
         endResetModel();
     }
     emit rowsReread();
 }
 
-std::optional<ZrebRow> ZrebGridModel::row(int row) const
+std::optional<StoredRecord> ZrebGridModel::row(int row) const
 {
     const ZrebPages::Row *stored = m_pages.row(row);
     if (!stored)
         return std::nullopt;
-    const auto kolo = wholeNumber(stored->fields[KoloColumn]);
-    const auto bijeli = wholeNumber(stored->fields[BijeliColumn]);
-    const auto crni = wholeNumber(stored->fields[CrniColumn]);
+    const auto round = wholeNumber(stored->fields[RoundColumn]);
+    const auto white = wholeNumber(stored->fields[WhiteColumn]);
+    const auto black = wholeNumber(stored->fields[BlackColumn]);
     const auto system = wholeNumber(stored->fields[SystemColumn]);
-    if (!kolo || !bijeli || !crni || !system)
+    if (!round || !white || !black || !system)
         return std::nullopt;
-    return ZrebRow{stored->rowid, *kolo, *bijeli, *crni, *system};
+    return StoredRecord{stored->rowid, {*round, *white, *black, *system}};
 }
 
 int ZrebGridModel::rowCount(const QModelIndex &parent) const
@@ -208,37 +163,23 @@ bool ZrebGridModel::setData(const QModelIndex &index, const QVariant &value, int
     if (!stored) {
         emit editRefused(QStringLiteral("The row could not be read from the database \"%1\", so "
                                         "the change was not stored.")
-                             .arg(QDir::toNativeSeparators(m_fileName)));
+                             .arg(QDir::toNativeSeparators(m_table.path())));
         return false;
     }
     if (wholeNumber(stored->fields[std::size_t(column)]) == int(*number))
         return true;
-    const qint64 rowid = stored->rowid;
-
-    QSqlQuery update(QSqlDatabase::database(m_connectionName, false));
-    // The field name comes from the fixed list of four, never from the edit.
-    const bool prepared = update.prepare(QStringLiteral("UPDATE Zreb SET %1 = ? WHERE rowid = ?")
-                                             .arg(QLatin1String(fieldNames[column])));
-    update.addBindValue(int(*number));
-    update.addBindValue(rowid);
-    if (!prepared || !update.exec()) {
-        const QSqlError error = update.lastError();
-        update = QSqlQuery();
-        emit editRefused(storeRefusal(error, m_fileName));
+    const CellWrite::Result written = m_table.write(stored->rowid, column, *number);
+    if (written.outcome == CellWrite::Outcome::Refused) {
+        emit editRefused(written.message);
         return false;
     }
-    const int changed = update.numRowsAffected();
-    update = QSqlQuery();
-    if (changed != 1) {
-        // Another command removed the row since the grid read it.
-        showAnew();
-        emit editRefused(QStringLiteral("The row is no longer in the database \"%1\", so the "
-                                        "change was not stored. The grid now shows the rows as "
-                                        "they are.")
-                             .arg(QDir::toNativeSeparators(m_fileName)));
-        return false;
-    }
+    // The changed row may now sort elsewhere or have left the selection; a row found gone
+    // leaves the others shown as they are now.
     showAnew();
+    if (written.outcome == CellWrite::Outcome::RowGone) {
+        emit editRefused(written.message);
+        return false;
+    }
     return true;
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "store/recordsource.h"
+#include "store/schema.h"
+#include "store/storedgame.h"
 #include "store/zrebpages.h"
-#include "store/zrebrow.h"
+#include "store/zrebtable.h"
 
 #include <QAbstractTableModel>
 #include <optional>
@@ -16,20 +18,28 @@ class ZrebGridModel final : public QAbstractTableModel
     Q_OBJECT
 
 public:
-    enum Column { KoloColumn, BijeliColumn, CrniColumn, SystemColumn, ColumnCount };
+    enum Column {
+        RoundColumn = Schema::Round,
+        WhiteColumn = Schema::White,
+        BlackColumn = Schema::Black,
+        SystemColumn = Schema::System,
+        ColumnCount = Schema::FieldCount
+    };
 
     explicit ZrebGridModel(QObject *parent = nullptr);
 
-    // Shows the rows of source, read through the named connection to fileName. On failure
-    // shows no rows and sets *error to the reason.
-    bool reload(const QString &connectionName, const QString &fileName, const RecordSource &source,
-                QString *error);
+    // Shows the rows of source in the store file at storePath, opening the file when it is
+    // not open yet. On failure shows no rows and sets *error to a sentence for the user.
+    bool reload(const QString &storePath, const RecordSource &source, QString *error);
 
-    // Shows no rows and no longer uses any connection.
+    // Shows no rows and closes the store file.
     void clear();
 
+    // The store file the rows come from.
+    const ZrebTable &table() const { return m_table; }
+
     // The row at position row, when it can be read and its four fields are whole numbers.
-    std::optional<ZrebRow> row(int row) const;
+    std::optional<StoredRecord> row(int row) const;
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
@@ -53,12 +63,10 @@ signals:
     void rowsReread();
 
 private:
-    std::optional<int> count(QString *error) const;
     void showAnew();
     QString cellRefusal(int column, const QString &text) const;
 
-    QString m_connectionName;
-    QString m_fileName;
+    ZrebTable m_table;
     RecordSource m_source;
     int m_rowCount = 0;
     mutable ZrebPages m_pages;

@@ -32,13 +32,13 @@ void ExpectedTable::set(qint64 rowid, int column, int value)
     StoredGame &game = found->second;
     switch (column) {
     case 0:
-        game.kolo = value;
+        game.round = value;
         break;
     case 1:
-        game.bijeli = value;
+        game.white = value;
         break;
     case 2:
-        game.crni = value;
+        game.black = value;
         break;
     default:
         forget(game.system);

@@ -56,7 +56,7 @@ private:
             // The white of the first row of system 6, as the grid's editor hands it over.
             press("Command1");
             ZrebGridModel *model = window().dataControl().model();
-            model->setData(model->index(6, ZrebGridModel::BijeliColumn), QStringLiteral("9"));
+            model->setData(model->index(6, ZrebGridModel::WhiteColumn), QStringLiteral("9"));
         }
     }
 
@@ -127,7 +127,7 @@ private slots:
         QCOMPARE(int(storedRows().size()), rowsAfter);
         QCOMPARE(gridRowsRead(), rowsAfter);
         if (command == QLatin1String("edit a cell"))
-            QCOMPARE(storedRows().at(editedRow).bijeli, 9);
+            QCOMPARE(storedRows().at(editedRow).white, 9);
     }
 
     // Another program that opens the store and leaves again while the window is open: the
@@ -148,7 +148,7 @@ private slots:
 
         StoreLook look(storePath());
         QCOMPARE(look.systemCounts(), (std::map<int, qint64>{{4, 6}, {6, 15}, {8, 28}}));
-        QCOMPARE(look.rowsOf(6).front().bijeli, 9);
+        QCOMPARE(look.rowsOf(6).front().white, 9);
         QVERIFY2(look.sound(), qPrintable(look.problem()));
     }
 

@@ -203,7 +203,7 @@ private:
             return QStringLiteral("no cell to edit");
         const int row = below(model->rowCount());
         const int column = below(ZrebGridModel::ColumnCount);
-        const std::optional<ZrebRow> before = model->row(row);
+        const std::optional<StoredRecord> before = model->row(row);
         if (!before) {
             m_problem = QStringLiteral("row %1 of the grid could not be read").arg(row);
             return QStringLiteral("edit of an unreadable row");
@@ -370,7 +370,7 @@ private:
         qint64 selected = 0;
         for (const auto &[rowid, game] : m_expected.rows())
             selected += source.kind == RecordSource::Kind::AllRows ||
-                        (game.kolo == source.round && game.system == source.system);
+                        (game.round == source.round && game.system == source.system);
         if (window().dataControl().recordCount() != selected)
             return QStringLiteral("the grid shows %1 rows of %2 selected")
                 .arg(window().dataControl().recordCount())

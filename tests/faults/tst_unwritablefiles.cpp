@@ -108,7 +108,7 @@ private:
         m_messages.answers.enqueue(true);
         if (command == QLatin1String("edit a cell")) {
             ZrebGridModel *model = window().dataControl().model();
-            model->setData(model->index(6, ZrebGridModel::BijeliColumn), QStringLiteral("9"));
+            model->setData(model->index(6, ZrebGridModel::WhiteColumn), QStringLiteral("9"));
             return;
         }
         setSystemBox(system);

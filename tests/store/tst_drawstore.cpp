@@ -5,19 +5,13 @@
 #include "schedulelistings.h"
 #include "store/drawstore.h"
 #include "store/storefile.h"
+#include "storelook.h"
 
 #include <QDir>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <set>
-#include <tuple>
-
-using Row = std::tuple<int, int, int, int>; // Kolo, Bijeli, Crni, System
-Q_DECLARE_METATYPE(QList<Row>)
 
 namespace {
 
@@ -33,58 +27,31 @@ private:
     QList<QByteArray> m_lines;
 };
 
-// A prepared store file in a folder of its own, and a connection of the test's own to look
-// into it and to change it behind the store's back.
+// A prepared store file in a folder of its own, and a look of the test's own into it, to
+// change it behind the store's back too.
 class Fixture
 {
 public:
-    Fixture() : m_path(StoreFile::pathIn(m_folder.path())), store(m_path)
-    {
-        const StoreFile::Status status = StoreFile::prepare(m_path);
-        m_ready = status.ready;
-        // Opened as the program's own connections are, so the file is in WAL mode.
-        QString error;
-        m_check = StoreFile::open(m_path, QStringLiteral("check"), &error);
-    }
-    ~Fixture()
-    {
-        m_check.close();
-        m_check = QSqlDatabase();
-        QSqlDatabase::removeDatabase(QStringLiteral("check"));
-    }
+    Fixture() : m_path(StoreFile::pathIn(m_folder.path())), m_look(m_path), store(m_path) {}
 
-    bool ready() const { return m_ready && m_check.isOpen(); }
+    bool ready() const { return m_look.sound(); }
     const QString &path() const { return m_path; }
 
-    bool run(const QString &sql)
-    {
-        QSqlQuery query(m_check);
-        if (query.exec(sql))
-            return true;
-        qWarning() << sql << query.lastError().text();
-        return false;
-    }
+    bool run(const QString &sql) { return m_look.run(sql); }
 
     // The rows of a system in the order they were written.
-    QList<Row> rows(int system)
+    QList<StoredGame> rows(int system)
     {
-        QSqlQuery query(m_check);
-        query.prepare(QStringLiteral("SELECT Kolo, Bijeli, Crni, System FROM Zreb "
-                                     "WHERE System = ? ORDER BY rowid"));
-        query.addBindValue(system);
-        QList<Row> found;
-        if (!query.exec())
-            return found;
-        while (query.next())
-            found << Row{query.value(0).toInt(), query.value(1).toInt(), query.value(2).toInt(),
-                         query.value(3).toInt()};
-        return found;
+        const std::vector<StoredGame> found = m_look.rowsOf(system);
+        return QList<StoredGame>(found.begin(), found.end());
     }
 
     int rowCount()
     {
-        QSqlQuery query(QStringLiteral("SELECT count(*) FROM Zreb"), m_check);
-        return query.next() ? query.value(0).toInt() : -1;
+        qint64 rows = 0;
+        for (const auto &[system, count] : m_look.systemCounts())
+            rows += count;
+        return m_look.sound() ? int(rows) : -1;
     }
 
     bool save(int competitors, int system)
@@ -101,8 +68,7 @@ public:
 private:
     QTemporaryDir m_folder;
     QString m_path;
-    bool m_ready = false;
-    QSqlDatabase m_check;
+    StoreLook m_look;
 
 public:
     DrawStore store;
@@ -175,8 +141,8 @@ private slots:
             },
             &error));
         QVERIFY2(error.isEmpty(), qPrintable(error));
-        const QList<Row> expected{{1, 1, 4, 4}, {1, 2, 3, 4}, {2, 3, 1, 4},
-                                  {2, 4, 2, 4}, {3, 1, 2, 4}, {3, 3, 4, 4}};
+        const QList<StoredGame> expected{{1, 1, 4, 4}, {1, 2, 3, 4}, {2, 3, 1, 4},
+                                         {2, 4, 2, 4}, {3, 1, 2, 4}, {3, 3, 4, 4}};
         QCOMPARE(fixture.rows(4), expected);
         QCOMPARE(steps.last(), (std::pair<qint64, qint64>{3, 3}));
     }
@@ -187,7 +153,7 @@ private slots:
         Fixture fixture;
         QVERIFY(fixture.ready());
         QVERIFY(fixture.save(6, 5));
-        const QList<Row> rows = fixture.rows(5);
+        const QList<StoredGame> rows = fixture.rows(5);
         QCOMPARE(rows.size(), 15);
         std::set<std::pair<int, int>> pairs;
         for (const auto &[kolo, white, black, system] : rows) {
@@ -247,7 +213,7 @@ private slots:
         Fixture fixture;
         QVERIFY(fixture.ready());
         QVERIFY(fixture.save(6, 6));
-        const QList<Row> before = fixture.rows(system);
+        const QList<StoredGame> before = fixture.rows(system);
 
         const FixedLineList roundLines(lines);
         QString error;
@@ -314,7 +280,7 @@ private slots:
         QVERIFY(fixture.save(4, 4));
         QVERIFY(fixture.save(6, 6));
         QVERIFY(fixture.save(202, 202));
-        const QList<Row> kept6 = fixture.rows(6);
+        const QList<StoredGame> kept6 = fixture.rows(6);
 
         QList<std::pair<qint64, qint64>> progress;
         QString error;

@@ -1,4 +1,6 @@
+#include "filesizelimit.h"
 #include "store/recordsource.h"
+#include "store/storeconnection.h"
 #include "store/storefile.h"
 #include "storefixture.h"
 #include "windows/zrebgridmodel.h"
@@ -6,9 +8,14 @@
 #include <QAbstractItemModelTester>
 #include <QRandomGenerator>
 #include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <algorithm>
+#include <optional>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -16,62 +23,33 @@ Q_DECLARE_METATYPE(RecordSource)
 
 namespace {
 
-// The grid's own connection to a fixture's file, removed again at the end of a test.
-class GridConnection
+QList<StoredGame> shown(const ZrebGridModel &model)
 {
-public:
-    explicit GridConnection(const QString &path)
-    {
-        m_database = StoreFile::open(path, name(), &m_error);
-    }
-    ~GridConnection()
-    {
-        m_database.close();
-        m_database = QSqlDatabase();
-        QSqlDatabase::removeDatabase(name());
-    }
-    static QString name() { return QStringLiteral("grid"); }
-    bool isOpen() const { return m_database.isOpen(); }
-    QSqlDatabase &database() { return m_database; }
-
-private:
-    QSqlDatabase m_database;
-    QString m_error;
-};
-
-StoredRow fieldsOf(const ZrebRow &row)
-{
-    return {row.kolo, row.bijeli, row.crni, row.system};
-}
-
-QList<StoredRow> shown(const ZrebGridModel &model)
-{
-    QList<StoredRow> rows;
+    QList<StoredGame> rows;
     for (int row = 0; row < model.rowCount(); ++row)
         if (const auto stored = model.row(row))
-            rows << fieldsOf(*stored);
+            rows << stored->game;
     return rows;
 }
 
 // The rows in display order, equal rows in the order they were added.
-QList<StoredRow> inDisplayOrder(QList<StoredRow> rows)
+QList<StoredGame> inDisplayOrder(QList<StoredGame> rows)
 {
-    std::stable_sort(rows.begin(), rows.end(), [](const StoredRow &a, const StoredRow &b) {
-        const auto &[ak, ab, ac, as] = a;
-        const auto &[bk, bb, bc, bs] = b;
-        return std::tie(as, ak, ab, ac) < std::tie(bs, bk, bb, bc);
+    std::stable_sort(rows.begin(), rows.end(), [](const StoredGame &a, const StoredGame &b) {
+        return std::tie(a.system, a.round, a.white, a.black) <
+               std::tie(b.system, b.round, b.white, b.black);
     });
     return rows;
 }
 
 // Rows of many systems, added in no useful order, with some rows added twice.
-QList<StoredRow> manyRows(int count)
+QList<StoredGame> manyRows(int count)
 {
     QRandomGenerator random(20261222);
-    QList<StoredRow> rows;
+    QList<StoredGame> rows;
     while (rows.size() < count) {
-        const StoredRow row{random.bounded(1, 12), random.bounded(1, 13), random.bounded(1, 13),
-                            2 * random.bounded(2, 8)};
+        const StoredGame row{random.bounded(1, 12), random.bounded(1, 13), random.bounded(1, 13),
+                             2 * random.bounded(2, 8)};
         rows << row;
         if (random.bounded(10) == 0)
             rows << row;
@@ -105,9 +83,9 @@ private slots:
 
         QString error;
         {
-            QSqlDatabase db = StoreFile::open(path, QStringLiteral("look"), &error);
-            QVERIFY2(db.isOpen(), qPrintable(error));
-            QSqlQuery query(db);
+            const std::unique_ptr<StoreConnection> look = StoreFile::open(path, &error);
+            QVERIFY2(look, qPrintable(error));
+            QSqlQuery query(look->database());
             QVERIFY(query.exec(QStringLiteral("SELECT sql FROM sqlite_schema WHERE "
                                               "tbl_name = 'Zreb' ORDER BY type DESC")));
             QStringList schema;
@@ -121,7 +99,6 @@ private slots:
             QVERIFY(query.exec(QStringLiteral(
                 "INSERT INTO Zreb (Kolo, Bijeli, Crni, System) VALUES (1, 1, 4, 4)")));
         }
-        QSqlDatabase::removeDatabase(QStringLiteral("look"));
 
         // A second look finds the store ready and keeps its row.
         QVERIFY(StoreFile::prepare(path).ready);
@@ -131,10 +108,11 @@ private slots:
     {
         StoreFixture fixture;
         QVERIFY2(fixture.problem().isEmpty(), qPrintable(fixture.problem()));
-        GridConnection grid(fixture.path());
-        QVERIFY(grid.isOpen());
+        QString error;
+        const std::unique_ptr<StoreConnection> grid = StoreFile::open(fixture.path(), &error);
+        QVERIFY2(grid, qPrintable(error));
         const auto pragma = [&](const char *name) {
-            QSqlQuery query(grid.database());
+            QSqlQuery query(grid->database());
             return query.exec(QStringLiteral("PRAGMA %1").arg(QLatin1String(name))) && query.next()
                        ? query.value(0).toString()
                        : QString();
@@ -170,9 +148,10 @@ private slots:
                  qPrintable(status.problem));
 
         QString error;
-        QVERIFY(!StoreFile::open(path, QStringLiteral("foreign"), &error).isValid());
+        const QStringList connectionsBefore = QSqlDatabase::connectionNames();
+        QVERIFY(!StoreFile::open(path, &error));
         QVERIFY2(error.contains(QDir::toNativeSeparators(path)), qPrintable(error));
-        QVERIFY(!QSqlDatabase::contains(QStringLiteral("foreign")));
+        QCOMPARE(QSqlDatabase::connectionNames(), connectionsBefore);
 
         QCOMPARE(bytesOf(path), content);
         QCOMPARE(namesIn(folder.path()), QStringList{"data.mdb"});
@@ -246,14 +225,9 @@ private slots:
         const QString path = StoreFile::pathIn(folder.path());
         QVERIFY(StoreFile::prepare(path).ready);
         {
-            QString error;
-            QSqlDatabase db = StoreFile::open(path, QStringLiteral("fill"), &error);
-            QVERIFY(
-                QSqlQuery(db).exec(QStringLiteral("INSERT INTO Zreb (Kolo, Bijeli, Crni, System) "
-                                                  "VALUES (1, 1, 4, 4), (1, 2, 3, 4)")));
-            db.close();
+            StoreLook fill(path);
+            QVERIFY(fill.insert({{1, 1, 4, 4}, {1, 2, 3, 4}}));
         }
-        QSqlDatabase::removeDatabase(QStringLiteral("fill"));
         const QByteArray before = bytesOf(path);
         QVERIFY(
             QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
@@ -268,21 +242,16 @@ private slots:
             if (!StoreFile::prepare(path).ready)
                 return 10;
             QString error;
-            int result = 0;
-            {
-                QSqlDatabase db = StoreFile::open(path, QStringLiteral("read"), &error);
-                QSqlQuery query(db);
-                if (!db.isOpen())
-                    result = 11;
-                else if (!query.exec(QStringLiteral("SELECT count(*) FROM Zreb")) ||
-                         !query.next() || query.value(0).toInt() != 2)
-                    result = 12;
-                else if (query.exec(QStringLiteral("DELETE FROM Zreb")))
-                    result = 13;
-                db.close();
-            }
-            QSqlDatabase::removeDatabase(QStringLiteral("read"));
-            return result;
+            const std::unique_ptr<StoreConnection> read = StoreFile::open(path, &error);
+            if (!read)
+                return 11;
+            QSqlQuery query(read->database());
+            if (!query.exec(QStringLiteral("SELECT count(*) FROM Zreb")) || !query.next() ||
+                query.value(0).toInt() != 2)
+                return 12;
+            if (query.exec(QStringLiteral("DELETE FROM Zreb")))
+                return 13;
+            return 0;
         };
         int result = 0;
         if (::geteuid() != 0) {
@@ -314,7 +283,7 @@ private slots:
         QVERIFY(!status.ready);
         QVERIFY(status.problem.contains(QDir::toNativeSeparators(path)));
         QString error;
-        QVERIFY(!StoreFile::open(path, QStringLiteral("absent"), &error).isValid());
+        QVERIFY(!StoreFile::open(path, &error));
         QVERIFY(error.contains(QDir::toNativeSeparators(path)));
         QVERIFY(namesIn(folder.path()).isEmpty());
     }
@@ -322,22 +291,23 @@ private slots:
     void selectsOneRoundOfOneSystem_data()
     {
         QTest::addColumn<RecordSource>("source");
-        QTest::addColumn<QList<StoredRow>>("expected");
+        QTest::addColumn<QList<StoredGame>>("expected");
         QTest::newRow("system 14")
-            << RecordSource::oneRound(1, 14) << QList<StoredRow>{{1, 1, 14, 14}, {1, 2, 13, 14}};
-        QTest::newRow("system 4") << RecordSource::oneRound(1, 4) << QList<StoredRow>{{1, 1, 4, 4}};
+            << RecordSource::oneRound(1, 14) << QList<StoredGame>{{1, 1, 14, 14}, {1, 2, 13, 14}};
+        QTest::newRow("system 4") << RecordSource::oneRound(1, 4)
+                                  << QList<StoredGame>{{1, 1, 4, 4}};
         QTest::newRow("system 140")
-            << RecordSource::oneRound(1, 140) << QList<StoredRow>{{1, 1, 140, 140}};
+            << RecordSource::oneRound(1, 140) << QList<StoredGame>{{1, 1, 140, 140}};
         QTest::newRow("round 2 of 14")
-            << RecordSource::oneRound(2, 14) << QList<StoredRow>{{2, 14, 8, 14}};
-        QTest::newRow("no such round") << RecordSource::oneRound(3, 14) << QList<StoredRow>{};
+            << RecordSource::oneRound(2, 14) << QList<StoredGame>{{2, 14, 8, 14}};
+        QTest::newRow("no such round") << RecordSource::oneRound(3, 14) << QList<StoredGame>{};
         QTest::newRow("negative numbers")
-            << RecordSource::oneRound(-1, -4) << QList<StoredRow>{{-1, 2, 3, -4}};
+            << RecordSource::oneRound(-1, -4) << QList<StoredGame>{{-1, 2, 3, -4}};
     }
     void selectsOneRoundOfOneSystem()
     {
         QFETCH(RecordSource, source);
-        QFETCH(QList<StoredRow>, expected);
+        QFETCH(QList<StoredGame>, expected);
         StoreFixture fixture;
         QVERIFY(fixture.problem().isEmpty());
         QVERIFY(fixture.insert({{1, 1, 140, 140},
@@ -347,10 +317,9 @@ private slots:
                                 {1, 1, 14, 14},
                                 {1, 14, 1, 41},
                                 {-1, 2, 3, -4}}));
-        GridConnection grid(fixture.path());
         ZrebGridModel model;
         QString error;
-        QVERIFY2(model.reload(grid.name(), fixture.path(), source, &error), qPrintable(error));
+        QVERIFY2(model.reload(fixture.path(), source, &error), qPrintable(error));
         QCOMPARE(model.rowCount(), expected.size());
         QCOMPARE(shown(model), expected);
     }
@@ -360,18 +329,17 @@ private slots:
     void showsEveryRowInDisplayOrder()
     {
         StoreFixture fixture;
-        const QList<StoredRow> rows = manyRows(3000); // more pages than the grid keeps
+        const QList<StoredGame> rows = manyRows(3000); // more pages than the grid keeps
         QVERIFY(fixture.insert(rows));
-        GridConnection grid(fixture.path());
         ZrebGridModel model;
         QString error;
-        QVERIFY(model.reload(grid.name(), fixture.path(), RecordSource::allRows(), &error));
-        const QList<StoredRow> expected = inDisplayOrder(rows);
+        QVERIFY(model.reload(fixture.path(), RecordSource::allRows(), &error));
+        const QList<StoredGame> expected = inDisplayOrder(rows);
         QCOMPARE(model.rowCount(), expected.size());
 
         // The cells as text, and the rows in every order of reading.
         QCOMPARE(model.data(model.index(0, ZrebGridModel::SystemColumn)).toString(),
-                 QString::number(std::get<3>(expected.first())));
+                 QString::number(expected.first().system));
         QList<int> order;
         for (int row = model.rowCount() - 1; row >= 0; --row)
             order << row; // from the end backwards
@@ -383,7 +351,7 @@ private slots:
         for (const int row : order) {
             const auto stored = model.row(row);
             QVERIFY2(stored, qPrintable(QString::number(row)));
-            QCOMPARE(fieldsOf(*stored), expected.at(row));
+            QCOMPARE(stored->game, expected.at(row));
         }
         QVERIFY(!model.row(model.rowCount()));
         QVERIFY(!model.row(-1));
@@ -404,10 +372,9 @@ private slots:
         StoreFixture fixture;
         QVERIFY(
             fixture.insert({{1, 1, 4, 4}, {1, 2, 3, 4}, {1, 1, 6, 6}, {1, 2, 5, 6}, {1, 3, 4, 6}}));
-        GridConnection grid(fixture.path());
         ZrebGridModel model;
         QString error;
-        QVERIFY(model.reload(grid.name(), fixture.path(), source, &error));
+        QVERIFY(model.reload(fixture.path(), source, &error));
         QCOMPARE(model.rowCount(), count);
     }
 
@@ -417,28 +384,27 @@ private slots:
         StoreFixture fixture;
         QVERIFY(fixture.insert({{1, 2, 3, 4}, {1, 1, 4, 4}, {1, 2, 3, 4}, {2, 4, 2, 4}}));
         const auto before = fixture.table();
-        GridConnection grid(fixture.path());
         ZrebGridModel model;
         QString error;
-        QVERIFY(model.reload(grid.name(), fixture.path(), RecordSource::allRows(), &error));
+        QVERIFY(model.reload(fixture.path(), RecordSource::allRows(), &error));
         // Display order: (1,1,4), (1,2,3) added second, (1,2,3) added third, (2,4,2).
-        QCOMPARE(model.row(2)->rowid, before.at(2).first);
-        QVERIFY(model.flags(model.index(2, ZrebGridModel::CrniColumn)) & Qt::ItemIsEditable);
+        QCOMPARE(model.row(2)->rowid, before.at(2).rowid);
+        QVERIFY(model.flags(model.index(2, ZrebGridModel::BlackColumn)) & Qt::ItemIsEditable);
         QSignalSpy refused(&model, &ZrebGridModel::editRefused);
 
-        QVERIFY(model.setData(model.index(2, ZrebGridModel::CrniColumn), QStringLiteral("9")));
+        QVERIFY(model.setData(model.index(2, ZrebGridModel::BlackColumn), QStringLiteral("9")));
         QCOMPARE(refused.count(), 0);
         auto expected = before;
-        std::get<2>(expected[2].second) = 9;
+        expected[2].game.black = 9;
         QCOMPARE(fixture.table(), expected);
-        QCOMPARE(model.data(model.index(2, ZrebGridModel::CrniColumn)).toString(),
+        QCOMPARE(model.data(model.index(2, ZrebGridModel::BlackColumn)).toString(),
                  QStringLiteral("9"));
 
         // A changed round moves the row to its place in the display order.
-        QVERIFY(model.setData(model.index(0, ZrebGridModel::KoloColumn), 3));
+        QVERIFY(model.setData(model.index(0, ZrebGridModel::RoundColumn), 3));
         QCOMPARE(model.rowCount(), 4);
         QCOMPARE(shown(model),
-                 (QList<StoredRow>{{1, 2, 3, 4}, {1, 2, 9, 4}, {2, 4, 2, 4}, {3, 1, 4, 4}}));
+                 (QList<StoredGame>{{1, 2, 3, 4}, {1, 2, 9, 4}, {2, 4, 2, 4}, {3, 1, 4, 4}}));
     }
 
     void badEditIsRefused_data()
@@ -458,10 +424,9 @@ private slots:
         StoreFixture fixture;
         QVERIFY(fixture.insert({{1, 1, 4, 4}, {1, 2, 3, 4}}));
         const auto before = fixture.table();
-        GridConnection grid(fixture.path());
         ZrebGridModel model;
         QString error;
-        QVERIFY(model.reload(grid.name(), fixture.path(), RecordSource::allRows(), &error));
+        QVERIFY(model.reload(fixture.path(), RecordSource::allRows(), &error));
         QSignalSpy refused(&model, &ZrebGridModel::editRefused);
         QSignalSpy reset(&model, &ZrebGridModel::modelReset);
 
@@ -471,27 +436,51 @@ private slots:
         QVERIFY(!refused.first().first().toString().isEmpty());
         QCOMPARE(reset.count(), 0);
         QCOMPARE(fixture.table(), before);
-        QCOMPARE(shown(model), (QList<StoredRow>{{1, 1, 4, 4}, {1, 2, 3, 4}}));
+        QCOMPARE(shown(model), (QList<StoredGame>{{1, 1, 4, 4}, {1, 2, 3, 4}}));
     }
 
+    // The engine refuses the write; the message says why in the program's words, as the
+    // commands' messages do.
+    void failedWriteIsRefused_data()
+    {
+        QTest::addColumn<QString>("situation");
+        QTest::addColumn<QString>("saying");
+        QTest::newRow("writes refused") << "query only"
+                                        << "cannot be written";
+        QTest::newRow("full disk") << "file size limit"
+                                   << "disk is full";
+    }
     void failedWriteIsRefused()
     {
+        QFETCH(QString, situation);
+        QFETCH(QString, saying);
         StoreFixture fixture;
         QVERIFY(fixture.insert({{1, 1, 4, 4}}));
         const auto before = fixture.table();
-        GridConnection grid(fixture.path());
         ZrebGridModel model;
         QString error;
-        QVERIFY(model.reload(grid.name(), fixture.path(), RecordSource::allRows(), &error));
-        QSqlQuery(QStringLiteral("PRAGMA query_only = 1"), grid.database());
+        QVERIFY(model.reload(fixture.path(), RecordSource::allRows(), &error));
         QSignalSpy refused(&model, &ZrebGridModel::editRefused);
-
-        QVERIFY(!model.setData(model.index(0, ZrebGridModel::BijeliColumn), QStringLiteral("2")));
+        {
+            std::optional<FileSizeLimit> limit;
+            if (situation == QLatin1String("query only")) {
+                QSqlQuery(QStringLiteral("PRAGMA query_only = 1"),
+                          model.table().connection()->database());
+            } else {
+                // The write-ahead log cannot take the changed page.
+                const qint64 logSize = QFileInfo(fixture.path() + QStringLiteral("-wal")).size();
+                limit.emplace(rlim_t(logSize + 1024));
+                QVERIFY(limit->set());
+            }
+            QVERIFY(
+                !model.setData(model.index(0, ZrebGridModel::WhiteColumn), QStringLiteral("2")));
+        }
         QCOMPARE(refused.count(), 1);
         const QString message = refused.first().first().toString();
         QVERIFY2(message.contains(QDir::toNativeSeparators(fixture.path())), qPrintable(message));
+        QVERIFY2(message.contains(saying), qPrintable(message));
         QCOMPARE(fixture.table(), before);
-        QCOMPARE(model.data(model.index(0, ZrebGridModel::BijeliColumn)).toString(),
+        QCOMPARE(model.data(model.index(0, ZrebGridModel::WhiteColumn)).toString(),
                  QStringLiteral("1"));
     }
 
@@ -500,32 +489,30 @@ private slots:
     {
         StoreFixture fixture;
         QVERIFY(fixture.insert({{1, 1, 4, 4}, {1, 2, 3, 4}}));
-        GridConnection grid(fixture.path());
         ZrebGridModel model;
         QString error;
-        QVERIFY(model.reload(grid.name(), fixture.path(), RecordSource::allRows(), &error));
+        QVERIFY(model.reload(fixture.path(), RecordSource::allRows(), &error));
         QVERIFY(model.row(1));
         QVERIFY(fixture.run(QStringLiteral("DELETE FROM Zreb WHERE Bijeli = 2")));
         QSignalSpy refused(&model, &ZrebGridModel::editRefused);
 
-        QVERIFY(!model.setData(model.index(1, ZrebGridModel::KoloColumn), QStringLiteral("5")));
+        QVERIFY(!model.setData(model.index(1, ZrebGridModel::RoundColumn), QStringLiteral("5")));
         QCOMPARE(refused.count(), 1);
         QCOMPARE(fixture.table().size(), 1);
-        QCOMPARE(shown(model), (QList<StoredRow>{{1, 1, 4, 4}}));
+        QCOMPARE(shown(model), (QList<StoredGame>{{1, 1, 4, 4}}));
     }
 
     void editCanTakeARowOutOfTheRound()
     {
         StoreFixture fixture;
         QVERIFY(fixture.insert({{1, 1, 4, 4}, {1, 2, 3, 4}, {2, 3, 1, 4}}));
-        GridConnection grid(fixture.path());
         ZrebGridModel model;
         QString error;
-        QVERIFY(model.reload(grid.name(), fixture.path(), RecordSource::oneRound(1, 4), &error));
+        QVERIFY(model.reload(fixture.path(), RecordSource::oneRound(1, 4), &error));
         QSignalSpy reread(&model, &ZrebGridModel::rowsReread);
         QVERIFY(model.setData(model.index(0, ZrebGridModel::SystemColumn), QStringLiteral("6")));
         QCOMPARE(reread.count(), 1);
-        QCOMPARE(shown(model), (QList<StoredRow>{{1, 2, 3, 4}}));
+        QCOMPARE(shown(model), (QList<StoredGame>{{1, 2, 3, 4}}));
     }
 
     void captionsAndAlignment()
@@ -556,9 +543,8 @@ private slots:
 
         StoreFixture fixture;
         QVERIFY(fixture.insert({{1, 1, 4, 4}}));
-        GridConnection grid(fixture.path());
         QString error;
-        QVERIFY(model.reload(grid.name(), fixture.path(), RecordSource::allRows(), &error));
+        QVERIFY(model.reload(fixture.path(), RecordSource::allRows(), &error));
         QCOMPARE(model.data(model.index(0, 1), Qt::TextAlignmentRole).toInt(),
                  int(Qt::AlignCenter));
         QVERIFY(!model.data(model.index(0, 3), Qt::TextAlignmentRole).isValid());
@@ -572,28 +558,35 @@ private slots:
         QVERIFY(fixture.insert({{1, 1, 4, 4}}));
         ZrebGridModel model;
         QString error;
-        QTest::ignoreMessage(QtWarningMsg, "QSqlQuery::prepare: database not open");
-        QVERIFY(!model.reload(QStringLiteral("no such connection"), fixture.path(),
-                              RecordSource::allRows(), &error));
-        QVERIFY(!error.isEmpty());
+        QVERIFY2(model.reload(fixture.path(), RecordSource::allRows(), &error), qPrintable(error));
+        QCOMPARE(model.rowCount(), 1);
+
+        // Another file that is not a store: the rows shown before are gone too.
+        const QString foreign = fixture.folder() + QStringLiteral("/other.mdb");
+        QFile file(foreign);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("Standard Jet DB");
+        file.close();
+        QVERIFY(!model.reload(foreign, RecordSource::allRows(), &error));
+        QVERIFY2(error.contains(QDir::toNativeSeparators(foreign)), qPrintable(error));
         QCOMPARE(model.rowCount(), 0);
+        QVERIFY(!model.table().isOpen());
     }
 
     void passesTheModelTester()
     {
         StoreFixture fixture;
         QVERIFY(fixture.insert(manyRows(600)));
-        GridConnection grid(fixture.path());
         ZrebGridModel model;
         QAbstractItemModelTester tester(&model,
                                         QAbstractItemModelTester::FailureReportingMode::QtTest);
         QString error;
-        QVERIFY(model.reload(grid.name(), fixture.path(), RecordSource::allRows(), &error));
+        QVERIFY(model.reload(fixture.path(), RecordSource::allRows(), &error));
         QVERIFY(model.setData(model.index(599, 0), QStringLiteral("1")));
         QVERIFY(!model.setData(model.index(0, 0), QStringLiteral("x")));
-        QVERIFY(model.reload(grid.name(), fixture.path(), RecordSource::oneRound(1, 4), &error));
+        QVERIFY(model.reload(fixture.path(), RecordSource::oneRound(1, 4), &error));
         QVERIFY(model.rowCount() > 0);
-        QVERIFY(model.setData(model.index(0, ZrebGridModel::KoloColumn), QStringLiteral("20")));
+        QVERIFY(model.setData(model.index(0, ZrebGridModel::RoundColumn), QStringLiteral("20")));
         QVERIFY(
             model.setHeaderData(3, Qt::Horizontal, int(Qt::AlignCenter), Qt::TextAlignmentRole));
         model.clear();

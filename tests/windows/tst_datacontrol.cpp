@@ -8,7 +8,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QSignalSpy>
+#include <QSqlDatabase>
 #include <QTableView>
+#include <QTest>
 #include <QToolButton>
 
 #include <memory>
@@ -16,15 +18,10 @@
 namespace {
 
 // Two systems, added out of display order, with two rows that look the same.
-const QList<StoredRow> storedRows{{2, 3, 1, 4}, {1, 2, 3, 4}, {1, 1, 6, 6}, {1, 1, 4, 4},
-                                  {1, 2, 5, 6}, {1, 2, 3, 4}, {1, 3, 4, 6}};
-const QList<StoredRow> displayed{{1, 1, 4, 4}, {1, 2, 3, 4}, {1, 2, 3, 4}, {2, 3, 1, 4},
-                                 {1, 1, 6, 6}, {1, 2, 5, 6}, {1, 3, 4, 6}};
-
-StoredRow fieldsOf(const ZrebRow &row)
-{
-    return {row.kolo, row.bijeli, row.crni, row.system};
-}
+const QList<StoredGame> storedRows{{2, 3, 1, 4}, {1, 2, 3, 4}, {1, 1, 6, 6}, {1, 1, 4, 4},
+                                   {1, 2, 5, 6}, {1, 2, 3, 4}, {1, 3, 4, 6}};
+const QList<StoredGame> displayed{{1, 1, 4, 4}, {1, 2, 3, 4}, {1, 2, 3, 4}, {2, 3, 1, 4},
+                                  {1, 1, 6, 6}, {1, 2, 5, 6}, {1, 3, 4, 6}};
 
 QToolButton *barButton(const DataControl &control, const char *accessibleName)
 {
@@ -75,20 +72,20 @@ private slots:
     {
         QTest::addColumn<bool>("filled");
         QTest::addColumn<RecordSource>("source");
-        QTest::addColumn<QList<StoredRow>>("expected");
-        QTest::newRow("empty store") << false << RecordSource::allRows() << QList<StoredRow>{};
+        QTest::addColumn<QList<StoredGame>>("expected");
+        QTest::newRow("empty store") << false << RecordSource::allRows() << QList<StoredGame>{};
         QTest::newRow("every row") << true << RecordSource::allRows() << displayed;
         QTest::newRow("round 1 of system 4")
             << true << RecordSource::oneRound(1, 4)
-            << QList<StoredRow>{{1, 1, 4, 4}, {1, 2, 3, 4}, {1, 2, 3, 4}};
+            << QList<StoredGame>{{1, 1, 4, 4}, {1, 2, 3, 4}, {1, 2, 3, 4}};
         QTest::newRow("a system without rows")
-            << true << RecordSource::oneRound(1, 14) << QList<StoredRow>{};
+            << true << RecordSource::oneRound(1, 14) << QList<StoredGame>{};
     }
     void refreshShowsTheSelection()
     {
         QFETCH(bool, filled);
         QFETCH(RecordSource, source);
-        QFETCH(QList<StoredRow>, expected);
+        QFETCH(QList<StoredGame>, expected);
         StoreFixture fixture;
         QVERIFY(fixture.problem().isEmpty());
         if (filled)
@@ -105,10 +102,10 @@ private slots:
         QCOMPARE(control.recordCount(), expected.size());
         QCOMPARE(control.model()->rowCount(), expected.size());
         QCOMPARE(control.currentRow(), expected.isEmpty() ? -1 : 0);
-        QList<StoredRow> rows;
+        QList<StoredGame> rows;
         for (int row = 0; row < control.recordCount(); ++row) {
             control.setCurrentRow(row);
-            rows << fieldsOf(*control.currentRecord());
+            rows << control.currentRecord()->game;
         }
         QCOMPARE(rows, expected);
     }
@@ -140,11 +137,11 @@ private slots:
 
         control.moveLast();
         QCOMPARE(control.currentRow(), displayed.size() - 1);
-        QCOMPARE(fieldsOf(*control.currentRecord()), displayed.last());
+        QCOMPARE(control.currentRecord()->game, displayed.last());
         QVERIFY(!barButton(control, "Last record")->isEnabled());
         control.moveNext(); // already at the end: nothing moves
         barButton(control, "Previous record")->click();
-        QCOMPARE(fieldsOf(*control.currentRecord()), displayed.at(displayed.size() - 2));
+        QCOMPARE(control.currentRecord()->game, displayed.at(displayed.size() - 2));
         barButton(control, "First record")->click();
         QCOMPARE(control.currentRow(), 0);
         control.movePrevious();
@@ -243,7 +240,7 @@ private slots:
         QVERIFY(control.refresh());
         ZrebGridModel *model = control.model();
         QVERIFY(
-            !model->setData(model->index(2, ZrebGridModel::BijeliColumn), QStringLiteral("abc")));
+            !model->setData(model->index(2, ZrebGridModel::WhiteColumn), QStringLiteral("abc")));
         QCOMPARE(messages.informed.size(), 1);
         QVERIFY(messages.informed.first().contains(QStringLiteral("\"abc\"")));
         QCOMPARE(fixture.table(), before);
@@ -263,11 +260,11 @@ private slots:
         QCOMPARE(control.currentRow(), 2);
         QSignalSpy moved(&control, &DataControl::currentRowChanged);
         ZrebGridModel *model = control.model();
-        QVERIFY(model->setData(model->index(2, ZrebGridModel::KoloColumn), QStringLiteral("9")));
+        QVERIFY(model->setData(model->index(2, ZrebGridModel::RoundColumn), QStringLiteral("9")));
         QCOMPARE(control.recordCount(), 2);
         QCOMPARE(control.currentRow(), 1);
         QCOMPARE(moved.count(), 1);
-        QCOMPARE(fieldsOf(*control.currentRecord()), (StoredRow{1, 2, 3, 4}));
+        QCOMPARE(control.currentRecord()->game, (StoredGame{1, 2, 3, 4}));
     }
 
     // The grid over the control, as the draw window shows it, through refreshes, edits and a

@@ -1,18 +1,20 @@
 #pragma once
 
-#include "schedulerows.h"
+#include "store/storedgame.h"
 
-#include <QSqlDatabase>
+#include <QList>
 #include <QString>
+
 #include <map>
+#include <memory>
 #include <vector>
 
-struct sqlite3;
+class StoreConnection;
 
 // A look into a store file from outside the windows, opened the way the program opens it
-// (the file checked, then a connection of the program's kind), so that opening it is itself
-// part of what is looked at. Reads go through the engine directly, as a million rows must
-// be read fast.
+// (the file made ready, then a connection of the program's kind), so that opening it is
+// itself part of what is looked at. Reads go through the engine directly, as a million rows
+// must be read fast; a test can also change the table behind the program's back.
 class StoreLook
 {
 public:
@@ -25,6 +27,11 @@ public:
     bool sound() const { return m_problem.isEmpty(); }
     const QString &problem() const { return m_problem; }
 
+    // Runs a statement of the test's own; false (with a warning) when the engine refused.
+    bool run(const QString &sql);
+    // Adds the games in the order given, in one transaction.
+    bool insert(const QList<StoredGame> &games);
+
     // The number of rows of every stored system.
     std::map<int, qint64> systemCounts();
     // The rows of one system in the order they were written.
@@ -33,14 +40,14 @@ public:
     std::map<qint64, StoredGame> rowsById(int system);
     // Every row by its row identifier.
     std::map<qint64, StoredGame> allRows();
+    // Every row with its identifier, in the order of the identifiers.
+    QList<StoredRecord> table();
     // The engine's own check of the file: "ok" when it is sound.
     QString quickCheck();
 
 private:
     bool failed(const char *what);
 
-    QString m_name;
-    QSqlDatabase m_database;
-    sqlite3 *m_handle = nullptr;
+    std::unique_ptr<StoreConnection> m_connection;
     QString m_problem;
 };

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <array>
+
+// The table the store keeps and the statements the program runs on it. The table and its
+// fields keep the names the store file has always had; every statement is written here.
+namespace Schema {
+
+// The fields of a stored game, in the order the grid shows them and statements list them.
+enum Field { Round, White, Black, System, FieldCount };
+
+// "Zreb".
+QByteArray table();
+// The field's name in the table: Kolo, Bijeli, Crni or System.
+QByteArray fieldName(int field);
+// "Kolo, Bijeli, Crni, System".
+QByteArray fieldList();
+
+// Making a new store.
+QByteArray createTable();
+QByteArray createIndex();
+
+// Whether the table is there at all: one count of the tables of that name.
+QByteArray countTables();
+// The rows' identifier and the four fields, every row; a WHERE or ORDER BY may follow.
+QByteArray selectRows();
+// Counts rows; a WHERE may follow.
+QByteArray countRows();
+
+// ?1 Kolo, ?2 Bijeli, ?3 Crni, ?4 System.
+QByteArray insertRow();
+// Whether a system (?1) has a row.
+QByteArray findSystem();
+// The rows of a system (?1), and its lowest and highest round.
+QByteArray countSystem();
+QByteArray lowestRound();
+QByteArray highestRound();
+// The rows of a system (?1) up to a round (?2), and every row of a system (?1).
+QByteArray deleteRoundsUpTo();
+QByteArray deleteSystem();
+QByteArray deleteAll();
+
+// Sets one field (?1) of the row whose identifier is ?2.
+QByteArray updateField(int field);
+
+} // namespace Schema

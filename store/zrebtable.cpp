@@ -1,0 +1,79 @@
+#include "store/zrebtable.h"
+
+#include "store/schema.h"
+#include "store/storeconnection.h"
+#include "store/storefile.h"
+
+#include <QDir>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+
+#include <algorithm>
+#include <limits>
+
+ZrebTable::ZrebTable() = default;
+ZrebTable::~ZrebTable() = default;
+
+bool ZrebTable::open(const QString &path, QString *problem)
+{
+    if (m_connection && m_path == path && m_connection->isOpen())
+        return true;
+    close();
+    const StoreFile::Status status = StoreFile::prepare(path);
+    if (!status.ready) {
+        *problem = status.problem;
+        return false;
+    }
+    m_connection = StoreFile::open(path, problem);
+    if (!m_connection)
+        return false;
+    m_path = path;
+    return true;
+}
+
+void ZrebTable::close()
+{
+    m_connection.reset();
+    m_path.clear();
+}
+
+bool ZrebTable::isOpen() const
+{
+    return m_connection && m_connection->isOpen();
+}
+
+QString ZrebTable::connectionName() const
+{
+    return m_connection ? m_connection->name() : QString();
+}
+
+std::optional<int> ZrebTable::count(const RecordSource &source, QString *error) const
+{
+    const auto fail = [&](const QString &reason) -> std::optional<int> {
+        if (error)
+            *error = QStringLiteral("The stored rows of \"%1\" could not be read: %2")
+                         .arg(QDir::toNativeSeparators(m_path), reason);
+        return std::nullopt;
+    };
+    if (!m_connection)
+        return fail(QStringLiteral("the database is not open."));
+    QSqlQuery query(m_connection->database());
+    query.setForwardOnly(true);
+    bool counted = query.prepare(QString::fromLatin1(Schema::countRows()) + source.whereClause());
+    for (const QVariant &value : source.boundValues())
+        query.addBindValue(value);
+    counted = counted && query.exec() && query.next();
+    if (!counted)
+        return fail(query.lastError().text());
+    // A view addresses rows by int; a table beyond that shows its first rows.
+    return int(std::min<qlonglong>(query.value(0).toLongLong(), std::numeric_limits<int>::max()));
+}
+
+CellWrite::Result ZrebTable::write(qint64 rowid, int field, qint16 value)
+{
+    if (!m_connection)
+        return {CellWrite::Outcome::Refused,
+                QStringLiteral("The change was not stored: no database is open.")};
+    return CellWrite::write(*m_connection, m_path, rowid, field, value);
+}

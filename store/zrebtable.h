@@ -1,0 +1,46 @@
+#pragma once
+
+#include "store/cellwrite.h"
+#include "store/recordsource.h"
+
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+class StoreConnection;
+
+// The table Zreb of one store file as the data control's grid reads and changes it, over one
+// standing connection: opened when first needed, opened anew for another file, closed with
+// the table.
+class ZrebTable
+{
+public:
+    ZrebTable();
+    ~ZrebTable();
+    ZrebTable(const ZrebTable &) = delete;
+    ZrebTable &operator=(const ZrebTable &) = delete;
+
+    // Makes the store file at path ready (created when absent) and opens it, unless it is
+    // open already. On failure sets *problem to a sentence for the user that names the file.
+    bool open(const QString &path, QString *problem);
+    void close();
+    bool isOpen() const;
+    // The file open now, or empty.
+    const QString &path() const { return m_path; }
+    // The name page reads go through; empty when closed.
+    QString connectionName() const;
+    // The standing connection, or null when closed.
+    StoreConnection *connection() const { return m_connection.get(); }
+
+    // How many rows the source selects; nothing, and *error set to a sentence naming the
+    // file, when they cannot be counted.
+    std::optional<int> count(const RecordSource &source, QString *error) const;
+
+    // Sets one field of the row whose identifier is rowid.
+    CellWrite::Result write(qint64 rowid, int field, qint16 value);
+
+private:
+    QString m_path;
+    std::unique_ptr<StoreConnection> m_connection;
+};

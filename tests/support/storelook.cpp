@@ -1,0 +1,172 @@
+#include "storelook.h"
+
+#include "store/schema.h"
+#include "store/statement.h"
+#include "store/storeconnection.h"
+#include "store/storefile.h"
+
+#include <QDebug>
+
+#include <sqlite3.h>
+
+namespace {
+
+StoredGame gameAt(const Statement &row, int first)
+{
+    return {row.columnInt(first), row.columnInt(first + 1), row.columnInt(first + 2),
+            row.columnInt(first + 3)};
+}
+
+} // namespace
+
+StoreLook::StoreLook(const QString &path)
+{
+    const StoreFile::Status status = StoreFile::prepare(path);
+    if (!status.ready) {
+        m_problem = status.problem;
+        return;
+    }
+    m_connection = StoreFile::open(path, &m_problem);
+    if (!m_connection && m_problem.isEmpty())
+        m_problem = QStringLiteral("the store did not open");
+}
+
+StoreLook::~StoreLook() = default;
+
+bool StoreLook::failed(const char *what)
+{
+    if (m_problem.isEmpty())
+        m_problem = QStringLiteral("%1: %2").arg(
+            QLatin1String(what), m_connection
+                                     ? QString::fromUtf8(sqlite3_errmsg(m_connection->handle()))
+                                     : QStringLiteral("not open"));
+    return false;
+}
+
+bool StoreLook::run(const QString &sql)
+{
+    if (!m_connection)
+        return false;
+    if (sqlite3_exec(m_connection->handle(), sql.toUtf8().constData(), nullptr, nullptr, nullptr) ==
+        SQLITE_OK)
+        return true;
+    qWarning() << sql << sqlite3_errmsg(m_connection->handle());
+    return false;
+}
+
+bool StoreLook::insert(const QList<StoredGame> &games)
+{
+    if (!m_connection || !run(QStringLiteral("BEGIN")))
+        return false;
+    {
+        Statement insert(m_connection->handle(), Schema::insertRow());
+        for (const StoredGame &game : games)
+            if (!insert.bind(1, game.round) || !insert.bind(2, game.white) ||
+                !insert.bind(3, game.black) || !insert.bind(4, game.system) || !insert.run()) {
+                qWarning() << sqlite3_errmsg(m_connection->handle());
+                run(QStringLiteral("ROLLBACK"));
+                return false;
+            }
+    }
+    return run(QStringLiteral("COMMIT"));
+}
+
+std::map<int, qint64> StoreLook::systemCounts()
+{
+    std::map<int, qint64> counts;
+    if (!m_connection)
+        return counts;
+    Statement query(m_connection->handle(), "SELECT System, count(*) FROM Zreb GROUP BY System");
+    if (!query.prepared()) {
+        failed("counting the systems");
+        return counts;
+    }
+    int stepped;
+    while ((stepped = query.step()) == SQLITE_ROW)
+        counts[query.columnInt(0)] = query.columnInt64(1);
+    if (stepped != SQLITE_DONE)
+        failed("counting the systems");
+    return counts;
+}
+
+std::vector<StoredGame> StoreLook::rowsOf(int system)
+{
+    std::vector<StoredGame> rows;
+    if (!m_connection)
+        return rows;
+    Statement query(m_connection->handle(),
+                    Schema::selectRows() + " WHERE System = ?1 ORDER BY rowid");
+    if (!query.bind(1, system)) {
+        failed("reading a system");
+        return rows;
+    }
+    int stepped;
+    while ((stepped = query.step()) == SQLITE_ROW)
+        rows.push_back(gameAt(query, 1));
+    if (stepped != SQLITE_DONE)
+        failed("reading a system");
+    return rows;
+}
+
+std::map<qint64, StoredGame> StoreLook::rowsById(int system)
+{
+    std::map<qint64, StoredGame> rows;
+    if (!m_connection)
+        return rows;
+    Statement query(m_connection->handle(), Schema::selectRows() + " WHERE System = ?1");
+    if (!query.bind(1, system)) {
+        failed("reading a system");
+        return rows;
+    }
+    int stepped;
+    while ((stepped = query.step()) == SQLITE_ROW)
+        rows.emplace(query.columnInt64(0), gameAt(query, 1));
+    if (stepped != SQLITE_DONE)
+        failed("reading a system");
+    return rows;
+}
+
+std::map<qint64, StoredGame> StoreLook::allRows()
+{
+    std::map<qint64, StoredGame> rows;
+    for (const StoredRecord &record : table())
+        rows.emplace(record.rowid, record.game);
+    return rows;
+}
+
+QList<StoredRecord> StoreLook::table()
+{
+    QList<StoredRecord> rows;
+    if (!m_connection)
+        return rows;
+    Statement query(m_connection->handle(), Schema::selectRows() + " ORDER BY rowid");
+    if (!query.prepared()) {
+        failed("reading every row");
+        return rows;
+    }
+    int stepped;
+    while ((stepped = query.step()) == SQLITE_ROW)
+        rows.append({query.columnInt64(0), gameAt(query, 1)});
+    if (stepped != SQLITE_DONE)
+        failed("reading every row");
+    return rows;
+}
+
+QString StoreLook::quickCheck()
+{
+    if (!m_connection)
+        return m_problem;
+    Statement query(m_connection->handle(), "PRAGMA quick_check");
+    if (!query.prepared()) {
+        failed("checking the file");
+        return m_problem;
+    }
+    QString result;
+    while (query.step() == SQLITE_ROW) {
+        if (!result.isEmpty())
+            result += u'\n';
+        result +=
+            QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(query.get(), 0)));
+    }
+    return result;
+}
