@@ -2,25 +2,19 @@
 #include "formats/legacyaccessfile.h"
 #include "formats/legacyconversion.h"
 #include "store/storefile.h"
+#include "storelook.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <tuple>
-
-using Row = std::tuple<int, int, int, int>; // Kolo, Bijeli, Crni, System
 
 namespace {
 
 // The rows of Zreb in the old test file, in the order the file holds them.
-const QList<Row> &fixtureRows()
+const QList<StoredGame> &fixtureRows()
 {
-    static const QList<Row> rows{
+    static const QList<StoredGame> rows{
         {1, 1, 4, 4}, {1, 2, 3, 4}, {2, 3, 1, 4}, {2, 4, 2, 4}, {3, 1, 2, 4}, {3, 3, 4, 4},
         {1, 1, 6, 6}, {1, 2, 5, 6}, {1, 3, 4, 6}, {2, 5, 1, 6}, {2, 6, 4, 6}, {2, 2, 3, 6},
         {3, 1, 4, 6}, {3, 5, 3, 6}, {3, 6, 2, 6}, {4, 3, 1, 6}, {4, 4, 2, 6}, {4, 5, 6, 6},
@@ -47,26 +41,15 @@ QStringList namesIn(const QString &folder)
         QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
-// The rows of Zreb in the order they were written, read on a connection of the test's own.
-QList<Row> storedRows(const QString &path)
+// The rows of Zreb in the order they were written.
+QList<StoredGame> storedRows(const QString &path)
 {
-    QList<Row> rows;
-    {
-        QSqlDatabase db =
-            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("check"));
-        db.setDatabaseName(path);
-        if (db.open()) {
-            QSqlQuery query(db);
-            if (!query.exec(
-                    QStringLiteral("SELECT Kolo, Bijeli, Crni, System FROM Zreb ORDER BY rowid")))
-                qWarning() << query.lastError().text();
-            while (query.next())
-                rows.append({query.value(0).toInt(), query.value(1).toInt(), query.value(2).toInt(),
-                             query.value(3).toInt()});
-        }
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("check"));
+    StoreLook look(path);
+    QList<StoredGame> rows;
+    for (const StoredRecord &record : look.table())
+        rows << record.game;
+    if (!look.sound())
+        qWarning() << look.problem();
     return rows;
 }
 

@@ -3,6 +3,7 @@
 #include "fakemessages.h"
 #include "programtest.h"
 #include "store/storefile.h"
+#include "storelook.h"
 #include "windows/bergerzreb.h"
 #include "windows/datacontrol.h"
 #include "windows/roundrobin.h"
@@ -13,8 +14,6 @@
 #include <QListView>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -32,25 +31,14 @@ private:
         press("cmdKreirajSystem");
     }
 
-    // Every row of the table, as "Kolo Bijeli Crni System", in the order written.
-    QStringList storedRows(const QString &where = QString())
+    // The stored games, every one or those of one system, in the order written.
+    QList<StoredGame> storedRows(std::optional<int> system = std::nullopt)
     {
-        QStringList rows;
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "check");
-            db.setDatabaseName(storePath());
-            db.open();
-            QSqlQuery query(db);
-            query.exec("SELECT Kolo, Bijeli, Crni, System FROM Zreb " + where + " ORDER BY rowid");
-            while (query.next())
-                rows << QStringLiteral("%1 %2 %3 %4")
-                            .arg(query.value(0).toInt())
-                            .arg(query.value(1).toInt())
-                            .arg(query.value(2).toInt())
-                            .arg(query.value(3).toInt());
-        }
-        QSqlDatabase::removeDatabase("check");
-        return rows;
+        QList<StoredGame> games;
+        for (const StoredRecord &record : StoreLook(storePath()).table())
+            if (!system || record.game.system == *system)
+                games << record.game;
+        return games;
     }
     // What the grid shows, as "Kolo Bijeli Crni System" per row.
     QStringList gridRows()
@@ -117,8 +105,12 @@ private slots:
     void savingTheWorkedExample()
     {
         save("4");
-        QCOMPARE(storedRows(),
-                 (QStringList{"1 1 4 4", "1 2 3 4", "2 3 1 4", "2 4 2 4", "3 1 2 4", "3 3 4 4"}));
+        QCOMPARE(storedRows(), (QList<StoredGame>{{1, 1, 4, 4},
+                                                  {1, 2, 3, 4},
+                                                  {2, 3, 1, 4},
+                                                  {2, 4, 2, 4},
+                                                  {3, 1, 2, 4},
+                                                  {3, 3, 4, 4}}));
         QCOMPARE(gridRows().size(), 6);
         QCOMPARE(window().dataControl().currentRow(), 5);
         QVERIFY(m_messages.informed.isEmpty());
@@ -133,10 +125,11 @@ private slots:
         save("5");
         QCOMPARE(m_program->pairingWindow().findChild<QLineEdit *>("txtPlayers")->text(),
                  QStringLiteral("6"));
-        const QStringList rows = storedRows("WHERE System = 5");
+        const QList<StoredGame> rows = storedRows(5);
         QCOMPARE(rows.size(), 15);
-        QVERIFY(std::any_of(rows.begin(), rows.end(),
-                            [](const QString &row) { return row.split(' ').contains("6"); }));
+        QVERIFY(std::any_of(rows.begin(), rows.end(), [](const StoredGame &row) {
+            return row.white == 6 || row.black == 6;
+        }));
         QCOMPARE(combinations().size(), 5);
     }
 
@@ -401,7 +394,7 @@ private slots:
         QCOMPARE(storedRows().size(), rowsLeft);
         QCOMPARE(gridRows().size(), rowsLeft);
         if (rowsLeft == 15)
-            QCOMPARE(storedRows("WHERE System = 6").size(), 15);
+            QCOMPARE(storedRows(6).size(), 15);
     }
 
     void savingText_data()
