@@ -34,10 +34,10 @@ void DrawGrid::applySizes()
     const double factor = scale();
     if (m_rowHeightTwips > 0)
         verticalHeader()->setDefaultSectionSize(
-            qMax(1, qRound(m_rowHeightTwips * factor / Twips::perPixel)));
+            qMax(1, Twips::toPixels(m_rowHeightTwips * factor)));
     for (auto column = m_columnWidthTwips.cbegin(); column != m_columnWidthTwips.cend(); ++column)
         horizontalHeader()->resizeSection(column.key(),
-                                          qMax(1, int(column.value() * factor / Twips::perPixel)));
+                                          qMax(1, Twips::toPixels(column.value() * factor)));
 }
 
 void DrawGrid::changeEvent(QEvent *event)

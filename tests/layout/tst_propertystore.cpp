@@ -152,8 +152,8 @@ private slots:
         compareDefaults(control);
         QVERIFY(!control.ParentForm());
 
-        // Whatever size it is given, it stays at 400 by 400 twips.
-        const QSize fixed(Twips::toPixels(400), Twips::toPixels(400));
+        // Whatever size it is given, it stays at 400 by 400 twips: 26.7 pixels, shown as 27.
+        const QSize fixed(27, 27);
         control.resize(300, 20);
         QCOMPARE(control.size(), fixed);
         control.setGeometry(5, 5, 1, 1000);
@@ -288,7 +288,7 @@ private slots:
 
     void switchingTheRatioOnAndOff()
     {
-        Host host(10000, 5000);
+        Host host(9000, 4500); // 600 by 300 pixels
         QSignalSpy changed(host.control, &AutoResize::propertyChanged);
         host.control->setKeepAspectRatio(true);
         QCOMPARE(host.control->AspectRatioValue(), 0.5);

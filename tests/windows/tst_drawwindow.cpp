@@ -80,7 +80,7 @@ private slots:
         const QStringList captions{"round", "white", "black", "system"};
         for (int column = 0; column < 4; ++column) {
             QCOMPARE(model->headerData(column, Qt::Horizontal).toString(), captions[column]);
-            QCOMPARE(grid->columnWidth(column), 66);
+            QCOMPARE(grid->columnWidth(column), 67); // 1000 twips
         }
         QCOMPARE(window().size(), QSize(928, 532));
         QCOMPARE(box("txtBrisiSystem")->text(), QStringLiteral("4"));
