@@ -6,8 +6,11 @@
 #include "windows/roundrobin.h"
 
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QListView>
+#include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -37,6 +40,14 @@ private:
         for (int row = 0; row < model.rowCount(); ++row)
             result << model.index(row, 0).data().toString();
         return result;
+    }
+    static QStringList actionTexts(const QWidget *menu)
+    {
+        QStringList texts;
+        for (const QAction *action : menu->actions())
+            if (!action->isSeparator())
+                texts << action->text();
+        return texts;
     }
     QStringList pairingLines() { return lines(window().roundLines()); }
     QStringList drawLines() { return lines(m_program->drawWindow()->combinations()); }
@@ -160,6 +171,59 @@ private slots:
         QTest::keyClick(&window(), Qt::Key_Tab);
         players()->setFocus(Qt::TabFocusReason);
         QCOMPARE(players()->text(), QStringLiteral("12"));
+    }
+
+    // The left button empties the box on its release inside the box: a press alone, or a
+    // press whose release ends outside it, leaves the text.
+    void leftButtonEmptiesOnTheClickOnly()
+    {
+        window().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window()));
+        QTest::mousePress(players(), Qt::LeftButton);
+        QCOMPARE(players()->text(), QStringLiteral("10"));
+        QTest::mouseRelease(players(), Qt::LeftButton, {}, QPoint(-20, -20));
+        QCOMPARE(players()->text(), QStringLiteral("10"));
+        QTest::mouseRelease(players(), Qt::LeftButton);
+        QCOMPARE(players()->text(), QStringLiteral("10"));
+        QTest::mouseClick(players(), Qt::LeftButton);
+        QCOMPARE(players()->text(), QString());
+    }
+
+    void otherButtonsLeaveTheText_data()
+    {
+        QTest::addColumn<Qt::MouseButton>("button");
+        QTest::newRow("right") << Qt::RightButton;
+        QTest::newRow("middle") << Qt::MiddleButton;
+    }
+    void otherButtonsLeaveTheText()
+    {
+        QFETCH(Qt::MouseButton, button);
+        window().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window()));
+        QTest::mouseClick(players(), button);
+        QCOMPARE(players()->text(), QStringLiteral("10"));
+    }
+
+    // The right button's press brings the box its menu from the platform, the usual one of a
+    // text box, and the text stays.
+    void rightButtonOpensTheUsualMenu()
+    {
+        window().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window()));
+        const QPoint inside = players()->rect().center();
+        QTest::mousePress(players(), Qt::RightButton, {}, inside);
+        QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, inside,
+                                    players()->mapToGlobal(inside));
+        QCoreApplication::sendEvent(players(), &menuEvent);
+        QWidget *menu = QApplication::activePopupWidget();
+        QVERIFY(menu);
+        const QStringList shownActions = actionTexts(menu);
+        menu->close();
+        QTest::mouseRelease(players(), Qt::RightButton, {}, inside);
+        QCOMPARE(players()->text(), QStringLiteral("10"));
+        const std::unique_ptr<QMenu> usual(players()->createStandardContextMenu());
+        QVERIFY(!actionTexts(usual.get()).isEmpty());
+        QCOMPARE(shownActions, actionTexts(usual.get()));
     }
 
     void drawWindowIsCreatedOnceAndShownEveryRun()
