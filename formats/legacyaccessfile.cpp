@@ -1,13 +1,17 @@
 #include "formats/legacyaccessfile.h"
 
+#include "core/ownfile.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
 
 #include <vector>
 
+#include <fcntl.h>
 #include <glib.h>
 #include <mdbtools.h>
+#include <unistd.h>
 
 namespace {
 
@@ -56,9 +60,19 @@ const std::array<const char *, 4> &LegacyAccessFile::fieldNames()
 
 bool LegacyAccessFile::hasAccessHeader(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    // A link or a named pipe is no old store: it is neither followed nor opened, and the
+    // file is opened so that nothing can hold the program up.
+    if (!OwnFile::refusal(path).isEmpty())
         return false;
+    const int fd =
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return false;
+    }
     const QByteArray head = file.read(19);
     if (head.size() < 19 || !head.startsWith(QByteArrayView("\x00\x01\x00\x00", 4)))
         return false;

@@ -1,9 +1,10 @@
 #include "formats/textexport.h"
 
 #include "core/linelist.h"
+#include "core/replacingfile.h"
 
 #include <QDir>
-#include <QSaveFile>
+#include <QFile>
 
 #include <future>
 #include <unistd.h>
@@ -32,7 +33,7 @@ bool fail(QString *error, const QString &path, const QString &reason)
 class BatchWriter
 {
 public:
-    explicit BatchWriter(QSaveFile &file) : m_file(file)
+    explicit BatchWriter(QFile &file) : m_file(file)
     {
         m_inFlight.reserve(batchSize + batchSize / 4);
     }
@@ -105,7 +106,7 @@ private:
         return true;
     }
 
-    QSaveFile &m_file;
+    QFile &m_file;
     QByteArray m_inFlight;
     std::future<bool> m_writing;
     std::future<bool> m_syncing;
@@ -123,12 +124,13 @@ QString fileName(qint16 system)
 
 bool write(const QString &path, const LineList &lines, const Progress &progress, QString *error)
 {
-    QSaveFile file(path);
-    // The batches are already large; a second buffer would only copy them.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return fail(error, path, file.errorString());
+    ReplacingFile file(path);
+    QString reason;
+    // The batches are already large; the file has no second buffer that would only copy them.
+    if (!file.open(&reason))
+        return fail(error, path, reason);
 
-    BatchWriter writer(file);
+    BatchWriter writer(file.file());
     const int count = lines.lineCount();
     QByteArray batch;
     batch.reserve(batchSize + batchSize / 4);
@@ -145,8 +147,8 @@ bool write(const QString &path, const LineList &lines, const Progress &progress,
     batch.append("\r\n\r\n\r\n", 6);
     if (!writer.hand(batch) || !writer.finish())
         return fail(error, path, writer.problem());
-    if (!file.commit())
-        return fail(error, path, file.errorString());
+    if (!file.commit(&reason))
+        return fail(error, path, reason);
     if (progress)
         progress(count, count);
     return true;

@@ -1,5 +1,7 @@
 #include "store/storefile.h"
 
+#include "core/buildingfile.h"
+#include "core/ownfile.h"
 #include "store/schema.h"
 #include "store/storeconnection.h"
 
@@ -8,16 +10,15 @@
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QTemporaryFile>
 #include <QUrl>
 #include <QVariant>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstddef>
-#include <fcntl.h>
 #include <sqlite3.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -176,54 +177,32 @@ StoreFile::Status checkPresent(const QString &path)
     return status;
 }
 
-bool syncPath(const QString &path, int flags)
-{
-    const int fd = ::open(QFile::encodeName(path).constData(), flags | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    const bool synced = ::fsync(fd) == 0;
-    return ::close(fd) == 0 && synced;
-}
-
-void removeWithCompanions(const QString &path)
-{
-    QFile::remove(path);
-    QFile::remove(path + QStringLiteral("-journal"));
-    QFile::remove(path + QStringLiteral("-wal"));
-    QFile::remove(path + QStringLiteral("-shm"));
-}
-
 // Makes the table and its index in a fresh file beside the final one, then gives it the
 // final name in one step, so the store is either absent or complete.
 StoreFile::Status create(const QString &path)
 {
     StoreFile::Status status;
-    const QFileInfo target(path);
     const auto failure = [&](const QString &reason) {
         status.problem = QStringLiteral("The database file \"%1\" could not be created: %2")
                              .arg(shown(path), reason);
         return status;
     };
 
-    QTemporaryFile temporary(
-        target.absoluteDir().filePath(target.fileName() + QStringLiteral(".new-XXXXXX")));
-    temporary.setAutoRemove(false);
-    if (!temporary.open())
-        return failure(temporary.errorString());
-    const QString made = temporary.fileName();
-    temporary.close();
+    // Held while it is built, so another copy of the program starting meanwhile leaves it be.
+    BuildingFile building(path);
+    if (!building.isMade())
+        return failure(building.problem());
+    const QString made = building.path();
 
+    QString reason;
     {
         // When the only connection closes, SQLite folds its journal back into the file and
         // removes it, so renaming the one file moves the whole database.
         StoreConnection connection(uriFor(made, "rw"), QStringLiteral("QSQLITE_OPEN_URI"),
                                    "create");
         QSqlDatabase &database = connection.database();
-        if (!connection.isOpen()) {
-            const QString reason = connection.lastError();
-            removeWithCompanions(made);
-            return failure(reason);
-        }
+        if (!connection.isOpen())
+            reason = connection.lastError();
         const QStringList statements{
             QStringLiteral("PRAGMA synchronous=FULL"),
             QStringLiteral("BEGIN"),
@@ -234,34 +213,46 @@ StoreFile::Status create(const QString &path)
             QStringLiteral("PRAGMA journal_mode=WAL"),
         };
         for (const QString &statement : statements) {
+            if (!reason.isEmpty())
+                break;
             QSqlQuery query(database);
-            if (!query.exec(statement)) {
-                const QString reason = query.lastError().text();
-                query = QSqlQuery();
-                connection.close();
-                removeWithCompanions(made);
-                return failure(reason);
-            }
+            if (!query.exec(statement))
+                reason = query.lastError().text();
         }
     }
-
-    if (!syncPath(made, O_RDONLY)) {
-        removeWithCompanions(made);
-        return failure(QStringLiteral("the new file could not be written to the disk."));
+    // Only once the engine has let go of the file: closing the file would drop its locks.
+    if (!reason.isEmpty()) {
+        building.remove();
+        return failure(reason);
     }
-    // Qt renames without replacing: if another program made the file meanwhile, keep theirs.
-    QFile file(made);
-    if (!file.rename(path)) {
-        const QString reason = file.errorString();
-        removeWithCompanions(made);
+
+    // Never replaces: if another program made the store meanwhile, theirs is kept.
+    if (!building.place(BuildingFile::Placing::keepExisting, &reason)) {
+        building.remove();
         if (QFileInfo::exists(path))
             return checkPresent(path);
         return failure(reason);
     }
-    // The new name itself must reach the disk, or a power cut could still lose the file.
-    syncPath(target.absolutePath(), O_RDONLY | O_DIRECTORY);
     status.ready = true;
     return status;
+}
+
+// Why the store is not used when it, or a file the engine keeps beside it, is a link or not
+// a regular file; empty when all are as they should be. The engine would follow a link, and
+// opening a named pipe would hold the program up.
+QString refusalOf(const QString &path)
+{
+    if (const QString refusal = OwnFile::refusal(path); !refusal.isEmpty())
+        return QStringLiteral("The database file \"%1\" is not used: %2.")
+            .arg(shown(path), refusal);
+    for (const char *suffix : {"-wal", "-shm", "-journal"}) {
+        const QString beside = path + QLatin1String(suffix);
+        if (const QString refusal = OwnFile::refusal(beside); !refusal.isEmpty())
+            return QStringLiteral("The database file \"%1\" is not used, because of \"%2\" beside "
+                                  "it: %3.")
+                .arg(shown(path), shown(beside), refusal);
+    }
+    return QString();
 }
 
 } // namespace
@@ -280,6 +271,11 @@ QString pathIn(const QString &programFolder)
 
 Status prepare(const QString &path)
 {
+    if (QString refusal = refusalOf(path); !refusal.isEmpty()) {
+        Status status;
+        status.problem = std::move(refusal);
+        return status;
+    }
     const QFileInfo info(path);
     if (info.exists() || info.isSymLink())
         return checkPresent(path);
@@ -302,6 +298,10 @@ Status prepare(const QString &path)
 
 std::unique_ptr<StoreConnection> open(const QString &path, QString *error)
 {
+    if (QString refusal = refusalOf(path); !refusal.isEmpty()) {
+        *error = std::move(refusal);
+        return nullptr;
+    }
     // SQLite would take an empty file for a new database and write into it; only a file
     // that already is an SQLite database is opened.
     QString reason;

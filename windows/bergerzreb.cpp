@@ -1,6 +1,7 @@
 #include "windows/bergerzreb.h"
 
 #include "core/boxnumber.h"
+#include "core/buildingfile.h"
 #include "core/messages.h"
 #include "core/roundlinelist.h"
 #include "core/twips.h"
@@ -294,6 +295,8 @@ void BergerZreb::showRecordInGrid(int row)
 
 void BergerZreb::Form_Load()
 {
+    // What a copy of the program ended midway left half built is of no use to anyone.
+    BuildingFile::clearLeftovers(m_programFolder);
     // An old Access-format store is offered for conversion first; when that is declined or
     // fails, the user has been told already.
     const bool told = !LegacyConversion::offerIfNeeded(m_programFolder, m_messages);

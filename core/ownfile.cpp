@@ -1,0 +1,48 @@
+#include "core/ownfile.h"
+
+#include <QFile>
+
+#include <cerrno>
+#include <cstring>
+
+#include <sys/stat.h>
+
+namespace {
+
+// What a file of another kind is, in the user's words.
+QString kindName(mode_t mode)
+{
+    if (S_ISDIR(mode))
+        return QStringLiteral("a folder");
+    if (S_ISFIFO(mode))
+        return QStringLiteral("a named pipe");
+    if (S_ISSOCK(mode))
+        return QStringLiteral("a socket");
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return QStringLiteral("a device");
+    return QStringLiteral("a file of an unusual kind");
+}
+
+} // namespace
+
+namespace OwnFile {
+
+QString refusal(const QString &path)
+{
+    struct stat info;
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0) {
+        if (errno == ENOENT)
+            return QString();
+        return QStringLiteral("it cannot be looked at: %1")
+            .arg(QString::fromLocal8Bit(std::strerror(errno)));
+    }
+    if (S_ISREG(info.st_mode))
+        return QString();
+    if (S_ISLNK(info.st_mode))
+        return QStringLiteral("it is a symbolic link, and the program follows no link: it "
+                              "reads and writes only files of its own. Put the file itself "
+                              "in its place, or remove the link");
+    return QStringLiteral("it is %1, not a regular file. Move it away").arg(kindName(info.st_mode));
+}
+
+} // namespace OwnFile

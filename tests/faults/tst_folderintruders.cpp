@@ -1,0 +1,223 @@
+#include "app/program.h"
+#include "core/buildingfile.h"
+#include "fakemessages.h"
+#include "programtest.h"
+#include "stepwatchdog.h"
+#include "store/storefile.h"
+#include "windows/bergerzreb.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/stat.h>
+
+namespace {
+
+QByteArray bytesOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+bool isLink(const QString &path)
+{
+    struct stat info;
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 && S_ISLNK(info.st_mode);
+}
+
+QStringList namesIn(const QString &folder)
+{
+    return QDir(folder).entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+} // namespace
+
+// What others put in the program's folder under the names of its own files: links that point
+// out of it, a named pipe, and the half-built files of a copy that was ended midway. The
+// program neither follows a link nor waits on a pipe, and nothing outside the folder changes.
+class TestFolderIntruders : public ProgramTest
+{
+    Q_OBJECT
+
+private:
+    QString outside(const char *name) const { return m_outside->filePath(QLatin1String(name)); }
+
+    void startIn(const QString &folder)
+    {
+        m_messages.clear();
+        m_program = std::make_unique<Program>(folder, m_messages);
+        m_program->start();
+        runPairing(QStringLiteral("4"));
+        QVERIFY(m_program->drawWindow());
+    }
+
+    // Everything outside the folder as it is now.
+    QMap<QString, QByteArray> outsideNow() const
+    {
+        QMap<QString, QByteArray> files;
+        for (const QString &name : namesIn(m_outside->path()))
+            files[name] = bytesOf(m_outside->filePath(name));
+        return files;
+    }
+
+private slots:
+    void init()
+    {
+        m_folder = std::make_unique<QTemporaryDir>();
+        m_outside = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_folder->isValid() && m_outside->isValid());
+        // A store of the program's own outside the folder, with rows of system 4.
+        QVERIFY(StoreFile::prepare(outside("data.mdb")).ready);
+        startIn(m_outside->path());
+        box("txtBrisiSystem")->setText(QStringLiteral("4"));
+        press("cmdKreirajSystem");
+        QVERIFY2(m_messages.informed.isEmpty(), qPrintable(m_messages.informed.join(u'\n')));
+        m_program.reset();
+        QVERIFY(writeFile(outside("notes.txt"), "the user's own notes"));
+    }
+    void cleanup()
+    {
+        stopProgram();
+        m_outside.reset();
+    }
+
+    void storeThatIsNoRegularFileIsNotUsed_data()
+    {
+        QTest::addColumn<QString>("name");   // in the program's folder
+        QTest::addColumn<QString>("kind");   // what is put there
+        QTest::addColumn<QString>("saying"); // the kind in the message
+
+        QTest::newRow("data.mdb a link to a store outside") << "data.mdb"
+                                                            << "link"
+                                                            << "symbolic link";
+        QTest::newRow("data.mdb a dangling link") << "data.mdb"
+                                                  << "dangling"
+                                                  << "symbolic link";
+        QTest::newRow("data.mdb a named pipe") << "data.mdb"
+                                               << "fifo"
+                                               << "named pipe";
+        QTest::newRow("data.mdb-wal a link outside") << "data.mdb-wal"
+                                                     << "link"
+                                                     << "symbolic link";
+        QTest::newRow("data.mdb-shm a link outside") << "data.mdb-shm"
+                                                     << "link"
+                                                     << "symbolic link";
+        QTest::newRow("data.mdb-wal a named pipe") << "data.mdb-wal"
+                                                   << "fifo"
+                                                   << "named pipe";
+    }
+    void storeThatIsNoRegularFileIsNotUsed()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, kind);
+        QFETCH(QString, saying);
+        const QString path = m_folder->filePath(name);
+        if (name != StoreFile::fileName()) {
+            // The folder's own store, with a file beside it that the engine would follow.
+            QVERIFY(StoreFile::prepare(storePath()).ready);
+        }
+        const QString pointedAt =
+            name == StoreFile::fileName() ? outside("data.mdb") : outside("notes.txt");
+        if (kind == u"link")
+            QVERIFY(QFile::link(pointedAt, path));
+        else if (kind == u"dangling")
+            QVERIFY(QFile::link(outside("none.mdb"), path));
+        else
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        const auto before = outsideNow();
+
+        StepWatchdog watchdog(20);
+        watchdog.stepBegins(QStringLiteral("the draw window's load"));
+        startIn(m_folder->path());
+        QCOMPARE(m_messages.informed.size(), 1);
+        const QString told = m_messages.informed.first();
+        QVERIFY2(
+            told.contains(
+                QStringLiteral("\"%1\" is not used").arg(QDir::toNativeSeparators(storePath()))),
+            qPrintable(told));
+        QVERIFY2(told.contains(saying), qPrintable(told));
+
+        watchdog.stepBegins(QStringLiteral("the writing commands"));
+        for (const char *command : {"cmdKreirajSystem", "cmdDelete_all"}) {
+            m_messages.clear();
+            m_messages.answers << true;
+            box("txtBrisiSystem")->setText(QStringLiteral("4"));
+            press(command);
+            QVERIFY2(m_messages.informed.size() == 1 &&
+                         m_messages.informed.first().contains(saying),
+                     qPrintable(QString::fromLatin1(command) + QStringLiteral(": ") +
+                                m_messages.informed.join(u'\n')));
+        }
+        m_program.reset();
+        QCOMPARE(outsideNow(), before);
+        QVERIFY(kind == u"fifo" || isLink(path));
+    }
+
+    // "Save text" never writes through a link: the file outside stays as it was, and a link
+    // that points nowhere makes no file outside.
+    void textFileThatIsALinkIsNotWritten_data()
+    {
+        QTest::addColumn<bool>("dangling");
+        QTest::newRow("link to a file outside") << false;
+        QTest::newRow("dangling link") << true;
+    }
+    void textFileThatIsALinkIsNotWritten()
+    {
+        QFETCH(bool, dangling);
+        const QString text = m_folder->filePath(QStringLiteral("Berger4.txt"));
+        QVERIFY(QFile::link(dangling ? outside("Berger4.txt") : outside("notes.txt"), text));
+        const auto before = outsideNow();
+
+        startIn(m_folder->path());
+        m_messages.clear();
+        box("txtBrisiSystem")->setText(QStringLiteral("4"));
+        press("cmdSnimiTekst");
+        QCOMPARE(m_messages.informed.size(), 1);
+        const QString told = m_messages.informed.first();
+        QVERIFY2(told.contains(u"was not written") && told.contains(u"symbolic link"),
+                 qPrintable(told));
+        QVERIFY(isLink(text));
+        m_program.reset();
+        QCOMPARE(outsideNow(), before);
+        QCOMPARE(namesIn(m_folder->path()).filter(QStringLiteral("Berger")),
+                 QStringList{QStringLiteral("Berger4.txt")});
+    }
+
+    // Half-built files that a copy ended midway left are gone at the next start; the one that
+    // a running copy is building stays.
+    void leftoversAreClearedAtTheStart()
+    {
+        const QStringList left{QStringLiteral("data.mdb.new-k1LLed"),
+                               QStringLiteral("data.mdb.new-k1LLed-journal"),
+                               QStringLiteral("Berger4.txt.new-half00")};
+        for (const QString &leftover : left)
+            QVERIFY(writeFile(m_folder->filePath(leftover), "half built"));
+        BuildingFile running(m_folder->filePath(QStringLiteral("Berger6.txt")));
+        QVERIFY(running.isMade());
+
+        startIn(m_folder->path());
+        QVERIFY2(m_messages.informed.isEmpty(), qPrintable(m_messages.informed.join(u'\n')));
+        QStringList expected{StoreFile::fileName(), QFileInfo(running.path()).fileName()};
+        expected.sort();
+        const QStringList names =
+            namesIn(m_folder->path())
+                .filter(QRegularExpression(QStringLiteral("^(?!data.mdb-(wal|shm)$)")));
+        QCOMPARE(names, expected);
+    }
+
+private:
+    std::unique_ptr<QTemporaryDir> m_outside;
+};
+
+QTEST_MAIN(TestFolderIntruders)
+#include "tst_folderintruders.moc"
