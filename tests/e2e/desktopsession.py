@@ -8,6 +8,7 @@ so a failing or interrupted test leaves nothing behind.
 import atexit
 import ctypes
 import os
+import resource
 import select
 import shutil
 import signal
@@ -198,13 +199,23 @@ class DesktopSession:
             if name != "PATH":
                 os.environ[name] = value
 
-    def launch(self, what, argv, cwd):
-        """Starts a program on the desktop; the session ends it at stop() if still running."""
+    def launch(self, what, argv, cwd, fileSizeLimit=None):
+        """Starts a program on the desktop; the session ends it at stop() if still running.
+        With fileSizeLimit, no file it writes may grow past that many bytes, and a write past
+        it sends the program the signal whose default ends it, as the shell's `ulimit -f`."""
+        def prepareChild():
+            _dieWithParent()
+            if fileSizeLimit is not None:
+                _, hard = resource.getrlimit(resource.RLIMIT_FSIZE)
+                resource.setrlimit(resource.RLIMIT_FSIZE, (fileSizeLimit, hard))
+                # Python itself ignores the signal; the program gets it as a shell would give it.
+                signal.signal(signal.SIGXFSZ, signal.SIG_DFL)
+
         log = open(os.path.join(self.logFolder, f"{what}.log"), "wb")
         try:
             process = subprocess.Popen(argv, cwd=cwd, env=self.env(), stdin=subprocess.DEVNULL,
                                        stdout=log, stderr=subprocess.STDOUT,
-                                       preexec_fn=_dieWithParent)
+                                       preexec_fn=prepareChild)
         finally:
             log.close()
         self._adopt(what, process)

@@ -430,8 +430,9 @@ class WholeRunTooLong(Exception):
     pass
 
 
-def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+def main(scenarioClass=Scenario, description=__doc__):
+    """Runs the scenario on a desktop of its own; 0 when every step passed."""
+    parser = argparse.ArgumentParser(description=description.splitlines()[0])
     parser.add_argument("--program", required=True, help="the built roundrobin")
     parser.add_argument("--artifacts", required=True, help="folder for screenshots and logs")
     arguments = parser.parse_args()
@@ -455,7 +456,7 @@ def main():
     try:
         session.start()
         session.adoptEnvironment()
-        scenario = Scenario(session, arguments.program, arguments.artifacts)
+        scenario = scenarioClass(session, arguments.program, arguments.artifacts)
         scenario.run()
         result = 0
         print(f"PASS in {time.monotonic() - started:.1f} s")
