@@ -18,7 +18,8 @@ class Program final : public QObject, private DrawWindowAccess, private PairingA
     Q_OBJECT
 
 public:
-    Program(const QString &programFolder, Messages &messages);
+    // dataFolder: where the store and the text files live.
+    Program(const QString &dataFolder, Messages &messages);
     ~Program() override;
 
     // Opens the pairing window.

@@ -21,17 +21,32 @@ bool isChild()
     return qEnvironmentVariableIsSet(childVariable);
 }
 
+Command withPermissionsHeld(const QString &program, const QStringList &arguments,
+                            QProcessEnvironment environment)
+{
+    if (geteuid() != 0)
+        return {program, arguments, environment};
+    environment.insert(QStringLiteral("HOME"), QStringLiteral("/tmp"));
+    environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    return {QStringLiteral("setpriv"),
+            QStringList{QStringLiteral("--reuid=%1").arg(nobody),
+                        QStringLiteral("--regid=%1").arg(nobody), QStringLiteral("--clear-groups"),
+                        program} +
+                arguments,
+            environment};
+}
+
 bool runAgain(const char *function, const char *dataTag, QString *output)
 {
     QString program = QCoreApplication::applicationFilePath();
-    QStringList arguments{
+    const QStringList arguments{
         QString::fromLatin1(function) +
         (dataTag && *dataTag ? QLatin1Char(':') + QString::fromUtf8(dataTag) : QString())};
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QString::fromLatin1(childVariable), QStringLiteral("1"));
 
-    // Root's child runs as nobody, from a copy of the program that nobody may run wherever
-    // the build folder lies.
+    // Root's child runs from a copy of the program that nobody may run wherever the build
+    // folder lies.
     QTemporaryDir copyFolder;
     if (geteuid() == 0) {
         const QString copy = copyFolder.filePath(QStringLiteral("child"));
@@ -44,19 +59,14 @@ bool runAgain(const char *function, const char *dataTag, QString *output)
             *output = QStringLiteral("the test program could not be copied for the child");
             return false;
         }
-        arguments = QStringList{QStringLiteral("--reuid=%1").arg(nobody),
-                                QStringLiteral("--regid=%1").arg(nobody),
-                                QStringLiteral("--clear-groups"), copy} +
-                    arguments;
-        program = QStringLiteral("setpriv");
-        environment.insert(QStringLiteral("HOME"), QStringLiteral("/tmp"));
-        environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+        program = copy;
     }
+    const Command command = withPermissionsHeld(program, arguments, environment);
 
     QProcess child;
-    child.setProcessEnvironment(environment);
+    child.setProcessEnvironment(command.environment);
     child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(program, arguments);
+    child.start(command.program, command.arguments);
     const bool ended = child.waitForFinished(240000);
     *output = QString::fromLocal8Bit(child.readAll());
     if (!ended) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QProcessEnvironment>
 #include <QString>
+#include <QStringList>
 
 // A test function of the running test program run again in a child process, so that it can
 // drop privileges or limit itself without touching the test program: as the unprivileged user
@@ -13,5 +15,16 @@ bool isChild();
 // Runs the test function (and data tag, when not empty) in a child and waits for its end.
 // True when every check in it passed; *output holds what it wrote.
 bool runAgain(const char *function, const char *dataTag, QString *output);
+
+// A program started so that file permissions hold for it: as it is, or as nobody when this
+// process runs as root. Such a program must lie where nobody may read and run it.
+struct Command
+{
+    QString program;
+    QStringList arguments;
+    QProcessEnvironment environment;
+};
+Command withPermissionsHeld(const QString &program, const QStringList &arguments,
+                            QProcessEnvironment environment);
 
 } // namespace ChildRun

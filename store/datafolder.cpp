@@ -1,0 +1,48 @@
+#include "store/datafolder.h"
+
+#include "store/storefile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <unistd.h>
+
+namespace {
+
+bool holdsStore(const QString &folder)
+{
+    // A dangling link by that name still makes it the store's place: the load reports it.
+    return QFileInfo(StoreFile::pathIn(folder)).isSymLink() ||
+           QFileInfo::exists(StoreFile::pathIn(folder));
+}
+
+bool canWriteIn(const QString &folder)
+{
+    return ::access(QFile::encodeName(folder).constData(), W_OK | X_OK) == 0;
+}
+
+// Made with its parents; the folder itself private to its user, as the desktop's base
+// folders ask of a folder a program makes there.
+void make(const QString &folder)
+{
+    if (QFileInfo(folder).isDir())
+        return;
+    const QFileInfo info(folder);
+    QDir().mkpath(info.absolutePath());
+    QDir().mkdir(info.absoluteFilePath(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+} // namespace
+
+namespace DataFolder {
+
+QString choose(const QString &programFolder, const QString &userFolder)
+{
+    if (holdsStore(programFolder) || canWriteIn(programFolder) || userFolder.isEmpty())
+        return programFolder;
+    make(userFolder);
+    return userFolder;
+}
+
+} // namespace DataFolder

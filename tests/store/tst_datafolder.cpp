@@ -1,0 +1,124 @@
+#include "childrun.h"
+#include "store/datafolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <unistd.h>
+
+namespace {
+
+constexpr QFile::Permissions readOnlyFolder = QFile::ReadOwner | QFile::ExeOwner |
+                                              QFile::ReadGroup | QFile::ExeGroup |
+                                              QFile::ReadOther | QFile::ExeOther;
+constexpr QFile::Permissions writableFolder = readOnlyFolder | QFile::WriteOwner;
+constexpr QFile::Permissions othersMayUse = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
+                                            QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+} // namespace
+
+// The folder of the store and the text files: the program's own one for a portable copy, the
+// user's data folder for a program installed where its user cannot write.
+class TestDataFolder : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void choice_data()
+    {
+        QTest::addColumn<QString>("store");      // what "data.mdb" is in the program's folder
+        QTest::addColumn<bool>("writable");      // whether the program's folder can be written
+        QTest::addColumn<QString>("userFolder"); // the user's data folder before the start
+        QTest::addColumn<QString>("chosen");
+
+        QTest::newRow("portable, first start") << "none" << true << "missing"
+                                               << "program";
+        QTest::newRow("portable with its store") << "file" << true << "missing"
+                                                 << "program";
+        QTest::newRow("portable, user folder in use too") << "none" << true << "existing"
+                                                          << "program";
+        QTest::newRow("read-only folder with a store") << "file" << false << "missing"
+                                                       << "program";
+        QTest::newRow("read-only folder, store a dangling link") << "link" << false << "missing"
+                                                                 << "program";
+        QTest::newRow("installed, first start") << "none" << false << "missing"
+                                                << "user";
+        QTest::newRow("installed, started before") << "none" << false << "existing"
+                                                   << "user";
+        QTest::newRow("installed, user folder cannot be made") << "none" << false << "unmakeable"
+                                                               << "user";
+        QTest::newRow("installed, no home") << "none" << false << "none"
+                                            << "program";
+    }
+    void choice()
+    {
+        // Root writes in any folder; a folder is read-only for it only as another user.
+        if (!ChildRun::isChild() && geteuid() == 0) {
+            QString output;
+            QVERIFY2(
+                ChildRun::runAgain(QTest::currentTestFunction(), QTest::currentDataTag(), &output),
+                qPrintable(output));
+            return;
+        }
+        QFETCH(QString, store);
+        QFETCH(bool, writable);
+        QFETCH(QString, userFolder);
+        QFETCH(QString, chosen);
+
+        QTemporaryDir top;
+        QVERIFY(top.isValid());
+        const QString program = top.filePath(QStringLiteral("program"));
+        const QString home = top.filePath(QStringLiteral("home"));
+        const QString user = home + QStringLiteral("/.local/share/Round Robin");
+        QVERIFY(QDir().mkpath(program));
+        const QString storePath = program + QStringLiteral("/data.mdb");
+        if (store == QLatin1String("file"))
+            QVERIFY(writeFile(storePath, "not yet checked"));
+        if (store == QLatin1String("link"))
+            QVERIFY(QFile::link(top.filePath(QStringLiteral("gone.mdb")), storePath));
+        const QString earlierText = user + QStringLiteral("/Berger4.txt");
+        if (userFolder == QLatin1String("existing")) {
+            QVERIFY(QDir().mkpath(user));
+            QVERIFY(writeFile(earlierText, "Round (1) 1-4 2-3 \r\n"));
+        }
+        if (userFolder == QLatin1String("unmakeable"))
+            QVERIFY(writeFile(home, "a file where the home folder would be"));
+        QVERIFY(QFile::setPermissions(program, writable ? writableFolder : readOnlyFolder));
+        const QStringList programBefore =
+            QDir(program).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+
+        const QString result =
+            DataFolder::choose(program, userFolder == QLatin1String("none") ? QString() : user);
+
+        QVERIFY(QFile::setPermissions(program, writableFolder));
+        QCOMPARE(result, chosen == QLatin1String("program") ? program : user);
+        QCOMPARE(QDir(program).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+                 programBefore);
+        if (userFolder == QLatin1String("missing")) {
+            // Made only when chosen, and then for its user alone.
+            QCOMPARE(QFileInfo(user).isDir(), chosen == QLatin1String("user"));
+            if (chosen == QLatin1String("user")) {
+                QCOMPARE(QFileInfo(user).permissions() & othersMayUse, QFile::Permissions());
+                QVERIFY(QDir(user).isEmpty());
+            } else {
+                QVERIFY(!QFileInfo::exists(home));
+            }
+        }
+        if (userFolder == QLatin1String("existing"))
+            QVERIFY(QFileInfo(earlierText).isFile());
+        if (userFolder == QLatin1String("unmakeable"))
+            QVERIFY(QFileInfo(home).isFile());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDataFolder)
+#include "tst_datafolder.moc"
