@@ -1,7 +1,9 @@
 #include "app/program.h"
 #include "app/qmessageboxmessages.h"
+#include "store/datafolder.h"
 
 #include <QApplication>
+#include <QStandardPaths>
 
 #include <csignal>
 
@@ -12,9 +14,16 @@ int main(int argc, char *argv[])
     std::signal(SIGXFSZ, SIG_IGN);
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Round Robin"));
+    // Ties the windows to the installed menu entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(RR_APPLICATION_ID));
 
     QMessageBoxMessages messages;
-    Program program(QCoreApplication::applicationDirPath(), messages);
+    // A portable copy keeps its store and text files beside itself; an installed program in
+    // the user's data folder.
+    Program program(
+        DataFolder::choose(QCoreApplication::applicationDirPath(),
+                           QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)),
+        messages);
     // The end is immediate: no window is asked first whether it may close.
     QObject::connect(&program, &Program::ended, &application, [] { QCoreApplication::exit(0); });
     program.start();
