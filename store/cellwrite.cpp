@@ -11,28 +11,59 @@
 
 namespace CellWrite {
 
-Result write(StoreConnection &connection, const QString &fileName, qint64 rowid, int field,
-             qint16 value)
+namespace {
+
+QString refusal(const QString &file, const QString &reason)
+{
+    return QStringLiteral("The change was not stored in the database \"%1\". %2").arg(file, reason);
+}
+
+// Binds the identifier and the four shown fields from placeholder first on.
+bool bindShownRow(Statement &statement, int first, qint64 rowid,
+                  const std::array<QVariant, 4> &shown)
+{
+    bool bound = statement.bind(first, rowid);
+    for (int field = 0; field < Schema::FieldCount; ++field)
+        bound = bound && statement.bind(first + 1 + field, shown[std::size_t(field)]);
+    return bound;
+}
+
+} // namespace
+
+Result write(StoreConnection &connection, const QString &fileName, qint64 rowid,
+             const std::array<QVariant, 4> &shown, int field, qint16 value)
 {
     const QString file = QDir::toNativeSeparators(fileName);
     sqlite3 *const db = connection.handle();
     if (!db)
-        return {Outcome::Refused,
-                QStringLiteral("The change was not stored: the database \"%1\" is not open.")
-                    .arg(file)};
+        return {Outcome::Refused, refusal(file, QStringLiteral("The database is not open."))};
+
     // The field comes from the fixed list of four, never from the edit.
-    Statement update(db, Schema::updateField(field));
-    if (!update.bind(1, value) || !update.bind(2, rowid) || update.step() != SQLITE_DONE)
+    Statement update(db, Schema::updateShownRow(field));
+    if (!update.bind(1, value) || !bindShownRow(update, 2, rowid, shown) ||
+        update.step() != SQLITE_DONE)
         // Read while the statement still stands: finalizing it may clear the system's error.
+        return {Outcome::Refused, refusal(file, EngineProblem::of(db))};
+    if (sqlite3_changes64(db) == 1)
+        return {Outcome::Stored, {}};
+
+    // Nothing changed: either the row is no longer as shown, or it is, and something in the
+    // database (a trigger) kept it as it was.
+    Statement find(db, Schema::findShownRow());
+    if (!bindShownRow(find, 1, rowid, shown))
+        return {Outcome::Refused, refusal(file, EngineProblem::of(db))};
+    const int found = find.step();
+    if (found == SQLITE_ROW)
         return {Outcome::Refused,
-                QStringLiteral("The change was not stored in the database \"%1\". %2")
-                    .arg(file, EngineProblem::of(db))};
-    if (sqlite3_changes64(db) != 1)
-        return {Outcome::RowGone,
-                QStringLiteral("The row is no longer in the database \"%1\", so the change was "
-                               "not stored. The grid now shows the rows as they are.")
-                    .arg(file)};
-    return {Outcome::Stored, {}};
+                refusal(file, QStringLiteral("Something in the database, such as a trigger, "
+                                             "kept the row as it was."))};
+    if (found != SQLITE_DONE)
+        return {Outcome::Refused, refusal(file, EngineProblem::of(db))};
+    return {Outcome::Changed,
+            QStringLiteral("The row has changed since it was shown: another program changed or "
+                           "removed it in the database \"%1\". The change was not stored; the "
+                           "grid now shows the rows as they are.")
+                .arg(file)};
 }
 
 } // namespace CellWrite

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QString>
+#include <QVariant>
 #include <QtGlobal>
+
+#include <array>
 
 class StoreConnection;
 
@@ -10,8 +13,8 @@ namespace CellWrite {
 
 enum class Outcome {
     Stored,
-    RowGone, // no row matched: another command changed or removed it since it was read
-    Refused, // the engine did not store it
+    Changed, // the row no longer holds what was shown: changed or removed since it was read
+    Refused, // the engine, or something in the database, did not take the change
 };
 
 struct Result
@@ -20,8 +23,11 @@ struct Result
     QString message; // for the user, naming the file, when not stored
 };
 
-// Sets the field (a Schema::Field) of the row whose identifier is rowid to value.
-Result write(StoreConnection &connection, const QString &fileName, qint64 rowid, int field,
-             qint16 value);
+// Sets the field (a Schema::Field) to value in the row whose identifier is rowid, only while
+// that row still holds the four fields shown (Kolo, Bijeli, Crni, System as they were read):
+// another copy of the program may have removed the row and stored others under the same
+// identifier since.
+Result write(StoreConnection &connection, const QString &fileName, qint64 rowid,
+             const std::array<QVariant, 4> &shown, int field, qint16 value);
 
 } // namespace CellWrite

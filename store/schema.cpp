@@ -102,9 +102,28 @@ QByteArray deleteAll()
     return "DELETE FROM " + table();
 }
 
-QByteArray updateField(int field)
+namespace {
+
+// The identifier at ?first and the four fields from ?first + 1 on; IS, so that an empty
+// field matches only an empty one.
+QByteArray matchingRow(int first)
 {
-    return "UPDATE " + table() + " SET " + fieldName(field) + " = ?1 WHERE rowid = ?2";
+    QByteArray terms = "rowid = ?" + QByteArray::number(first);
+    for (int field = 0; field < FieldCount; ++field)
+        terms += " AND " + fieldName(field) + " IS ?" + QByteArray::number(first + 1 + field);
+    return terms;
+}
+
+} // namespace
+
+QByteArray updateShownRow(int field)
+{
+    return "UPDATE " + table() + " SET " + fieldName(field) + " = ?1 WHERE " + matchingRow(2);
+}
+
+QByteArray findShownRow()
+{
+    return "SELECT 1 FROM " + table() + " WHERE " + matchingRow(1);
 }
 
 } // namespace Schema

@@ -43,7 +43,10 @@ QByteArray deleteRoundsUpTo();
 QByteArray deleteSystem();
 QByteArray deleteAll();
 
-// Sets one field (?1) of the row whose identifier is ?2.
-QByteArray updateField(int field);
+// Sets one field (?1) of the row whose identifier is ?2 and whose four fields still hold ?3,
+// ?4, ?5 and ?6 (an empty field matches an empty one).
+QByteArray updateShownRow(int field);
+// Whether the row whose identifier is ?1 holds ?2, ?3, ?4 and ?5.
+QByteArray findShownRow();
 
 } // namespace Schema

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QVariant>
 #include <QtGlobal>
 
 struct sqlite3;
@@ -21,6 +22,8 @@ public:
 
     // Binds a whole number to the placeholder ?index (from 1); false when the engine refused.
     bool bind(int index, qint64 value);
+    // Binds a value as it was read: empty, a whole number, a real number, text or bytes.
+    bool bind(int index, const QVariant &value);
     // One step: SQLITE_ROW, SQLITE_DONE or the engine's error code.
     int step();
     // Runs the statement to its end, ready to run again; false on any error.

@@ -70,10 +70,11 @@ std::optional<int> ZrebTable::count(const RecordSource &source, QString *error) 
     return int(std::min<qlonglong>(query.value(0).toLongLong(), std::numeric_limits<int>::max()));
 }
 
-CellWrite::Result ZrebTable::write(qint64 rowid, int field, qint16 value)
+CellWrite::Result ZrebTable::write(qint64 rowid, const std::array<QVariant, 4> &shown, int field,
+                                   qint16 value)
 {
     if (!m_connection)
         return {CellWrite::Outcome::Refused,
                 QStringLiteral("The change was not stored: no database is open.")};
-    return CellWrite::write(*m_connection, m_path, rowid, field, value);
+    return CellWrite::write(*m_connection, m_path, rowid, shown, field, value);
 }

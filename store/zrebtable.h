@@ -37,8 +37,10 @@ public:
     // file, when they cannot be counted.
     std::optional<int> count(const RecordSource &source, QString *error) const;
 
-    // Sets one field of the row whose identifier is rowid.
-    CellWrite::Result write(qint64 rowid, int field, qint16 value);
+    // Sets one field of the row whose identifier is rowid, while it still holds what was
+    // shown (see CellWrite::write).
+    CellWrite::Result write(qint64 rowid, const std::array<QVariant, 4> &shown, int field,
+                            qint16 value);
 
 private:
     QString m_path;

@@ -502,6 +502,51 @@ private slots:
         QCOMPARE(shown(model), (QList<StoredGame>{{1, 1, 4, 4}}));
     }
 
+    // Another copy of the program changed the table after the grid read it: the edit reaches
+    // a row only while it still holds what the grid shows, or nothing is written.
+    void editOfAStaleViewIsRefused_data()
+    {
+        QTest::addColumn<QStringList>("meanwhile");
+        QTest::addColumn<QList<StoredGame>>("shownAfter");
+        // Every row deleted and system 6 saved: it takes the identifiers system 4 had.
+        QTest::newRow("identifiers taken by another system")
+            << QStringList{"DELETE FROM Zreb",
+                           "INSERT INTO Zreb (Kolo, Bijeli, Crni, System) VALUES (1, 1, 6, 6), "
+                           "(1, 2, 5, 6), (1, 3, 4, 6), (2, 6, 4, 6)"}
+            << QList<StoredGame>{{1, 1, 6, 6}, {1, 2, 5, 6}, {1, 3, 4, 6}, {2, 6, 4, 6}};
+        QTest::newRow("the row changed in place")
+            << QStringList{"UPDATE Zreb SET Crni = 9 WHERE Bijeli = 1"}
+            << QList<StoredGame>{{1, 1, 9, 4}, {1, 2, 3, 4}};
+        QTest::newRow("another field of the row changed")
+            << QStringList{"UPDATE Zreb SET System = 5 WHERE Bijeli = 1"}
+            << QList<StoredGame>{{1, 2, 3, 4}, {1, 1, 4, 5}};
+    }
+    void editOfAStaleViewIsRefused()
+    {
+        QFETCH(QStringList, meanwhile);
+        QFETCH(QList<StoredGame>, shownAfter);
+        StoreFixture fixture;
+        QVERIFY(fixture.insert({{1, 1, 4, 4}, {1, 2, 3, 4}}));
+        ZrebGridModel model;
+        QString error;
+        QVERIFY(model.reload(fixture.path(), RecordSource::allRows(), &error));
+        QCOMPARE(model.row(0)->game, (StoredGame{1, 1, 4, 4}));
+        for (const QString &statement : meanwhile)
+            QVERIFY(fixture.run(statement));
+        const auto before = fixture.table();
+        QSignalSpy refused(&model, &ZrebGridModel::editRefused);
+        QSignalSpy reread(&model, &ZrebGridModel::rowsReread);
+
+        QVERIFY(!model.setData(model.index(0, ZrebGridModel::WhiteColumn), QStringLiteral("3")));
+        QCOMPARE(refused.count(), 1);
+        const QString message = refused.first().first().toString();
+        QVERIFY2(message.contains(u"changed since it was shown"), qPrintable(message));
+        QVERIFY2(message.contains(QDir::toNativeSeparators(fixture.path())), qPrintable(message));
+        QCOMPARE(fixture.table(), before);
+        QCOMPARE(reread.count(), 1);
+        QCOMPARE(shown(model), shownAfter);
+    }
+
     void editCanTakeARowOutOfTheRound()
     {
         StoreFixture fixture;
