@@ -75,6 +75,15 @@ bool fail(QString *error, const QString &head, const QString &reason)
     return false;
 }
 
+// Why a deletion that removed fewer rows than there were is not kept.
+QString keptRows(qint64 deleted, qint64 rows)
+{
+    return QStringLiteral("Only %1 of its %2 rows could be deleted: something in the database, "
+                          "such as a trigger, kept the others. Nothing was deleted.")
+        .arg(deleted)
+        .arg(rows);
+}
+
 // Whether Zreb holds a row of the system, read on an open connection.
 std::optional<bool> holdsSystem(sqlite3 *db, qint16 system)
 {
@@ -194,6 +203,17 @@ bool DrawStore::saveSystem(qint16 system, const LineList &roundLines, const Prog
                     return false;
                 }
                 sqlite3_reset(row);
+                // A trigger may skip a row without an error; the system is stored whole or
+                // not at all.
+                if (sqlite3_changes64(db) != 1) {
+                    problem = QStringLiteral("The database did not take the game \"%1-%2\" of "
+                                             "round %3: something in it, such as a trigger, "
+                                             "skipped the row. Nothing of the system was stored.")
+                                  .arg(*white)
+                                  .arg(*black)
+                                  .arg(k);
+                    return false;
+                }
                 ++games;
                 return true;
             });
@@ -268,6 +288,9 @@ bool DrawStore::deleteSystem(qint16 system, const Progress &progress, QString *e
     Statement rest(db, Schema::deleteSystem());
     if (!rest.bind(1, system) || rest.step() != SQLITE_DONE)
         return fail(error, head, EngineProblem::of(db));
+    // A trigger may keep a row without an error; the system goes whole or not at all.
+    if (const qint64 deleted = done + sqlite3_changes64(db); deleted != rows)
+        return fail(error, head, keptRows(deleted, rows));
     if (!transaction.commit())
         return fail(error, head, EngineProblem::of(db));
     if (progress && done < rows)
@@ -284,8 +307,21 @@ bool DrawStore::deleteAll(QString *error) const
     if (!connection)
         return fail(error, head, opening);
     sqlite3 *const db = connection->handle();
+
+    WriteTransaction transaction(db);
+    if (!transaction.begun())
+        return fail(error, head, EngineProblem::of(db));
+    Statement count(db, Schema::countRows());
+    if (count.step() != SQLITE_ROW)
+        return fail(error, head, EngineProblem::of(db));
+    const qint64 rows = count.columnInt64(0);
     Statement removeAll(db, Schema::deleteAll());
     if (removeAll.step() != SQLITE_DONE)
+        return fail(error, head, EngineProblem::of(db));
+    // A trigger may keep a row without an error; the rows go all or none.
+    if (const qint64 deleted = sqlite3_changes64(db); deleted != rows)
+        return fail(error, head, keptRows(deleted, rows));
+    if (!transaction.commit())
         return fail(error, head, EngineProblem::of(db));
     return true;
 }

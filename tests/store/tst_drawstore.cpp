@@ -246,6 +246,67 @@ private slots:
         QCOMPARE(fixture.store.systemExists(10, nullptr), std::optional<bool>(false));
     }
 
+    // A trigger that skips rows without an error: the command that would keep only some of
+    // its rows changes nothing and says so.
+    void triggerThatSkipsRows_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("trigger");
+        QTest::addColumn<QString>("saying");
+        QTest::newRow("save") << "save"
+                              << "BEFORE INSERT ON Zreb WHEN NEW.Bijeli = 3"
+                              << "skipped the row";
+        QTest::newRow("delete") << "delete"
+                                << "BEFORE DELETE ON Zreb WHEN OLD.Bijeli = 3"
+                                << "Only 12 of its 15 rows could be deleted";
+        QTest::newRow("delete in bands")
+            << "delete in bands"
+            << "BEFORE DELETE ON Zreb WHEN OLD.System = 202 AND OLD.Kolo = 200"
+            << "Only 20200 of its 20301 rows could be deleted";
+        QTest::newRow("delete all") << "delete all"
+                                    << "BEFORE DELETE ON Zreb WHEN OLD.System = 4"
+                                    << "Only 15 of its 21 rows could be deleted";
+    }
+    void triggerThatSkipsRows()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, trigger);
+        QFETCH(QString, saying);
+        Fixture fixture;
+        QVERIFY(fixture.ready());
+        QVERIFY(fixture.save(4, 4));
+        QVERIFY(fixture.save(6, 6));
+        const bool bands = command == QLatin1String("delete in bands");
+        if (bands)
+            QVERIFY(fixture.save(202, 202));
+        QVERIFY(fixture.run(QStringLiteral("CREATE TRIGGER skipping %1 BEGIN SELECT RAISE(IGNORE); "
+                                           "END")
+                                .arg(trigger)));
+        const QList<StoredGame> before4 = fixture.rows(4);
+        const QList<StoredGame> before6 = fixture.rows(6);
+        const int rowsBefore = fixture.rowCount();
+
+        QString error;
+        bool done = false;
+        if (command == QLatin1String("save")) {
+            const ScheduleListings listings(8);
+            done = fixture.store.saveSystem(8, listings.rounds, {}, &error);
+        } else if (command == QLatin1String("delete")) {
+            done = fixture.store.deleteSystem(6, {}, &error);
+        } else if (bands) {
+            done = fixture.store.deleteSystem(202, {}, &error);
+        } else {
+            done = fixture.store.deleteAll(&error);
+        }
+        QVERIFY(!done);
+        QVERIFY2(error.contains(saying), qPrintable(error));
+        QVERIFY2(error.contains(QDir::toNativeSeparators(fixture.path())), qPrintable(error));
+        QCOMPARE(fixture.rowCount(), rowsBefore);
+        QCOMPARE(fixture.rows(4), before4);
+        QCOMPARE(fixture.rows(6), before6);
+        QVERIFY(fixture.rows(8).isEmpty());
+    }
+
     // Another program holds the write lock: the save waits, then says the database is busy.
     void saveWhileBusy()
     {

@@ -449,6 +449,8 @@ private slots:
                                         << "cannot be written";
         QTest::newRow("full disk") << "file size limit"
                                    << "disk is full";
+        QTest::newRow("a trigger keeps the row") << "trigger"
+                                                 << "kept the row as it was";
     }
     void failedWriteIsRefused()
     {
@@ -466,6 +468,9 @@ private slots:
             if (situation == QLatin1String("query only")) {
                 QSqlQuery(QStringLiteral("PRAGMA query_only = 1"),
                           model.table().connection()->database());
+            } else if (situation == QLatin1String("trigger")) {
+                QVERIFY(fixture.run(QStringLiteral("CREATE TRIGGER keeping BEFORE UPDATE ON Zreb "
+                                                   "BEGIN SELECT RAISE(IGNORE); END")));
             } else {
                 // The write-ahead log cannot take the changed page.
                 const qint64 logSize = QFileInfo(fixture.path() + QStringLiteral("-wal")).size();
