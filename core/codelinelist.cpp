@@ -1,27 +1,32 @@
 #include "core/codelinelist.h"
 
-#include "core/codeline.h"
-
 void CodeLineList::fill(int competitors)
 {
     beginResetModel();
-    m_schedule.emplace(competitors);
+    m_lines.emplace(competitors);
     endResetModel();
 }
 
 void CodeLineList::clear()
 {
     beginResetModel();
-    m_schedule.reset();
+    m_lines.reset();
     endResetModel();
 }
 
 int CodeLineList::lineCount() const
 {
-    return m_schedule ? m_schedule->rounds() : 0;
+    return m_lines ? m_lines->rounds() : 0;
 }
 
 void CodeLineList::appendLine(int row, QByteArray &out) const
 {
-    CodeLine::append(*m_schedule, row + 1, out);
+    m_lines->append(ScheduleLines::Form::codeLine, row + 1, out);
+}
+
+std::optional<ScheduleLinesInForm> CodeLineList::scheduleLines() const
+{
+    if (!m_lines)
+        return std::nullopt;
+    return ScheduleLinesInForm{&*m_lines, ScheduleLines::Form::codeLine};
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/linelist.h"
-#include "core/schedule.h"
+#include "core/schedulelines.h"
 
 #include <optional>
 
@@ -19,7 +19,8 @@ public:
 
     int lineCount() const override;
     void appendLine(int row, QByteArray &out) const override;
+    std::optional<ScheduleLinesInForm> scheduleLines() const override;
 
 private:
-    std::optional<Schedule> m_schedule;
+    std::optional<ScheduleLines> m_lines;
 };

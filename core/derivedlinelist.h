@@ -18,9 +18,15 @@ public:
     const LineList *source() const { return m_source; }
 
     int lineCount() const override;
+    // Line k from the schedule when the source holds a schedule's lines in the form this list
+    // makes its own from; otherwise by derive() from the source's line.
     void appendLine(int row, QByteArray &out) const override;
+    std::optional<ScheduleLinesInForm> scheduleLines() const override;
 
 protected:
+    // The form of a schedule's lines that this list's rule makes out of that schedule's
+    // lines in form source, if it makes one.
+    virtual std::optional<ScheduleLines::Form> formMadeFrom(ScheduleLines::Form source) const = 0;
     // Appends the line of round (1-based) made from the source's line of that round.
     virtual void derive(int round, QByteArrayView sourceLine, QByteArray &out) const = 0;
 

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "core/schedulelines.h"
+
 #include <QAbstractListModel>
 #include <QByteArray>
+
+#include <optional>
 
 // A list of text lines whose line k is produced when it is asked for, so that a list of
 // a whole schedule costs no more memory than one line.
@@ -16,6 +20,10 @@ public:
 
     // Appends the text of line row (0-based, below lineCount()) to out.
     virtual void appendLine(int row, QByteArray &out) const = 0;
+
+    // When line k of this list is line k of one schedule in one form, those lines: a list
+    // made from this one may then write its own lines straight from the schedule.
+    virtual std::optional<ScheduleLinesInForm> scheduleLines() const { return std::nullopt; }
 
     QString line(int row) const;
 

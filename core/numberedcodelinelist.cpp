@@ -6,3 +6,11 @@ void NumberedCodeLineList::derive(int round, QByteArrayView codeLine, QByteArray
 {
     RoundListing::appendNumberedCodeLine(round, codeLine, out);
 }
+
+std::optional<ScheduleLines::Form>
+NumberedCodeLineList::formMadeFrom(ScheduleLines::Form source) const
+{
+    if (source != ScheduleLines::Form::codeLine)
+        return std::nullopt;
+    return ScheduleLines::Form::numberedCodeLine;
+}

@@ -6,3 +6,10 @@ void RoundLineList::derive(int round, QByteArrayView numberedCodeLine, QByteArra
 {
     RoundListing::appendRoundLine(round, numberedCodeLine, out);
 }
+
+std::optional<ScheduleLines::Form> RoundLineList::formMadeFrom(ScheduleLines::Form source) const
+{
+    if (source != ScheduleLines::Form::numberedCodeLine)
+        return std::nullopt;
+    return ScheduleLines::Form::roundLine;
+}

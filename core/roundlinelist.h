@@ -12,4 +12,5 @@ public:
 
 protected:
     void derive(int round, QByteArrayView numberedCodeLine, QByteArray &out) const override;
+    std::optional<ScheduleLines::Form> formMadeFrom(ScheduleLines::Form source) const override;
 };

@@ -26,9 +26,45 @@ public:
     // Game g (0 = competitor 1's game) of round k (1 … rounds()).
     Game game(int round, int g) const;
 
+    // Calls visit(white, black) for every game of round k (1 … rounds()) in order, the same
+    // games as game(round, 0), game(round, 1), …, walked round the circle without working
+    // out each place afresh.
+    template <typename Visit> void forEachGame(int round, Visit &&visit) const;
+
 private:
     // The competitor on circle position j (0 … N − 2) in round k.
-    qint16 onCircle(int round, int position) const;
+    int onCircle(int round, int position) const;
 
     int m_competitors;
 };
+
+inline int Schedule::onCircle(int round, int position) const
+{
+    // For a round of the schedule and a place on the circle, position − round + 1 lies
+    // less than one circle below 0 … N − 2, so one turn brings it back.
+    const int circle = m_competitors - 1;
+    int shifted = position - round + 1;
+    if (shifted < 0)
+        shifted += circle;
+    return 2 + shifted;
+}
+
+template <typename Visit> void Schedule::forEachGame(int round, Visit &&visit) const
+{
+    Q_ASSERT(round >= 1 && round <= rounds());
+    // Competitor 1 meets the one on the last circle place, with white in odd rounds.
+    const int opponent = onCircle(round, m_competitors - 2);
+    if (round % 2 == 1)
+        visit(1, opponent);
+    else
+        visit(opponent, 1);
+    // The walk round the circle folded in half: whites go on from its first place, blacks
+    // back from its last, and each side steps over from one end of 2 … N to the other.
+    int white = onCircle(round, 0);
+    int black = onCircle(round, m_competitors - 3);
+    for (int m = 1; m < gamesPerRound(); ++m) {
+        visit(white, black);
+        white = white == m_competitors ? 2 : white + 1;
+        black = black == 2 ? m_competitors : black - 1;
+    }
+}

@@ -7,6 +7,60 @@
 #include <QSet>
 #include <QTest>
 
+#include <set>
+
+namespace {
+
+// A round's three lines as the listing rules make them one from the other: the code line
+// from the schedule's games and PadNumber, the numbered code line by cutting it into codes,
+// the round line by scanning that for blanks five apart.
+struct LiteralLines
+{
+    LiteralLines(const Schedule &schedule, int round)
+    {
+        QString codes;
+        for (int g = 0; g < schedule.gamesPerRound(); ++g) {
+            const Game game = schedule.game(round, g);
+            codes += CodeLine::PadNumber(game.white) + CodeLine::PadNumber(game.black);
+        }
+        codeLine = codes.toLatin1();
+        RoundListing::appendNumberedCodeLine(round, codeLine, numberedLine);
+        RoundListing::appendRoundLine(round, numberedLine, roundLine);
+    }
+    QByteArray codeLine;
+    QByteArray numberedLine;
+    QByteArray roundLine;
+};
+
+QByteArray lineOf(const LineList &list, int row)
+{
+    QByteArray line("kept:");
+    list.appendLine(row, line);
+    return line.sliced(5);
+}
+
+// Every listing of the schedule's round (1-based) is what the rules make; the first failure.
+QString listingsProblem(const ScheduleListings &listings, const Schedule &schedule, int round)
+{
+    const LiteralLines literal(schedule, round);
+    const std::pair<const LineList *, const QByteArray *> forms[] = {
+        {&listings.codes, &literal.codeLine},
+        {&listings.numbered, &literal.numberedLine},
+        {&listings.rounds, &literal.roundLine},
+    };
+    for (const auto &[list, expected] : forms) {
+        const QByteArray made = lineOf(*list, round - 1);
+        if (made != *expected)
+            return QStringLiteral("round %1 of %2: \"%3\" instead of \"%4\"")
+                .arg(round)
+                .arg(schedule.competitors())
+                .arg(QString::fromLatin1(made.left(80)), QString::fromLatin1(expected->left(80)));
+    }
+    return {};
+}
+
+} // namespace
+
 // The schedule and its three listings, checked against hand-worked rounds and against
 // what every round robin must be.
 class TestSchedule : public QObject
@@ -163,6 +217,91 @@ private slots:
             QVERIFY(!line.contains(QLatin1String("  ")));
             QCOMPARE(line.count(u'-'), competitors / 2);
         }
+    }
+
+    // The walk round the circle gives every round the games of the closed form, in order.
+    void gamesWalkedAsClosedForm()
+    {
+        for (int competitors = 2; competitors <= 300; competitors += 2) {
+            const Schedule schedule(competitors);
+            for (int k = 1; k <= schedule.rounds(); ++k) {
+                int g = 0;
+                bool same = true;
+                schedule.forEachGame(k, [&](int white, int black) {
+                    same = same && g < schedule.gamesPerRound() &&
+                           schedule.game(k, g) == Game{qint16(white), qint16(black)};
+                    ++g;
+                });
+                if (!same || g != schedule.gamesPerRound())
+                    QFAIL(qPrintable(QStringLiteral("round %1 of %2 walks other games")
+                                         .arg(k)
+                                         .arg(competitors)));
+            }
+        }
+    }
+
+    // The lists write their lines straight from the schedule; each must still be exactly
+    // what the listing rules make of the line before it: every round of every schedule up
+    // to 300 competitors.
+    void listsHoldTheRulesLines()
+    {
+        for (int competitors = 2; competitors <= 300; competitors += 2) {
+            const Schedule schedule(competitors);
+            const ScheduleListings listings(competitors);
+            for (int k = 1; k <= schedule.rounds(); ++k) {
+                const QString problem = listingsProblem(listings, schedule, k);
+                if (!problem.isEmpty())
+                    QFAIL(qPrintable(problem));
+            }
+        }
+    }
+
+    // The same for large schedules, at the rounds where lines change most: the ends, the
+    // middle, and where the round number gains a digit.
+    void largeListsHoldTheRulesLines_data()
+    {
+        QTest::addColumn<int>("competitors");
+        for (int n : {998, 1000, 1002, 2048, 4000, 6548, 6550, 9998})
+            QTest::addRow("%d", n) << n;
+    }
+    void largeListsHoldTheRulesLines()
+    {
+        QFETCH(int, competitors);
+        const Schedule schedule(competitors);
+        const ScheduleListings listings(competitors);
+        std::set<int> rounds = {1, 2, 3, competitors / 2, competitors - 2, competitors - 1};
+        for (int digitStep : {9, 10, 99, 100, 999, 1000, 9999})
+            if (digitStep < competitors)
+                rounds.insert(digitStep);
+        for (const int k : rounds) {
+            const QString problem = listingsProblem(listings, schedule, k);
+            if (!problem.isEmpty())
+                QFAIL(qPrintable(problem));
+        }
+    }
+
+    // A list made from lines that are not the schedule's lines of the form before its own
+    // reads them by its rule, whatever they hold.
+    void listsReadOtherLinesByTheirRule()
+    {
+        ScheduleListings listings(6);
+        // Round lines straight from code lines: no blanks, so no numbers.
+        RoundLineList fromCodes;
+        fromCodes.fillFrom(&listings.codes);
+        QCOMPARE(fromCodes.line(0), QStringLiteral("Round (1) "));
+        // Numbered code lines from numbered code lines: every five characters cut by four.
+        NumberedCodeLineList fromNumbered;
+        fromNumbered.fillFrom(&listings.numbered);
+        QCOMPARE(fromNumbered.line(0),
+                 QStringLiteral("Round#1 Roun d#1  0001  000 6 00 02 0 005  0003  000 4  "));
+        // Round lines of round lines: the round line's own numbers are not five apart.
+        RoundLineList fromRounds;
+        fromRounds.fillFrom(&listings.rounds);
+        QCOMPARE(fromRounds.line(0), QStringLiteral("Round (1) "));
+        // A refill with another schedule is followed on the fast path as well.
+        listings.codes.fill(4);
+        QCOMPARE(listings.rounds.line(1), QStringLiteral("Round (2) 3-1 4-2 "));
+        QCOMPARE(fromCodes.lineCount(), 3);
     }
 
     // The largest schedule the window takes: its last line, long round numbers and all.
