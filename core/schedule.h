@@ -60,11 +60,14 @@ template <typename Visit> void Schedule::forEachGame(int round, Visit &&visit) c
         visit(opponent, 1);
     // The walk round the circle folded in half: whites go on from its first place, blacks
     // back from its last, and each side steps over from one end of 2 … N to the other.
+    // Held in locals, so that what visit writes is not thought to change them.
+    const int last = m_competitors;
+    const int games = gamesPerRound();
     int white = onCircle(round, 0);
-    int black = onCircle(round, m_competitors - 3);
-    for (int m = 1; m < gamesPerRound(); ++m) {
+    int black = onCircle(round, last - 3);
+    for (int m = 1; m < games; ++m) {
         visit(white, black);
-        white = white == m_competitors ? 2 : white + 1;
-        black = black == 2 ? m_competitors : black - 1;
+        white = white == last ? 2 : white + 1;
+        black = black == 2 ? last : black - 1;
     }
 }

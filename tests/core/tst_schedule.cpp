@@ -280,6 +280,30 @@ private slots:
         }
     }
 
+    // The chained lists know their lines are the schedule's, so the views, the text file and
+    // the save all get them straight from it; emptying any link ends that.
+    void chainedListsWriteFromTheSchedule()
+    {
+        ScheduleListings listings(10);
+        const auto codes = listings.codes.scheduleLines();
+        const auto numbered = listings.numbered.scheduleLines();
+        const auto rounds = listings.rounds.scheduleLines();
+        QVERIFY(codes && numbered && rounds);
+        QCOMPARE(codes->form, ScheduleLines::Form::codeLine);
+        QCOMPARE(numbered->form, ScheduleLines::Form::numberedCodeLine);
+        QCOMPARE(rounds->form, ScheduleLines::Form::roundLine);
+        QCOMPARE(rounds->lines, codes->lines);
+        QCOMPARE(&rounds->lines->schedule(), &codes->lines->schedule());
+        QCOMPARE(rounds->lines->schedule().competitors(), 10);
+        listings.codes.clear();
+        QVERIFY(!listings.rounds.scheduleLines());
+        listings.codes.fill(6);
+        QVERIFY(listings.rounds.scheduleLines());
+        listings.numbered.clear();
+        QVERIFY(!listings.rounds.scheduleLines());
+        QCOMPARE(listings.rounds.lineCount(), 0);
+    }
+
     // A list made from lines that are not the schedule's lines of the form before its own
     // reads them by its rule, whatever they hold.
     void listsReadOtherLinesByTheirRule()
@@ -298,6 +322,8 @@ private slots:
         RoundLineList fromRounds;
         fromRounds.fillFrom(&listings.rounds);
         QCOMPARE(fromRounds.line(0), QStringLiteral("Round (1) "));
+        QVERIFY(!fromCodes.scheduleLines() && !fromNumbered.scheduleLines() &&
+                !fromRounds.scheduleLines());
         // A refill with another schedule is followed on the fast path as well.
         listings.codes.fill(4);
         QCOMPARE(listings.rounds.line(1), QStringLiteral("Round (2) 3-1 4-2 "));
