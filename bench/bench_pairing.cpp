@@ -1,7 +1,8 @@
 // The pairing run at the top of its domain and for 1000 competitors: "Create Pairings" up
-// to the first screenful of both round-line lists, with its extra memory; and every round
-// line formatted through the lists, beside a tight formatting loop as the floor in the same
-// run (with a fast digit writer, and with the standard library's), and the ratios.
+// to the first screenful of both round-line lists, with its extra memory, and on the screen
+// up to the new lines painted; and every code line, numbered code line and round line made
+// through the lists, each beside its floor in the same run, a table loop (the text of every
+// competitor prepared once per schedule, copied per game), and the ratios.
 
 #include "core/codelinelist.h"
 #include "core/messages.h"
@@ -16,19 +17,24 @@
 #include "windows/drawwindowaccess.h"
 #include "windows/roundrobin.h"
 
+#include <QAbstractItemDelegate>
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QListView>
+#include <QPointer>
 #include <QPushButton>
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -96,21 +102,71 @@ bool runOnce(RoundRobin &window, BenchDrawWindow &drawWindow, const QString &cou
            drawWindow.combinations().rowCount() == rounds;
 }
 
-// One press within the probe's stretch, timed as the iteration up to the list painted in
-// view where there is one; the benchmark fails when the run did not fill both lists.
+// Stands in front of a list's own delegate, passing everything on, and counts the rows it
+// paints: a painted run waits until the list has laid out its new lines and painted them.
+class PaintCounter final : public QAbstractItemDelegate
+{
+public:
+    explicit PaintCounter(QAbstractItemView &view)
+        : QAbstractItemDelegate(&view), m_inner(view.itemDelegate())
+    {
+        connect(m_inner, &QAbstractItemDelegate::sizeHintChanged, this,
+                &QAbstractItemDelegate::sizeHintChanged);
+        view.setItemDelegate(this);
+    }
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override
+    {
+        ++m_rowsPainted;
+        m_inner->paint(painter, option, index);
+    }
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        return m_inner->sizeHint(option, index);
+    }
+
+    int rowsPainted() const { return m_rowsPainted; }
+
+private:
+    QPointer<QAbstractItemDelegate> m_inner;
+    mutable int m_rowsPainted = 0;
+};
+
+// The longest a painted run waits for its rows on the screen before it counts as failed.
+constexpr auto paintPatience = std::chrono::seconds(20);
+
+// Lets the program handle its events until painter has painted rows beyond rowsBefore, so the
+// view has laid out the new lines and a paint of them has ended; false when none came in time.
+bool waitForPaintedRows(const PaintCounter &painter, int rowsBefore)
+{
+    const auto deadline = std::chrono::steady_clock::now() + paintPatience;
+    while (painter.rowsPainted() == rowsBefore) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    }
+    return true;
+}
+
+// One press within the probe's stretch, timed as the iteration up to the list's new lines
+// painted where a paint counter watches one; the benchmark fails when the run did not fill
+// both lists or the lines were never painted.
 void timedRun(benchmark::State &state, IterationTimer &timer, MemoryProbe &probe,
               RoundRobin &window, BenchDrawWindow &drawWindow, const QString &count,
-              QListView *view = nullptr)
+              const PaintCounter *painter = nullptr)
 {
+    const int rowsBefore = painter ? painter->rowsPainted() : 0;
     probe.start();
     timer.start();
     const bool done = runOnce(window, drawWindow, count);
-    if (view)
-        benchmark::DoNotOptimize(view->viewport()->grab());
+    const bool painted = !painter || waitForPaintedRows(*painter, rowsBefore);
     timer.stop();
     probe.stop();
     if (!done)
         state.SkipWithError("the run did not fill both lists");
+    else if (!painted)
+        state.SkipWithError("the list never painted its new lines");
 }
 
 void reportRun(benchmark::State &state, const MemoryProbe &probe, const BenchMessages &messages)
@@ -151,155 +207,213 @@ void laterRun(benchmark::State &state)
     reportRun(state, probe, messages);
 }
 
-// A later run with the pairing window on the screen, up to its list painted.
+// A later run with the pairing window on the screen, up to its list's new lines laid out and
+// painted.
 void paintedRun(benchmark::State &state)
 {
     const QString count = QString::number(state.range(0));
     BenchMessages messages;
     BenchDrawWindow drawWindow;
     RoundRobin window(messages, drawWindow);
-    window.show();
-    QCoreApplication::processEvents();
-    runOnce(window, drawWindow, count);
     auto *view = window.findChild<QListView *>(QStringLiteral("List1"));
     if (!view) {
         state.SkipWithError("the pairing window has no list view");
         return;
     }
+    const PaintCounter painter(*view);
+    window.show();
+    runOnce(window, drawWindow, count);
+    if (!waitForPaintedRows(painter, 0)) {
+        state.SkipWithError("the list never painted its lines");
+        return;
+    }
     MemoryProbe probe;
     IterationTimer timer(state);
     for (auto _ : state)
-        timedRun(state, timer, probe, window, drawWindow, count, view);
+        timedRun(state, timer, probe, window, drawWindow, count, &painter);
     reportRun(state, probe, messages);
 }
 
-// The bytes of one iteration's round lines as the benchmark's throughput, and its timing kept
-// for the ratios.
-void reportFormatting(benchmark::State &state, const char *name, const IterationTimer &timer,
+// The three forms of line of a schedule, each made by the lists and by its floor.
+enum class Form { codeLines, numberedCodeLines, roundLines };
+
+const char *formName(Form form)
+{
+    switch (form) {
+    case Form::codeLines:
+        return "code lines";
+    case Form::numberedCodeLines:
+        return "numbered code lines";
+    case Form::roundLines:
+        return "round lines";
+    }
+    return "";
+}
+
+std::string formKey(const char *benchmark, Form form, int competitors)
+{
+    return timingKey((std::string(benchmark) + ' ' + formName(form)).c_str(), competitors);
+}
+
+const LineList &listOf(const ScheduleListings &listings, Form form)
+{
+    switch (form) {
+    case Form::codeLines:
+        return listings.codes;
+    case Form::numberedCodeLines:
+        return listings.numbered;
+    case Form::roundLines:
+        break;
+    }
+    return listings.rounds;
+}
+
+// The bytes of one iteration's lines as the benchmark's throughput, and its timing kept for
+// the ratios.
+void reportFormatting(benchmark::State &state, const std::string &key, const IterationTimer &timer,
                       double bytes)
 {
     state.SetBytesProcessed(int64_t(bytes) * int64_t(state.iterations()));
     state.counters["lineBytes"] = bytes;
-    g_ratios.keep(timingKey(name, int(state.range(0))), state, timer.totalSeconds(), bytes);
+    g_ratios.keep(key, state, timer.totalSeconds(), bytes);
 }
 
-// Every round line through the lists' own code, one reused buffer.
-void listFormatting(benchmark::State &state)
+// Every line of one form through the lists' own code, as the views, the text file and the
+// save ask for them: one reused buffer.
+template <Form form> void listFormatting(benchmark::State &state)
 {
     const ScheduleListings listings(int(state.range(0)));
+    const LineList &list = listOf(listings, form);
     QByteArray line;
     double bytes = 0;
     IterationTimer timer(state);
     for (auto _ : state) {
         bytes = 0;
         timer.start();
-        for (int row = 0; row < listings.rounds.lineCount(); ++row) {
+        for (int row = 0; row < list.lineCount(); ++row) {
             line.resize(0);
-            listings.rounds.appendLine(row, line);
+            list.appendLine(row, line);
             benchmark::DoNotOptimize(line.constData());
             bytes += double(line.size());
         }
         timer.stop();
     }
-    reportFormatting(state, "listFormatting", timer, bytes);
+    reportFormatting(state, formKey("lists", form, int(state.range(0))), timer, bytes);
 }
 
-// Decimal text of n (below 10000) without leading zeros, two digits at a time; the end.
-char *pairedDigits(char *out, unsigned n)
-{
-    static constexpr char pairs[] = "00010203040506070809101112131415161718192021222324"
-                                    "25262728293031323334353637383940414243444546474849"
-                                    "50515253545556575859606162636465666768697071727374"
-                                    "75767778798081828384858687888990919293949596979899";
-    if (n < 10) {
-        *out = char('0' + n);
-        return out + 1;
-    }
-    if (n < 100) {
-        std::memcpy(out, pairs + 2 * n, 2);
-        return out + 2;
-    }
-    if (n < 1000) {
-        *out = char('0' + n / 100);
-        std::memcpy(out + 1, pairs + 2 * (n % 100), 2);
-        return out + 3;
-    }
-    std::memcpy(out, pairs + 2 * (n / 100), 2);
-    std::memcpy(out + 2, pairs + 2 * (n % 100), 2);
-    return out + 4;
-}
-
-// The same through the standard library's conversion.
-char *libraryDigits(char *out, unsigned n)
-{
-    return std::to_chars(out, out + 4, n).ptr;
-}
-
-// The floor: round lines written straight from the closed form of the schedule into one
-// reused buffer, with the decimal writer digits.
-template <char *(*digits)(char *, unsigned)> class TightRoundLine
+// The floor of each form: the tightest plain loop for the same bytes. The text of every
+// competitor in the form (its code and a blank, or its number and the "-" or blank after it)
+// is prepared once per schedule in eight-byte slots, its length in the last byte; each game
+// copies the two slots whole and moves on by their lengths, fixed where the form's are. The games
+// come from the closed form of the circle method, whites stepping on and blacks back round the
+// circle.
+template <Form form> class TableLines
 {
 public:
-    explicit TightRoundLine(int competitors)
-        : m_competitors(competitors), m_buffer(std::size_t(13 + 10 * (competitors / 2)))
+    explicit TableLines(int competitors)
+        : m_competitors(competitors), m_whites(std::size_t(competitors) + 1),
+          m_blacks(std::size_t(competitors) + 1), m_buffer(std::size_t(32 + 5 * competitors))
     {
+        for (int n = 1; n <= competitors; ++n) {
+            Slot &white = m_whites[std::size_t(n)];
+            Slot &black = m_blacks[std::size_t(n)];
+            int length = 0;
+            if constexpr (form == Form::roundLines) {
+                length = int(std::to_chars(white.data(), white.data() + 4, n).ptr - white.data());
+                std::memcpy(black.data(), white.data(), std::size_t(length));
+                white[std::size_t(length)] = '-';
+                black[std::size_t(length)] = ' ';
+                ++length;
+            } else {
+                for (int i = 3, rest = n; i >= 0; --i, rest /= 10)
+                    white[std::size_t(i)] = char('0' + rest % 10);
+                white[4] = ' ';
+                black = white;
+                length = form == Form::codeLines ? 4 : 5;
+            }
+            white[7] = black[7] = char(length);
+        }
     }
 
-    // Writes the round line of round (1-based) into the buffer; its length.
+    // Writes the line of round (1-based) into the buffer; its length.
     std::size_t write(int round)
     {
         char *out = m_buffer.data();
-        std::memcpy(out, "Round (", 7);
-        out = digits(out + 7, unsigned(round));
-        *out++ = ')';
-        *out++ = ' ';
-        // Circle place j holds 2 + (j + shift) mod (N − 1) in this round.
-        const int circle = m_competitors - 1;
-        const int shift = (circle - (round - 1) % circle) % circle;
-        const int lastPlace = (m_competitors - 2 + shift) % circle;
-        out = round % 2 == 1 ? game(out, 1, unsigned(2 + lastPlace))
-                             : game(out, unsigned(2 + lastPlace), 1);
-        int white = shift;
-        int black = (m_competitors - 3 + shift) % circle;
-        for (int m = 0; m < m_competitors / 2 - 1; ++m) {
-            out = game(out, unsigned(2 + white), unsigned(2 + black));
-            if (++white == circle)
-                white = 0;
-            if (--black < 0)
-                black = circle - 1;
+        if constexpr (form == Form::numberedCodeLines) {
+            std::memcpy(out, "Round#", 6);
+            out = std::to_chars(out + 6, out + 17, round).ptr;
+            *out++ = ' ';
+        } else if constexpr (form == Form::roundLines) {
+            std::memcpy(out, "Round (", 7);
+            out = std::to_chars(out + 7, out + 18, round).ptr;
+            *out++ = ')';
+            *out++ = ' ';
+        }
+        const int n = m_competitors;
+        const int circle = n - 1;
+        // Circle place j holds 2 + (j − round + 1) mod (N − 1) in this round.
+        const auto onCircle = [&](int place) { return 2 + (place - round + 1 + circle) % circle; };
+        const int opponent = onCircle(n - 2);
+        out = round % 2 == 1 ? game(out, 1, opponent) : game(out, opponent, 1);
+        int white = onCircle(0);
+        int black = onCircle(n - 3);
+        for (int m = 1; m < n / 2; ++m) {
+            out = game(out, white, black);
+            white = white == n ? 2 : white + 1;
+            black = black == 2 ? n : black - 1;
         }
         return std::size_t(out - m_buffer.data());
     }
     const char *data() const { return m_buffer.data(); }
 
 private:
-    static char *game(char *out, unsigned white, unsigned black)
+    using Slot = std::array<char, 8>;
+
+    // The characters a competitor's slot adds: the form's fixed length, or the one kept.
+    static int advance(const Slot &slot)
     {
-        out = digits(out, white);
-        *out++ = '-';
-        out = digits(out, black);
-        *out++ = ' ';
-        return out;
+        if constexpr (form == Form::codeLines)
+            return 4;
+        else if constexpr (form == Form::numberedCodeLines)
+            return 5;
+        else
+            return slot[7];
+    }
+
+    char *game(char *out, int white, int black) const
+    {
+        const Slot &w = m_whites[std::size_t(white)];
+        std::memcpy(out, w.data(), w.size());
+        out += advance(w);
+        // Only round lines write black otherwise than white.
+        const Slot &b =
+            form == Form::roundLines ? m_blacks[std::size_t(black)] : m_whites[std::size_t(black)];
+        std::memcpy(out, b.data(), b.size());
+        return out + advance(b);
     }
 
     int m_competitors;
+    std::vector<Slot> m_whites;
+    std::vector<Slot> m_blacks;
     std::vector<char> m_buffer;
 };
 
-template <char *(*digits)(char *, unsigned)>
-void tightFormatting(benchmark::State &state, const char *name)
+template <Form form> void tableFormatting(benchmark::State &state)
 {
     const int competitors = int(state.range(0));
-    TightRoundLine<digits> line(competitors);
+    TableLines<form> lines(competitors);
     {
         // The floor must write the very lines the lists hold.
         const ScheduleListings listings(competitors);
+        const LineList &list = listOf(listings, form);
         QByteArray expected;
-        for (const int row : {0, 1, 2, competitors / 2, competitors - 2}) {
+        for (const int row : {0, 1, 2, 9, 99, 999, competitors / 2, competitors - 2}) {
+            if (row >= list.lineCount())
+                continue;
             expected.resize(0);
-            listings.rounds.appendLine(row, expected);
-            if (QByteArrayView(line.data(), qsizetype(line.write(row + 1))) != expected) {
-                state.SkipWithError("the tight loop writes other lines than the lists");
+            list.appendLine(row, expected);
+            if (QByteArrayView(lines.data(), qsizetype(lines.write(row + 1))) != expected) {
+                state.SkipWithError("the table loop writes other lines than the lists");
                 return;
             }
         }
@@ -310,36 +424,24 @@ void tightFormatting(benchmark::State &state, const char *name)
         bytes = 0;
         timer.start();
         for (int round = 1; round < competitors; ++round) {
-            const std::size_t length = line.write(round);
-            benchmark::DoNotOptimize(line.data());
+            const std::size_t length = lines.write(round);
+            benchmark::DoNotOptimize(lines.data());
             bytes += double(length);
         }
         timer.stop();
     }
-    reportFormatting(state, name, timer, bytes);
+    reportFormatting(state, formKey("table", form, competitors), timer, bytes);
 }
 
-void tightFormatting(benchmark::State &state)
+void printRatio(int competitors, Form form)
 {
-    tightFormatting<pairedDigits>(state, "tightFormatting");
-}
-
-// A second floor: the tight loop with the standard library's integer-to-text.
-void tightFormattingToChars(benchmark::State &state)
-{
-    tightFormatting<libraryDigits>(state, "tightFormattingToChars");
-}
-
-void printRatio(int competitors, const char *floorName)
-{
-    const auto ours = g_ratios.timing(timingKey("listFormatting", competitors));
-    const auto floor = g_ratios.timing(timingKey(floorName, competitors));
+    const auto ours = g_ratios.timing(formKey("lists", form, competitors));
+    const auto floor = g_ratios.timing(formKey("table", form, competitors));
     if (!ours || !floor || ours->seconds <= 0 || floor->seconds <= 0)
         return;
-    const double ourRate = ours->bytes / ours->seconds / 1e9;
-    const double floorRate = floor->bytes / floor->seconds / 1e9;
-    std::printf("round lines of %d (%.1f MB): lists %.2f GB/s, %s %.2f GB/s, ratio %.2f\n",
-                competitors, ours->bytes / 1e6, ourRate, floorName, floorRate, floorRate / ourRate);
+    std::printf("%s of %d (%.1f MB): lists %.2f ms, table floor %.2f ms, ratio %.2f\n",
+                formName(form), competitors, ours->bytes / 1e6, ours->seconds * 1e3,
+                floor->seconds * 1e3, ours->seconds / floor->seconds);
 }
 
 } // namespace
@@ -349,20 +451,28 @@ void printRatio(int competitors, const char *floorName)
 BENCHMARK(firstRun)->Arg(6550)->Arg(1000)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(laterRun)->Arg(6550)->Arg(1000)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(paintedRun)->Arg(6550)->Arg(1000)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(listFormatting)->Arg(6550)->Arg(1000)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(tightFormatting)->Arg(6550)->Arg(1000)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(tightFormattingToChars)
-    ->Arg(6550)
-    ->Arg(1000)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+// Each form by the lists and by its floor side by side, so both see the same machine.
+template <Form form> void registerFormatting()
+{
+    const std::string name = formName(form);
+    const std::pair<const char *, void (*)(benchmark::State &)> runs[] = {
+        {"lists ", &listFormatting<form>}, {"table floor ", &tableFormatting<form>}};
+    for (const auto &[kind, run] : runs)
+        benchmark::RegisterBenchmark((kind + name).c_str(), run)
+            ->Arg(6550)
+            ->Arg(1000)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
+}
 
 int main(int argc, char **argv)
 {
+    registerFormatting<Form::codeLines>();
+    registerFormatting<Form::numberedCodeLines>();
+    registerFormatting<Form::roundLines>();
     return runBenchmarks(argc, argv, BenchApplication::widgets, [] {
-        for (const int competitors : {6550, 1000}) {
-            printRatio(competitors, "tightFormatting");
-            printRatio(competitors, "tightFormattingToChars");
-        }
+        for (const int competitors : {6550, 1000})
+            for (const Form form : {Form::codeLines, Form::numberedCodeLines, Form::roundLines})
+                printRatio(competitors, form);
     });
 }
