@@ -223,12 +223,9 @@ void BergerZreb::buildGridFrame()
                              QAbstractItemView::AnyKeyPressed);
     DBGrid1->setFrameShape(QFrame::StyledPanel);
     DBGrid1->setFrameShadow(QFrame::Sunken);
-    DBGrid1->verticalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     DBGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     DBGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     DBGrid1->setWordWrap(false);
-    // The record selectors: a narrow column before the cells.
-    DBGrid1->verticalHeader()->setMinimumWidth(Twips::toPixels(240));
 
     Frame2 = boxFrame("Frame2", {120, 5520, 4935, 735}, Frame4);
     cmdDelete_all = button("cmdDelete_all", tr("Delete All"), tr("Delete all stored systems"),

@@ -6,6 +6,7 @@
 #include "storelook.h"
 #include "windows/bergerzreb.h"
 #include "windows/datacontrol.h"
+#include "windows/drawgrid.h"
 #include "windows/roundrobin.h"
 
 #include <QAbstractButton>
@@ -82,6 +83,8 @@ private slots:
             QCOMPARE(model->headerData(column, Qt::Horizontal).toString(), captions[column]);
             QCOMPARE(grid->columnWidth(column), 67); // 1000 twips
         }
+        // Rows of 250 twips: 17 pixels at the loaded size.
+        QCOMPARE(window().findChild<DrawGrid *>("DBGrid1")->rowHeightPixels(), 17);
         QCOMPARE(window().size(), QSize(928, 532));
         QCOMPARE(box("txtBrisiSystem")->text(), QStringLiteral("4"));
     }
@@ -114,6 +117,10 @@ private slots:
         QCOMPARE(gridRows().size(), 6);
         QCOMPARE(window().dataControl().currentRow(), 5);
         QVERIFY(m_messages.informed.isEmpty());
+        const auto *grid = window().findChild<QTableView *>("DBGrid1");
+        const QRect first = grid->visualRect(grid->model()->index(0, 0));
+        const QRect second = grid->visualRect(grid->model()->index(1, 0));
+        QCOMPARE(second.top() - first.top(), 17);
 
         save("4");
         QCOMPARE(m_messages.informed, QStringList{"This system is already entered !"});
@@ -498,6 +505,9 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(frame5->geometry(), QRect(frame5Loaded.topLeft() * 2, frame5Loaded.size() * 2));
         QCOMPARE(window().findChild<QWidget *>("cmdKoloVnosPlus")->font().pointSizeF(), 24.0);
+        // The grid's rows grow with it: 500 twips at twice the size.
+        const auto *grid = window().findChild<DrawGrid *>("DBGrid1");
+        QCOMPARE(grid->rowHeightPixels(), 33);
 
         for (int i = 0; i < 25; ++i) {
             window().resize(loadedSize.width() * (3 + i % 5) / 4,
@@ -510,6 +520,7 @@ private slots:
             QCOMPARE(controls[i]->geometry(), loaded[i]);
             QCOMPARE(controls[i]->font().pointSizeF(), loadedFonts[i]);
         }
+        QCOMPARE(grid->rowHeightPixels(), 17);
     }
 
     void exitEndsTheProgram()

@@ -1,0 +1,225 @@
+#include "windows/drawgrid.h"
+
+#include <QAbstractTableModel>
+#include <QAccessible>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QSet>
+#include <QTest>
+
+namespace {
+
+// Every row of the whole domain of stored games, made up on demand: a cell's text names its
+// row and column. It notes which rows the grid asked for.
+class ManyRows final : public QAbstractTableModel
+{
+public:
+    explicit ManyRows(int rows) : m_rows(rows) {}
+
+    int rowCount(const QModelIndex &parent = {}) const override
+    {
+        return parent.isValid() ? 0 : m_rows;
+    }
+    int columnCount(const QModelIndex &parent = {}) const override
+    {
+        return parent.isValid() ? 0 : 4;
+    }
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (role != Qt::DisplayRole)
+            return {};
+        asked.insert(index.row());
+        return QStringLiteral("%1/%2").arg(index.row()).arg(index.column());
+    }
+    Qt::ItemFlags flags(const QModelIndex &) const override
+    {
+        return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    }
+
+    mutable QSet<int> asked;
+
+private:
+    int m_rows;
+};
+
+constexpr int wholeDomain = 166'000'000;
+
+// The grid as the draw window sets it up, shown over rows.
+struct ShownGrid
+{
+    explicit ShownGrid(int rowCount) : rows(rowCount)
+    {
+        grid.setModel(&rows);
+        grid.setSelectionMode(QAbstractItemView::SingleSelection);
+        grid.setSelectionBehavior(QAbstractItemView::SelectRows);
+        grid.setRowHeightTwips(250);
+        for (int column = 0; column < 4; ++column)
+            grid.setColumnWidthTwips(column, 1000);
+        grid.resize(329, 321);
+        grid.show();
+        QCoreApplication::processEvents();
+    }
+
+    QRect cells() const { return grid.viewport()->rect(); }
+    bool inSight(int row) const { return cells().contains(grid.visualRect(rows.index(row, 0))); }
+
+    ManyRows rows;
+    DrawGrid grid;
+};
+
+} // namespace
+
+// The grid of stored rows: rows found, painted and reached by arithmetic, whatever their
+// number, with the keyboard and screen readers as in any table.
+class TestDrawGrid : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void rowsAreTheirTwipsAtEveryScale_data()
+    {
+        QTest::addColumn<double>("factor");
+        QTest::addColumn<int>("rowHeight");
+        QTest::addColumn<int>("selectorWidth");
+        QTest::newRow("loaded size") << 1.0 << 17 << 16;
+        QTest::newRow("twice the size") << 2.0 << 33 << 32;
+        QTest::newRow("three quarters") << 0.75 << 13 << 12;
+    }
+    void rowsAreTheirTwipsAtEveryScale()
+    {
+        QFETCH(double, factor);
+        QFETCH(int, rowHeight);
+        QFETCH(int, selectorWidth);
+        ShownGrid shown(50);
+        QFont scaled = shown.grid.font();
+        scaled.setPointSizeF(DrawGrid::cellPoints * factor);
+        shown.grid.setFont(scaled);
+        QCOMPARE(shown.grid.rowHeightPixels(), rowHeight);
+        QCOMPARE(shown.grid.recordSelectorWidth(), selectorWidth);
+        for (int row : {0, 1, 5}) {
+            const QRect cell = shown.grid.visualRect(shown.rows.index(row, 1));
+            QCOMPARE(cell.top(), row * rowHeight);
+            QCOMPARE(cell.height() + 1, rowHeight); // the grid line below belongs to the row
+        }
+        QCOMPARE(shown.grid.viewport()->geometry().left(), selectorWidth + shown.grid.frameWidth());
+    }
+
+    // However many rows: none is kept by a row header, the last is reached and painted, and
+    // only the rows in sight are read.
+    void theWholeDomainCostsWhatIsInSight()
+    {
+        ShownGrid shown(wholeDomain);
+        QCOMPARE(shown.grid.verticalHeader()->count(), 0);
+        QVERIFY(shown.grid.verticalHeader()->isHidden());
+
+        const QModelIndex last = shown.rows.index(wholeDomain - 1, 3);
+        shown.rows.asked.clear();
+        shown.grid.setCurrentIndex(last);
+        QVERIFY(shown.inSight(last.row()));
+        QCOMPARE(shown.grid.indexAt(shown.grid.visualRect(last).center()), last);
+        shown.grid.grab();
+        QVERIFY(shown.rows.asked.contains(last.row()));
+        const int inSight = shown.grid.wholeRowsInSight();
+        for (int row : std::as_const(shown.rows.asked))
+            QVERIFY2(row >= wholeDomain - inSight - 1, qPrintable(QString::number(row)));
+
+        const int middle = wholeDomain / 2;
+        shown.grid.verticalScrollBar()->setValue(middle);
+        QCOMPARE(shown.grid.firstVisibleRow(), middle);
+        QCOMPARE(shown.grid.indexAt(QPoint(1, 1)), shown.rows.index(middle, 0));
+        QVERIFY(!shown.inSight(last.row()));
+        QVERIFY(!shown.inSight(middle - 1));
+        shown.rows.asked.clear();
+        shown.grid.grab();
+        QVERIFY(shown.rows.asked.contains(middle));
+        QVERIFY(shown.rows.asked.size() <= inSight + 1);
+    }
+
+    void keysMoveTheCurrentRow_data()
+    {
+        QTest::addColumn<int>("startRow");
+        QTest::addColumn<int>("startColumn");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("column");
+        const int none = Qt::NoModifier;
+        const int control = Qt::ControlModifier;
+        const int last = wholeDomain - 1;
+        QTest::newRow("down") << 0 << 0 << int(Qt::Key_Down) << none << 1 << 0;
+        QTest::newRow("up at the first row") << 0 << 2 << int(Qt::Key_Up) << none << 0 << 2;
+        QTest::newRow("down at the last row")
+            << last << 1 << int(Qt::Key_Down) << none << last << 1;
+        QTest::newRow("page down") << 10 << 0 << int(Qt::Key_PageDown) << none << -1 << 0;
+        QTest::newRow("page up near the top") << 3 << 0 << int(Qt::Key_PageUp) << none << 0 << 0;
+        QTest::newRow("control end") << 5 << 1 << int(Qt::Key_End) << control << last << 3;
+        QTest::newRow("control home") << last << 2 << int(Qt::Key_Home) << control << 0 << 0;
+        QTest::newRow("end") << 7 << 0 << int(Qt::Key_End) << none << 7 << 3;
+        QTest::newRow("right") << 7 << 0 << int(Qt::Key_Right) << none << 7 << 1;
+        QTest::newRow("tab at the end of a row") << 7 << 3 << int(Qt::Key_Tab) << none << 8 << 0;
+    }
+    void keysMoveTheCurrentRow()
+    {
+        QFETCH(int, startRow);
+        QFETCH(int, startColumn);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(int, row);
+        QFETCH(int, column);
+        ShownGrid shown(wholeDomain);
+        if (row < 0) // a page further
+            row = startRow + shown.grid.wholeRowsInSight();
+        shown.grid.setFocus();
+        shown.grid.setCurrentIndex(shown.rows.index(startRow, startColumn));
+        QTest::keyClick(&shown.grid, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(shown.grid.currentIndex(), shown.rows.index(row, column));
+        QVERIFY(shown.inSight(row));
+        QVERIFY(shown.grid.selectionModel()->isRowSelected(row, {}));
+    }
+
+    void clicksPickTheirCell()
+    {
+        ShownGrid shown(1000);
+        shown.grid.verticalScrollBar()->setValue(500);
+        const QModelIndex target = shown.rows.index(503, 2);
+        QTest::mouseClick(shown.grid.viewport(), Qt::LeftButton, {},
+                          shown.grid.visualRect(target).center());
+        QCOMPARE(shown.grid.currentIndex(), target);
+
+        QWidget *strip = nullptr;
+        for (QWidget *child :
+             shown.grid.findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+            if (child->accessibleName() == QLatin1String("Record selectors"))
+                strip = child;
+        QVERIFY(strip);
+        QCOMPARE(strip->width(), shown.grid.recordSelectorWidth());
+        QTest::mouseClick(strip, Qt::LeftButton, {},
+                          QPoint(strip->width() / 2, shown.grid.rowHeightPixels() * 7 + 3));
+        QCOMPARE(shown.grid.currentIndex(), shown.rows.index(507, 2));
+        QVERIFY(shown.grid.selectionModel()->isRowSelected(507, {}));
+    }
+
+    // A screen reader reads the grid as a table: its size and every cell.
+    void screenReadersReadTheTable()
+    {
+        ShownGrid shown(wholeDomain);
+        QAccessibleInterface *table = QAccessible::queryAccessibleInterface(&shown.grid);
+        QVERIFY(table);
+        QCOMPARE(table->role(), QAccessible::Table);
+        QAccessibleTableInterface *cells = table->tableInterface();
+        QVERIFY(cells);
+        QCOMPARE(cells->rowCount(), wholeDomain);
+        QCOMPARE(cells->columnCount(), 4);
+        for (const auto &[row, column] : {std::pair{0, 0}, {12, 3}, {wholeDomain - 1, 2}}) {
+            QAccessibleInterface *cell = cells->cellAt(row, column);
+            QVERIFY(cell);
+            QCOMPARE(cell->text(QAccessible::Name), QStringLiteral("%1/%2").arg(row).arg(column));
+        }
+        shown.grid.setCurrentIndex(shown.rows.index(12, 1));
+        QVERIFY(cells->isRowSelected(12));
+        QVERIFY(!cells->cellAt(12, 1)->rect().isEmpty());
+    }
+};
+
+QTEST_MAIN(TestDrawGrid)
+#include "tst_drawgrid.moc"
