@@ -1,7 +1,11 @@
-// The grid over about a million stored rows: the first painted page, "show all" again, the
-// last row and a row in the middle, each beside the bare SQLite statements that are their
-// floor, and the memory the grid takes whatever the number of rows.
+// The draw window's grid over about 1, 5.85 and 20 million stored rows, driven through the
+// window as a user drives it, offscreen: the first opening of the window, "show all", the
+// first, last and middle row and a scroll through every part of the table, each until the
+// grid has painted its rows; beside the bare SQLite statements that are their floor, and
+// the memory the window takes, in the same run. No timed step is served from rows an untimed
+// step has read: before each one the grid is sent to other parts of the table.
 
+#include "app/program.h"
 #include "core/messages.h"
 #include "iterationtimer.h"
 #include "memoryprobe.h"
@@ -9,21 +13,32 @@
 #include "runbenchmarks.h"
 #include "scratchfolder.h"
 #include "sqlitecheck.h"
-#include "store/recordsource.h"
 #include "store/storefile.h"
+#include "windows/bergerzreb.h"
+#include "windows/clearonclicklineedit.h"
 #include "windows/datacontrol.h"
-#include "windows/zrebgridmodel.h"
+#include "windows/drawgrid.h"
+#include "windows/roundrobin.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
-#include <QHeaderView>
-#include <QTableView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -42,18 +57,53 @@ public:
     int told = 0;
 };
 
-// A store with rows of the right shape for every even system from 4 to lastSystem and,
-// when asked, system 998: rounds 1 … N − 1 of N / 2 games each.
-QString filledStore(const QString &name, int lastSystem, bool withLargest)
+// The stores measured: every even system from 4 to lastSystem, and system 998.
+struct StoreSize
 {
-    const QString path = scratchFolder().filePath(name);
-    if (!StoreFile::prepare(path).ready)
-        qFatal("the store file %s could not be prepared", qPrintable(path));
+    const char *name;
+    int lastSystem;
+    bool withLargest;
+};
+const StoreSize sizes[] = {
+    {"empty", 0, false},
+    {"1M", 180, true},
+    {"5.85M", 400, true},
+    {"20M", 620, true},
+};
+constexpr int sizeCount = int(std::size(sizes));
+
+qint64 rowsOf(const StoreSize &size)
+{
+    qint64 rows = 0;
+    for (int system = 4; system <= size.lastSystem; system += 2)
+        rows += qint64(system) * (system - 1) / 2;
+    return rows + (size.withLargest ? 998 * 997 / 2 : 0);
+}
+
+// A folder holding a store of that size as another program, or an earlier one, would have
+// made it: the table and its index, filled by a bare prepared insert in display order, in one
+// transaction. What the program adds to a store is added when it first opens it.
+struct Store
+{
+    QString folder;
+    qint64 rows = 0;
+    double buildSeconds = 0;
+    double firstOpenSeconds = 0;
+};
+
+void fill(const QString &path, const StoreSize &size)
+{
     sqlite3 *db = nullptr;
-    checkSqlite(
-        sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr),
-        db, "open");
-    checkSqlite(sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr), db, "begin");
+    checkSqlite(sqlite3_open_v2(QFile::encodeName(path).constData(), &db,
+                                SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr),
+                db, "open");
+    checkSqlite(sqlite3_exec(db,
+                             "PRAGMA journal_mode=WAL; BEGIN; "
+                             "CREATE TABLE Zreb (Kolo INTEGER, Bijeli INTEGER, Crni INTEGER, "
+                             "System INTEGER) STRICT; "
+                             "CREATE INDEX ZrebDisplayOrder ON Zreb (System, Kolo, Bijeli, Crni)",
+                             nullptr, nullptr, nullptr),
+                db, "schema");
     sqlite3_stmt *insert = nullptr;
     checkSqlite(
         sqlite3_prepare_v2(db, "INSERT INTO Zreb (Kolo, Bijeli, Crni, System) VALUES (?, ?, ?, ?)",
@@ -64,258 +114,484 @@ QString filledStore(const QString &name, int lastSystem, bool withLargest)
         for (int round = 1; round < competitors; ++round)
             for (int game = 0; game < competitors / 2; ++game) {
                 sqlite3_bind_int(insert, 1, round);
-                sqlite3_bind_int(insert, 2, (game + round) % competitors + 1);
-                sqlite3_bind_int(insert, 3, (competitors - game + round) % competitors + 1);
+                sqlite3_bind_int(insert, 2, game + 1);
+                sqlite3_bind_int(insert, 3, competitors - game);
                 checkSqlite(sqlite3_step(insert), db, "insert");
                 sqlite3_reset(insert);
             }
     };
-    for (int system = 4; system <= lastSystem; system += 2)
+    for (int system = 4; system <= size.lastSystem; system += 2)
         addSystem(system);
-    if (withLargest)
+    if (size.withLargest)
         addSystem(998);
     sqlite3_finalize(insert);
     checkSqlite(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), db, "commit");
     sqlite3_close(db);
-    return path;
 }
 
-const QString &millionRows()
-{
-    static const QString path = filledStore(QStringLiteral("million.mdb"), 180, true);
-    return path;
-}
+// Runs the pairing for four, which opens the draw window; the grid has painted its rows.
+BergerZreb &openDrawWindow(Program &program);
 
-const QString &fewRows()
+const Store &storeOf(int index)
 {
-    static const QString path = filledStore(QStringLiteral("few.mdb"), 20, false);
-    return path;
-}
-
-// The draw window's grid: its size, row height and column widths.
-std::unique_ptr<QTableView> gridOver(DataControl &control)
-{
-    auto grid = std::make_unique<QTableView>();
-    grid->setModel(control.model());
-    grid->resize(329, 321);
-    grid->verticalHeader()->setDefaultSectionSize(16);
-    grid->horizontalHeader()->setDefaultSectionSize(66);
-    grid->show();
-    return grid;
-}
-
-std::unique_ptr<DataControl> controlOn(const QString &path, CountingMessages &messages)
-{
-    auto control = std::make_unique<DataControl>(messages, nullptr);
-    control->setDatabaseName(path);
-    control->setRecordSource(RecordSource::allRows());
-    return control;
-}
-
-// From a control that has never opened the file to the first rows painted in the grid.
-void firstPage(benchmark::State &state)
-{
-    const QString &path = millionRows();
+    static std::vector<std::unique_ptr<Store>> made(sizeCount);
+    std::unique_ptr<Store> &store = made[std::size_t(index)];
+    if (store)
+        return *store;
+    store = std::make_unique<Store>();
+    const StoreSize &size = sizes[index];
+    store->folder = scratchFolder().filePath(QString::fromLatin1(size.name));
+    QDir().mkpath(store->folder);
+    store->rows = rowsOf(size);
+    QElapsedTimer clock;
+    clock.start();
+    if (size.lastSystem > 0)
+        fill(StoreFile::pathIn(store->folder), size);
+    store->buildSeconds = clock.nsecsElapsed() / 1e9;
+    // The program's first opening ever of the store adds what it keeps beside the rows.
+    clock.restart();
     CountingMessages messages;
+    {
+        Program program(store->folder, messages);
+        program.start();
+        openDrawWindow(program);
+    }
+    store->firstOpenSeconds = clock.nsecsElapsed() / 1e9;
+    if (messages.told > 0)
+        qFatal("the first opening of the store of %s rows told something", size.name);
+    return *store;
+}
+
+// Counts the paintings of the grid's rows.
+class PaintCounter final : public QObject
+{
+public:
+    explicit PaintCounter(QWidget *widget) { widget->installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+DrawGrid &gridOf(BergerZreb &window)
+{
+    return *window.findChild<DrawGrid *>(QStringLiteral("DBGrid1"));
+}
+
+// Lets the window run what the last action left it until the grid has painted.
+bool untilPainted(const PaintCounter &counter, int paintsBefore)
+{
+    for (int round = 0; round < 100 && counter.paints == paintsBefore; ++round)
+        QCoreApplication::processEvents();
+    return counter.paints > paintsBefore;
+}
+
+BergerZreb &openDrawWindow(Program &program)
+{
+    program.pairingWindow().playersBox()->setText(QStringLiteral("4"));
+    program.pairingWindow().goButton()->click();
+    BergerZreb &window = *program.drawWindow();
+    DrawGrid &grid = gridOf(window);
+    // The first painting of a new window is its expose.
+    PaintCounter counter(grid.viewport());
+    untilPainted(counter, 0);
+    return window;
+}
+
+// The program with its draw window open over a store, for the moves.
+struct OpenProgram
+{
+    explicit OpenProgram(const Store &store)
+        : program(store.folder, messages), window((program.start(), openDrawWindow(program))),
+          grid(gridOf(window)), counter(grid.viewport())
+    {
+    }
+
+    QPushButton *button(const char *name) const
+    {
+        return window.findChild<QPushButton *>(QLatin1String(name));
+    }
+    QToolButton *bar(const char *accessibleName) const
+    {
+        for (QToolButton *button : window.dataControl().findChildren<QToolButton *>())
+            if (button->accessibleName() == QLatin1String(accessibleName))
+                return button;
+        return nullptr;
+    }
+    int lastTop() const { return grid.verticalScrollBar()->maximum(); }
+
+    // Sends the grid through other parts of the table, so that what the next step reads is
+    // nowhere kept; skip is a part not to visit.
+    void elsewhere(double skip)
+    {
+        for (int part = 1; part <= 9; ++part) {
+            const double fraction = (part + 0.37) / 11.0;
+            if (qAbs(fraction - skip) < 0.05)
+                continue;
+            grid.verticalScrollBar()->setValue(int(lastTop() * fraction));
+            untilPainted(counter, counter.paints);
+        }
+    }
+
+    CountingMessages messages;
+    Program program;
+    BergerZreb &window;
+    DrawGrid &grid;
+    PaintCounter counter;
+};
+
+std::string key(const char *what, int size)
+{
+    return std::string(what) + "/" + sizes[size].name;
+}
+
+void reportStore(benchmark::State &state, const Store &store)
+{
+    state.counters["rows"] = double(store.rows);
+}
+
+// From the press of "Create Pairings" that opens the draw window to its grid painted.
+void firstOpen(benchmark::State &state)
+{
+    const int size = int(state.range(0));
+    const Store &store = storeOf(size);
     IterationTimer timer(state);
     for (auto _ : state) {
-        auto control = controlOn(path, messages);
-        auto grid = gridOver(*control);
+        CountingMessages messages;
+        Program program(store.folder, messages);
+        program.start();
+        QCoreApplication::processEvents();
         timer.start();
-        const bool refreshed = control->refresh();
-        grid->grab();
+        BergerZreb &window = openDrawWindow(program);
         timer.stop();
-        if (!refreshed)
-            state.SkipWithError("refresh failed");
+        if (messages.told > 0 ||
+            window.dataControl().recordCount() != qMin<qint64>(store.rows, 2147483647))
+            state.SkipWithError("the window did not show every stored row");
     }
-    g_ratios.keep("firstPage", state, timer.totalSeconds());
+    reportStore(state, store);
+    state.counters["storeBuildS"] = store.buildSeconds;
+    state.counters["firstOpenEverS"] = store.firstOpenSeconds;
+    g_ratios.keep(key("firstOpen", size), state, timer.totalSeconds());
 }
 
-// "show all" again on the open control, the grid painted anew.
-void showAllAgain(benchmark::State &state)
+// "show all" pressed with the grid elsewhere in the table, to the rows painted.
+void showAll(benchmark::State &state)
 {
-    CountingMessages messages;
-    auto control = controlOn(millionRows(), messages);
-    auto grid = gridOver(*control);
-    control->refresh();
-    grid->grab();
+    const int size = int(state.range(0));
+    OpenProgram open(storeOf(size));
     IterationTimer timer(state);
     for (auto _ : state) {
+        open.elsewhere(0);
+        const int before = open.counter.paints;
         timer.start();
-        const bool refreshed = control->refresh();
-        grid->grab();
+        open.button("Command1")->click();
+        const bool painted = untilPainted(open.counter, before);
         timer.stop();
-        if (!refreshed)
-            state.SkipWithError("refresh failed");
+        if (!painted || open.grid.firstVisibleRow() != 0)
+            state.SkipWithError("show all did not paint the first rows");
     }
-    state.counters["rows"] = control->recordCount();
-    g_ratios.keep("showAllAgain", state, timer.totalSeconds());
+    reportStore(state, storeOf(size));
+    g_ratios.keep(key("showAll", size), state, timer.totalSeconds());
 }
 
-// A bare connection to the file of about a million rows, for the floors.
-sqlite3 *openMillionRows()
+// A press of a button of the record bar, from elsewhere in the table, to the rows painted.
+void barMove(benchmark::State &state, const char *what, const char *button, double where)
+{
+    const int size = int(state.range(0));
+    OpenProgram open(storeOf(size));
+    IterationTimer timer(state);
+    for (auto _ : state) {
+        open.elsewhere(where);
+        const int before = open.counter.paints;
+        timer.start();
+        open.bar(button)->click();
+        const bool painted = untilPainted(open.counter, before);
+        timer.stop();
+        const int expected = where == 0 ? 0 : open.window.dataControl().recordCount() - 1;
+        if (!painted || open.window.dataControl().currentRow() != expected)
+            state.SkipWithError("the move did not reach its row");
+    }
+    reportStore(state, storeOf(size));
+    g_ratios.keep(key(what, size), state, timer.totalSeconds());
+}
+
+void firstRow(benchmark::State &state)
+{
+    barMove(state, "firstRow", "First record", 0);
+}
+
+void lastRow(benchmark::State &state)
+{
+    barMove(state, "lastRow", "Last record", 1);
+}
+
+// The scroll bar dragged to the middle of the table and a click on the row at the top: the
+// rows painted and that row the current record, its system in the system box.
+void middleRow(benchmark::State &state)
+{
+    const int size = int(state.range(0));
+    OpenProgram open(storeOf(size));
+    IterationTimer timer(state);
+    for (auto _ : state) {
+        open.elsewhere(0.5);
+        const int before = open.counter.paints;
+        timer.start();
+        open.grid.verticalScrollBar()->setValue(open.lastTop() / 2);
+        QTest::mouseClick(open.grid.viewport(), Qt::LeftButton, {},
+                          QPoint(5, open.grid.rowHeightPixels() / 2));
+        const bool painted = untilPainted(open.counter, before);
+        timer.stop();
+        if (!painted || open.window.dataControl().currentRow() != open.lastTop() / 2)
+            state.SkipWithError("the middle row did not become the current record");
+    }
+    reportStore(state, storeOf(size));
+    g_ratios.keep(key("middleRow", size), state, timer.totalSeconds());
+}
+
+// A scroll through the table: the bar at 200 places from top to bottom, each painted.
+void scrollThrough(benchmark::State &state)
+{
+    constexpr int steps = 200;
+    const int size = int(state.range(0));
+    OpenProgram open(storeOf(size));
+    IterationTimer timer(state);
+    double slowest = 0;
+    for (auto _ : state) {
+        timer.start();
+        for (int step = 0; step < steps; ++step) {
+            QElapsedTimer clock;
+            clock.start();
+            const int before = open.counter.paints;
+            // A little off the even places, so no iteration repeats the one before it.
+            const double fraction = (step + 0.5 + 0.1 * double(state.iterations() % 5)) / steps;
+            open.grid.verticalScrollBar()->setValue(int(open.lastTop() * fraction));
+            if (!untilPainted(open.counter, before))
+                state.SkipWithError("a scroll did not paint");
+            slowest = qMax(slowest, clock.nsecsElapsed() / 1e6);
+        }
+        timer.stop();
+    }
+    reportStore(state, storeOf(size));
+    state.counters["slowestStepMs"] = slowest;
+    state.counters["stepMs"] =
+        timer.totalSeconds() * 1e3 / double(qMax<qint64>(1, state.iterations())) / steps;
+    g_ratios.keep(key("scrollStep", size), state, timer.totalSeconds() / steps);
+}
+
+// The heap and the resident size the program gains from its start over the store to the
+// window open, "show all", the last and middle rows and a scroll through.
+void memory(benchmark::State &state)
+{
+    const int size = int(state.range(0));
+    const Store &store = storeOf(size);
+    MemoryProbe probe;
+    for (auto _ : state) {
+        probe.start();
+        {
+            OpenProgram open(store);
+            open.button("Command1")->click();
+            open.bar("Last record")->click();
+            open.grid.verticalScrollBar()->setValue(open.lastTop() / 2);
+            for (int step = 0; step < 100; ++step) {
+                open.grid.verticalScrollBar()->setValue(int(qint64(open.lastTop()) * step / 100));
+                untilPainted(open.counter, open.counter.paints);
+            }
+            probe.stop();
+        }
+    }
+    reportStore(state, store);
+    state.counters["heapGrowthMB"] = probe.heapGrowthMb();
+    state.counters["peakRssGrowthMB"] = probe.peakGrowthMb();
+}
+
+// ---- Floors: the bare statements for the same rows -------------------------------------
+
+sqlite3 *openBare(const Store &store)
 {
     sqlite3 *db = nullptr;
-    checkSqlite(sqlite3_open_v2(QFile::encodeName(millionRows()).constData(), &db,
-                                SQLITE_OPEN_READWRITE, nullptr),
+    checkSqlite(sqlite3_open_v2(QFile::encodeName(StoreFile::pathIn(store.folder)).constData(), &db,
+                                SQLITE_OPEN_READONLY, nullptr),
                 db, "open");
     return db;
 }
 
-// The floor of "show all": the count and the first page through SQLite itself.
+constexpr int rowsInSight = 19;
+
+// The rows in sight from the row at offset within one round of one system.
+void readRows(sqlite3 *db, int system, int round, qint64 offset)
+{
+    sqlite3_stmt *rows = nullptr;
+    checkSqlite(sqlite3_prepare_v2(db,
+                                   "SELECT rowid, Kolo, Bijeli, Crni, System FROM Zreb "
+                                   "WHERE System = ? AND Kolo = ? ORDER BY Bijeli, Crni, rowid "
+                                   "LIMIT ? OFFSET ?",
+                                   -1, &rows, nullptr),
+                db, "rows");
+    sqlite3_bind_int(rows, 1, system);
+    sqlite3_bind_int(rows, 2, round);
+    sqlite3_bind_int(rows, 3, rowsInSight);
+    sqlite3_bind_int64(rows, 4, offset);
+    while (sqlite3_step(rows) == SQLITE_ROW)
+        benchmark::DoNotOptimize(sqlite3_column_int(rows, 2));
+    sqlite3_finalize(rows);
+}
+
+// Every system's row count, added up as the rows before each system.
+std::vector<std::pair<int, qint64>> systemStarts(sqlite3 *db, qint64 *total)
+{
+    std::vector<std::pair<int, qint64>> starts;
+    sqlite3_stmt *counts = nullptr;
+    checkSqlite(sqlite3_prepare_v2(db, "SELECT System, Rows FROM ZrebSystemRows ORDER BY System",
+                                   -1, &counts, nullptr),
+                db, "counts");
+    *total = 0;
+    while (sqlite3_step(counts) == SQLITE_ROW) {
+        starts.emplace_back(sqlite3_column_int(counts, 0), *total);
+        *total += sqlite3_column_int64(counts, 1);
+    }
+    sqlite3_finalize(counts);
+    return starts;
+}
+
+// "show all" bare: the counts of every system and the first rows in sight.
 void showAllBare(benchmark::State &state)
 {
-    sqlite3 *db = openMillionRows();
+    const int size = int(state.range(0));
+    sqlite3 *db = openBare(storeOf(size));
     IterationTimer timer(state);
     for (auto _ : state) {
         timer.start();
-        sqlite3_stmt *count = nullptr;
-        checkSqlite(sqlite3_prepare_v2(db, "SELECT count(*) FROM Zreb", -1, &count, nullptr), db,
-                    "count");
-        checkSqlite(sqlite3_step(count), db, "count");
-        benchmark::DoNotOptimize(sqlite3_column_int(count, 0));
-        sqlite3_finalize(count);
-        sqlite3_stmt *page = nullptr;
-        checkSqlite(
-            sqlite3_prepare_v2(db,
-                               "SELECT rowid, Kolo, Bijeli, Crni, System FROM Zreb ORDER BY "
-                               "System, Kolo, Bijeli, Crni, rowid LIMIT 256",
-                               -1, &page, nullptr),
-            db, "page");
-        while (sqlite3_step(page) == SQLITE_ROW)
-            benchmark::DoNotOptimize(sqlite3_column_int(page, 1));
-        sqlite3_finalize(page);
+        qint64 total = 0;
+        const auto starts = systemStarts(db, &total);
+        if (!starts.empty())
+            readRows(db, starts.front().first, 1, 0);
         timer.stop();
+        benchmark::DoNotOptimize(total);
     }
     sqlite3_close(db);
-    g_ratios.keep("showAllBare", state, timer.totalSeconds());
+    reportStore(state, storeOf(size));
+    g_ratios.keep(key("showAllBare", size), state, timer.totalSeconds());
 }
 
-// Moving to a row of a freshly refreshed grid and reading it (its page of rows); the grid
-// then scrolls there and paints, untimed. The position is a fraction of the row count.
-void moveTo(benchmark::State &state, const char *key, double fraction)
+// A seek bare: row k's system from the counts read once, its round from that system's round
+// counts, and the rows in sight from the round by the index; k runs over the whole table.
+void seekBare(benchmark::State &state)
 {
-    CountingMessages messages;
-    auto control = controlOn(millionRows(), messages);
-    auto grid = gridOver(*control);
+    const int size = int(state.range(0));
+    sqlite3 *db = openBare(storeOf(size));
+    qint64 total = 0;
+    const auto starts = systemStarts(db, &total);
+    sqlite3_stmt *rounds = nullptr;
+    checkSqlite(sqlite3_prepare_v2(db,
+                                   "SELECT Kolo, Rows FROM ZrebRoundRows WHERE System = ? "
+                                   "ORDER BY Kolo",
+                                   -1, &rounds, nullptr),
+                db, "rounds");
     IterationTimer timer(state);
+    qint64 step = 0;
     for (auto _ : state) {
-        control->refresh();
-        grid->grab();
+        if (total == 0)
+            break;
+        const qint64 k = (total - 1) * ((step++ * 37) % 101) / 100;
         timer.start();
-        const int row = int((control->recordCount() - 1) * fraction);
-        control->setCurrentRow(row);
-        const bool read = control->currentRecord().has_value();
-        timer.stop();
-        if (!read)
-            state.SkipWithError("the row could not be read");
-        grid->scrollTo(control->model()->index(row, 0));
-        grid->grab();
-    }
-    g_ratios.keep(key, state, timer.totalSeconds());
-}
-
-void moveLast(benchmark::State &state)
-{
-    moveTo(state, "moveLast", 1.0);
-}
-
-void moveToMiddle(benchmark::State &state)
-{
-    moveTo(state, "moveToMiddle", 0.5);
-}
-
-// The floor of the last row: the one statement that finds it.
-void lastRowBare(benchmark::State &state)
-{
-    sqlite3 *db = openMillionRows();
-    IterationTimer timer(state);
-    for (auto _ : state) {
-        timer.start();
-        sqlite3_stmt *last = nullptr;
-        checkSqlite(
-            sqlite3_prepare_v2(db,
-                               "SELECT rowid, Kolo, Bijeli, Crni, System FROM Zreb ORDER BY "
-                               "System DESC, Kolo DESC, Bijeli DESC, Crni DESC, rowid DESC LIMIT 1",
-                               -1, &last, nullptr),
-            db, "last");
-        checkSqlite(sqlite3_step(last), db, "last");
-        benchmark::DoNotOptimize(sqlite3_column_int(last, 4));
-        sqlite3_finalize(last);
-        timer.stop();
-    }
-    sqlite3_close(db);
-    g_ratios.keep("lastRowBare", state, timer.totalSeconds());
-}
-
-// The heap a control holds after refresh, the last row and 200 jumps across the rows, by
-// itself and with a grid painted over it: the model keeps a few pages and the connection
-// its page cache; the grid's row header keeps a few bytes for every row.
-void gridMemory(benchmark::State &state, const QString &path)
-{
-    CountingMessages messages;
-    double controlKiB = 0;
-    double withGridKiB = 0;
-    int rows = 0;
-    for (auto _ : state) {
-        for (const bool painted : {false, true}) {
-            MemoryProbe probe;
-            probe.start();
-            auto control = controlOn(path, messages);
-            std::unique_ptr<QTableView> grid;
-            if (painted)
-                grid = gridOver(*control);
-            control->refresh();
-            control->moveLast();
-            if (grid) {
-                grid->scrollTo(control->model()->index(control->currentRow(), 0));
-                grid->grab();
-            }
-            rows = control->recordCount();
-            for (int jump = 1; jump <= 200; ++jump) {
-                control->setCurrentRow(int(qint64(rows) * jump / 201));
-                benchmark::DoNotOptimize(control->currentRecord());
-            }
-            probe.stop();
-            (painted ? withGridKiB : controlKiB) = probe.heapGrowthKib();
+        auto system =
+            std::upper_bound(starts.begin(), starts.end(), k,
+                             [](qint64 row, const auto &start) { return row < start.second; }) -
+            1;
+        qint64 within = k - system->second;
+        sqlite3_bind_int(rounds, 1, system->first);
+        int round = 0;
+        while (sqlite3_step(rounds) == SQLITE_ROW) {
+            round = sqlite3_column_int(rounds, 0);
+            const qint64 rows = sqlite3_column_int64(rounds, 1);
+            if (within < rows)
+                break;
+            within -= rows;
         }
+        sqlite3_reset(rounds);
+        readRows(db, system->first, round, within);
+        timer.stop();
     }
-    state.counters["rows"] = rows;
-    state.counters["controlKiB"] = controlKiB;
-    state.counters["withGridKiB"] = withGridKiB;
+    sqlite3_finalize(rounds);
+    sqlite3_close(db);
+    reportStore(state, storeOf(size));
+    g_ratios.keep(key("seekBare", size), state, timer.totalSeconds());
 }
 
-void gridMemoryMillion(benchmark::State &state)
+void everySize(benchmark::internal::Benchmark *benchmark)
 {
-    gridMemory(state, millionRows());
+    for (int size = 0; size < sizeCount; ++size)
+        benchmark->Arg(size);
 }
 
-void gridMemoryFew(benchmark::State &state)
+void storedSizes(benchmark::internal::Benchmark *benchmark)
 {
-    gridMemory(state, fewRows());
+    for (int size = 1; size < sizeCount; ++size)
+        benchmark->Arg(size);
 }
 
 } // namespace
 
-BENCHMARK(firstPage)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
-BENCHMARK(showAllBare)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
-BENCHMARK(showAllAgain)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
-BENCHMARK(lastRowBare)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
-BENCHMARK(moveLast)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
-BENCHMARK(moveToMiddle)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
-BENCHMARK(gridMemoryFew)->Iterations(1);
-BENCHMARK(gridMemoryMillion)->Iterations(1);
+BENCHMARK(showAllBare)
+    ->Apply(everySize)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20);
+BENCHMARK(firstOpen)
+    ->Apply(everySize)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
+BENCHMARK(showAll)
+    ->Apply(everySize)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
+BENCHMARK(seekBare)
+    ->Apply(storedSizes)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(200);
+BENCHMARK(firstRow)
+    ->Apply(storedSizes)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
+BENCHMARK(lastRow)
+    ->Apply(storedSizes)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
+BENCHMARK(middleRow)
+    ->Apply(storedSizes)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
+BENCHMARK(scrollThrough)
+    ->Apply(storedSizes)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2);
+BENCHMARK(memory)->Apply(everySize)->Iterations(1);
 
 int main(int argc, char **argv)
 {
     return runBenchmarks(argc, argv, BenchApplication::widgets, [] {
-        g_ratios.printTimeRatio("show all over about a million rows against the bare statements",
-                                "showAllAgain", "showAllBare");
-        g_ratios.printTimeRatio("the first page from a new control against the bare statements",
-                                "firstPage", "showAllBare");
-        g_ratios.printTimeRatio("moving to the last row against the bare statement", "moveLast",
-                                "lastRowBare");
-        g_ratios.printTimeRatio("moving to the middle row against the bare statement",
-                                "moveToMiddle", "lastRowBare");
+        for (int size = 0; size < sizeCount; ++size) {
+            const std::string over = std::string(" over ") + sizes[size].name + " rows";
+            g_ratios.printTimeRatio("opening the draw window" + over +
+                                        " against opening it over an empty store",
+                                    key("firstOpen", size), key("firstOpen", 0));
+            g_ratios.printTimeRatio("show all" + over + " against the bare statements",
+                                    key("showAll", size), key("showAllBare", size));
+            for (const char *move : {"firstRow", "lastRow", "middleRow", "scrollStep"})
+                g_ratios.printTimeRatio(std::string(move) + over + " against the bare seek",
+                                        key(move, size), key("seekBare", size));
+        }
     });
 }
