@@ -126,4 +126,167 @@ QByteArray findShownRow()
     return "SELECT 1 FROM " + table() + " WHERE " + matchingRow(1);
 }
 
+namespace {
+
+// A row is counted when its system and round are whole numbers; row names NEW or OLD.
+QByteArray counted(const char *row)
+{
+    return "typeof(" + QByteArray(row) + "." + fieldName(System) + ") = 'integer' AND typeof(" +
+           QByteArray(row) + "." + fieldName(Round) + ") = 'integer'";
+}
+
+// The counts' changes for a row (NEW or OLD) coming in or going, where the row is counted
+// (when) or where it is not.
+QByteArray countedIn(const char *row, const QByteArray &when)
+{
+    const QByteArray system = QByteArray(row) + "." + fieldName(System);
+    const QByteArray round = QByteArray(row) + "." + fieldName(Round);
+    return "INSERT INTO " + systemRowsTable() + " (System, Rows) SELECT " + system + ", 1 WHERE " +
+           when + " ON CONFLICT (System) DO UPDATE SET Rows = Rows + 1; " + "INSERT INTO " +
+           roundRowsTable() + " (System, Kolo, Rows) SELECT " + system + ", " + round +
+           ", 1 WHERE " + when + " ON CONFLICT (System, Kolo) DO UPDATE SET Rows = " + "Rows + 1; ";
+}
+
+QByteArray countedOut(const char *row, const QByteArray &when)
+{
+    const QByteArray system = QByteArray(row) + "." + fieldName(System);
+    const QByteArray round = QByteArray(row) + "." + fieldName(Round);
+    return "UPDATE " + systemRowsTable() + " SET Rows = Rows - 1 WHERE " + when +
+           " AND System = " + system + "; UPDATE " + roundRowsTable() +
+           " SET Rows = Rows - 1 WHERE " + when + " AND System = " + system +
+           " AND Kolo = " + round + "; ";
+}
+
+QByteArray uncounted(int step, const QByteArray &when)
+{
+    return "UPDATE " + uncountedRowsTable() + " SET Rows = Rows " + (step > 0 ? "+" : "-") +
+           " 1 WHERE " + when + "; ";
+}
+
+const char *const triggerNames[] = {"RowAdded", "UncountedRowAdded", "RowRemoved",
+                                    "UncountedRowRemoved", "RowMoved"};
+constexpr int triggerCount = int(std::size(triggerNames));
+
+// Saving and deleting go through the first four: each runs only where it has work, so a
+// stored game costs two small updates beside its row.
+QList<QByteArray> triggers()
+{
+    const auto trigger = [](int name, const QByteArray &event, const QByteArray &when,
+                            const QByteArray &body) {
+        return "CREATE TRIGGER IF NOT EXISTS " + table() + triggerNames[name] + " AFTER " + event +
+               " ON " + table() + (when.isEmpty() ? QByteArray() : " WHEN " + when) + " BEGIN " +
+               body + "END";
+    };
+    const QByteArray newCounted = counted("NEW");
+    const QByteArray oldCounted = counted("OLD");
+    const QByteArray always = "1";
+    return {
+        trigger(0, "INSERT", newCounted, countedIn("NEW", always)),
+        trigger(1, "INSERT", "NOT (" + newCounted + ")", uncounted(1, always)),
+        trigger(2, "DELETE", oldCounted, countedOut("OLD", always)),
+        trigger(3, "DELETE", "NOT (" + oldCounted + ")", uncounted(-1, always)),
+        trigger(4, "UPDATE OF " + fieldName(System) + ", " + fieldName(Round), {},
+                countedOut("OLD", oldCounted) + uncounted(-1, "NOT (" + oldCounted + ")") +
+                    countedIn("NEW", newCounted) + uncounted(1, "NOT (" + newCounted + ")")),
+    };
+}
+
+QByteArray countedInTable()
+{
+    return "typeof(" + fieldName(System) + ") = 'integer' AND typeof(" + fieldName(Round) +
+           ") = 'integer'";
+}
+
+} // namespace
+
+QByteArray systemRowsTable()
+{
+    return table() + "SystemRows";
+}
+
+QByteArray roundRowsTable()
+{
+    return table() + "RoundRows";
+}
+
+QByteArray uncountedRowsTable()
+{
+    return table() + "UncountedRows";
+}
+
+QList<QByteArray> addRowCounts()
+{
+    QByteArray index = createIndex();
+    index.replace("CREATE INDEX ", "CREATE INDEX IF NOT EXISTS ");
+    QList<QByteArray> statements{
+        index,
+        "CREATE TABLE IF NOT EXISTS " + systemRowsTable() +
+            " (System INTEGER PRIMARY KEY, Rows INTEGER NOT NULL)",
+        "CREATE TABLE IF NOT EXISTS " + roundRowsTable() +
+            " (System INTEGER NOT NULL, Kolo INTEGER NOT NULL, Rows INTEGER NOT NULL, "
+            "PRIMARY KEY (System, Kolo)) WITHOUT ROWID",
+        "CREATE TABLE IF NOT EXISTS " + uncountedRowsTable() + " (Rows INTEGER NOT NULL)",
+        "DELETE FROM " + systemRowsTable(),
+        "DELETE FROM " + roundRowsTable(),
+        "DELETE FROM " + uncountedRowsTable(),
+        "INSERT INTO " + roundRowsTable() + " (System, Kolo, Rows) SELECT " + fieldName(System) +
+            ", " + fieldName(Round) + ", count(*) FROM " + table() + " WHERE " + countedInTable() +
+            " GROUP BY " + fieldName(System) + ", " + fieldName(Round),
+        "INSERT INTO " + systemRowsTable() + " (System, Rows) SELECT System, sum(Rows) FROM " +
+            roundRowsTable() + " GROUP BY System",
+        "INSERT INTO " + uncountedRowsTable() + " (Rows) SELECT count(*) FROM " + table() +
+            " WHERE NOT (" + countedInTable() + ")",
+    };
+    statements += triggers();
+    return statements;
+}
+
+QByteArray countRowCountTriggers()
+{
+    QByteArray names;
+    for (const char *name : triggerNames)
+        names += (names.isEmpty() ? "'" : ", '") + table() + name + "'";
+    return "SELECT count(*) FROM sqlite_schema WHERE type = 'trigger' AND tbl_name = '" + table() +
+           "' AND name IN (" + names + ")";
+}
+
+int rowCountTriggers()
+{
+    return triggerCount;
+}
+
+QByteArray highestRowid()
+{
+    return "SELECT max(rowid) FROM " + table();
+}
+
+QByteArray uncountedRows()
+{
+    return "SELECT Rows FROM " + uncountedRowsTable();
+}
+
+QByteArray systemRows()
+{
+    return "SELECT System, Rows FROM " + systemRowsTable() + " WHERE Rows > 0 ORDER BY System";
+}
+
+QByteArray roundRows()
+{
+    return "SELECT Kolo, Rows FROM " + roundRowsTable() +
+           " WHERE System = ?1 AND Rows > 0 ORDER BY Kolo";
+}
+
+QByteArray roundPage()
+{
+    return selectRows() + " WHERE " + fieldName(System) + " = ?1 AND " + fieldName(Round) +
+           " = ?2 ORDER BY " + fieldName(White) + ", " + fieldName(Black) +
+           ", rowid LIMIT ?3 OFFSET ?4";
+}
+
+QList<QByteArray> emptyRowCounts()
+{
+    return {"DELETE FROM " + systemRowsTable(), "DELETE FROM " + roundRowsTable(),
+            "UPDATE " + uncountedRowsTable() + " SET Rows = 0"};
+}
+
 } // namespace Schema

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 #include <array>
@@ -48,5 +49,31 @@ QByteArray deleteAll();
 QByteArray updateShownRow(int field);
 // Whether the row whose identifier is ?1 holds ?2, ?3, ?4 and ?5.
 QByteArray findShownRow();
+
+// The row counts kept beside Zreb, so that the grid counts and finds rows without reading
+// them: the rows of every system, of every round of a system, and of the rows these leave
+// out (a System or Kolo that is not a whole number), kept by triggers in the transaction of
+// every change, also one made by another program.
+QByteArray systemRowsTable();
+QByteArray roundRowsTable();
+QByteArray uncountedRowsTable();
+// Makes the tables and triggers where they are missing (the index too), and counts what is
+// stored: run in one transaction, in this order.
+QList<QByteArray> addRowCounts();
+// How many of the triggers are there; all of them keep the counts right.
+QByteArray countRowCountTriggers();
+int rowCountTriggers();
+// The highest row identifier, about the number of rows, found without reading them.
+QByteArray highestRowid();
+// The rows left out of the counts.
+QByteArray uncountedRows();
+// Every system with its rows, in display order.
+QByteArray systemRows();
+// Every round (with its rows) of a system ?1, in display order.
+QByteArray roundRows();
+// The rows of round ?2 of system ?1, in display order: ?3 rows from the ?4th on.
+QByteArray roundPage();
+// Empties the counts, with the table, in "Delete All".
+QList<QByteArray> emptyRowCounts();
 
 } // namespace Schema

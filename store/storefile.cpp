@@ -2,8 +2,11 @@
 
 #include "core/buildingfile.h"
 #include "core/ownfile.h"
+#include "store/engineproblem.h"
 #include "store/schema.h"
+#include "store/statement.h"
 #include "store/storeconnection.h"
+#include "store/writetransaction.h"
 
 #include <QDir>
 #include <QFile>
@@ -203,15 +206,17 @@ StoreFile::Status create(const QString &path)
         QSqlDatabase &database = connection.database();
         if (!connection.isOpen())
             reason = connection.lastError();
-        const QStringList statements{
+        QStringList statements{
             QStringLiteral("PRAGMA synchronous=FULL"),
             QStringLiteral("BEGIN"),
             QString::fromLatin1(Schema::createTable()),
             QString::fromLatin1(Schema::createIndex()),
-            QStringLiteral("COMMIT"),
-            // Kept in the file: every later connection reads while another writes.
-            QStringLiteral("PRAGMA journal_mode=WAL"),
         };
+        for (const QByteArray &counting : Schema::addRowCounts())
+            statements << QString::fromLatin1(counting);
+        statements << QStringLiteral("COMMIT")
+                   // Kept in the file: every later connection reads while another writes.
+                   << QStringLiteral("PRAGMA journal_mode=WAL");
         for (const QString &statement : statements) {
             if (!reason.isEmpty())
                 break;
@@ -254,6 +259,33 @@ QString refusalOf(const QString &path)
     }
     return QString();
 }
+
+// Whether every trigger that keeps the row counts is in the store.
+bool rowCountsInPlace(sqlite3 *db)
+{
+    Statement triggers(db, Schema::countRowCountTriggers());
+    return triggers.step() == SQLITE_ROW && triggers.columnInt(0) == Schema::rowCountTriggers();
+}
+
+// Hands the engine's progress through a long statement on as done of an estimated total.
+struct CountingProgress
+{
+    const Progress *progress;
+    qint64 steps = 0;
+    qint64 total = 1;
+
+    static int report(void *self)
+    {
+        auto *counting = static_cast<CountingProgress *>(self);
+        ++counting->steps;
+        if (*counting->progress)
+            (*counting->progress)(std::min(counting->steps, counting->total - 1), counting->total);
+        return 0;
+    }
+};
+
+// Engine instructions between reports of progress.
+constexpr int instructionsPerStep = 100000;
 
 } // namespace
 
@@ -344,6 +376,56 @@ std::unique_ptr<StoreConnection> open(const QString &path, QString *error)
     *error =
         QStringLiteral("The database file \"%1\" could not be opened: %2").arg(shown(path), reason);
     return nullptr;
+}
+
+} // namespace StoreFile
+
+namespace StoreFile {
+
+bool addRowCounts(const QString &path, const Progress &progress, QString *error)
+{
+    const auto fail = [&](const QString &reason) {
+        *error = QStringLiteral("The stored rows of \"%1\" could not be counted: %2 The grid "
+                                "shows them all the same, only more slowly.")
+                     .arg(shown(path), reason);
+        return false;
+    };
+    QString opening;
+    const std::unique_ptr<StoreConnection> connection = open(path, &opening);
+    if (!connection) {
+        *error = opening;
+        return false;
+    }
+    sqlite3 *const db = connection->handle();
+    if (sqlite3_db_readonly(db, "main") == 1 || rowCountsInPlace(db))
+        return true;
+
+    // About as many steps as a few dozen instructions for every row.
+    qint64 rows = 0;
+    {
+        Statement highest(db, Schema::highestRowid());
+        if (highest.step() == SQLITE_ROW)
+            rows = highest.columnInt64(0);
+    }
+    CountingProgress counting{&progress};
+    counting.total = std::max<qint64>(2, rows * 40 / instructionsPerStep);
+
+    WriteTransaction transaction(db);
+    if (!transaction.begun())
+        return fail(EngineProblem::of(db));
+    sqlite3_progress_handler(db, instructionsPerStep, &CountingProgress::report, &counting);
+    for (const QByteArray &statement : Schema::addRowCounts())
+        if (sqlite3_exec(db, statement.constData(), nullptr, nullptr, nullptr) != SQLITE_OK) {
+            const QString reason = EngineProblem::of(db);
+            sqlite3_progress_handler(db, 0, nullptr, nullptr);
+            return fail(reason);
+        }
+    sqlite3_progress_handler(db, 0, nullptr, nullptr);
+    if (!transaction.commit())
+        return fail(EngineProblem::of(db));
+    if (progress)
+        progress(counting.total, counting.total);
+    return true;
 }
 
 } // namespace StoreFile

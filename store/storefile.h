@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/progress.h"
+
 #include <QString>
 
 #include <memory>
@@ -30,5 +32,11 @@ Status prepare(const QString &path);
 // a busy timeout of a few seconds. On failure returns nothing and sets *error to a sentence
 // that names the file.
 std::unique_ptr<StoreConnection> open(const QString &path, QString *error);
+
+// Adds the row counts (their tables, the triggers that keep them and the index they follow)
+// to a prepared store that lacks them, counting what it holds, in one transaction, with
+// progress; a store that has them, or that this program may only read, is left as it is,
+// its rows then found the plain way. On failure nothing is added and *error says why.
+bool addRowCounts(const QString &path, const Progress &progress, QString *error);
 
 } // namespace StoreFile

@@ -1,6 +1,7 @@
 #include "store/zrebpages.h"
 
 #include "store/schema.h"
+#include "store/zrebrowcounts.h"
 
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -29,11 +30,13 @@ QString orderBy(const QStringList &keys, bool descending)
 
 } // namespace
 
-void ZrebPages::reset(const QString &connectionName, const RecordSource &source, int rowCount)
+void ZrebPages::reset(const QString &connectionName, const RecordSource &source, int rowCount,
+                      const ZrebRowCounts *counts)
 {
     m_connectionName = connectionName;
     m_source = source;
     m_rowCount = rowCount;
+    m_counts = source.kind == RecordSource::Kind::AllRows ? counts : nullptr;
     forget();
 }
 
@@ -72,10 +75,42 @@ const ZrebPages::Row *ZrebPages::row(int position)
     return inPage < page->rows.size() ? &page->rows.at(inPage) : nullptr;
 }
 
+bool ZrebPages::readCounted(int first, int wanted, QList<Row> *rows)
+{
+    QSqlQuery query(QSqlDatabase::database(m_connectionName, false));
+    query.setForwardOnly(true);
+    if (!query.prepare(QString::fromLatin1(Schema::roundPage())))
+        return false;
+    rows->reserve(wanted);
+    // Round after round from the page's first row, each along the index.
+    for (std::optional<ZrebRowCounts::Place> place = m_counts->locate(first);
+         place && rows->size() < wanted; place = m_counts->nextRound(*place)) {
+        query.bindValue(0, place->system);
+        query.bindValue(1, place->round);
+        query.bindValue(2, std::min<qint64>(wanted - rows->size(), place->roundRows));
+        query.bindValue(3, place->offset);
+        if (!query.exec())
+            return false;
+        while (query.next()) {
+            Row row;
+            row.rowid = query.value(0).toLongLong();
+            for (int field = 0; field < Schema::FieldCount; ++field)
+                row.fields[std::size_t(field)] = query.value(field + 1);
+            rows->append(std::move(row));
+        }
+        if (query.lastError().isValid())
+            return false;
+        query.finish();
+    }
+    return true;
+}
+
 bool ZrebPages::read(int number, QList<Row> *rows)
 {
     const int first = number * pageSize;
     const int wanted = std::min(pageSize, m_rowCount - first);
+    if (m_counts && m_counts->loaded())
+        return readCounted(first, wanted, rows);
     const QStringList keys = m_source.orderKeys();
 
     // Where the page starts: after the last row of the page before it, before the first row

@@ -9,10 +9,15 @@
 #include <array>
 #include <vector>
 
+class ZrebRowCounts;
+
 // The rows of a record source, read a page at a time and only when asked for: a few pages
-// are kept, the least recently used is dropped. A page next to one already read is found
-// from that page's last (or first) row; any other page is counted off from the nearer end,
-// so the last row costs as little as the first. No statement stays open between reads.
+// are kept, the least recently used is dropped. Where the store's row counts can be relied
+// on, every row of the whole table is found from them: its system and round are looked up,
+// and the page is read from there along the index, however many rows come before it.
+// Otherwise a page next to one already read is found from that page's last (or first) row,
+// and any other page is counted off from the nearer end. No statement stays open between
+// reads.
 class ZrebPages
 {
 public:
@@ -27,8 +32,10 @@ public:
         std::array<QVariant, 4> fields;
     };
 
-    // Starts over on rowCount rows of source, read through the named connection.
-    void reset(const QString &connectionName, const RecordSource &source, int rowCount);
+    // Starts over on rowCount rows of source, read through the named connection; counts,
+    // when given, are the store's row counts read through it, and must outlive the pages.
+    void reset(const QString &connectionName, const RecordSource &source, int rowCount,
+               const ZrebRowCounts *counts = nullptr);
 
     // Drops every page, so the next read sees the table as it is now.
     void forget();
@@ -50,10 +57,12 @@ private:
 
     Page *find(int number);
     bool read(int number, QList<Row> *rows);
+    bool readCounted(int first, int wanted, QList<Row> *rows);
 
     QString m_connectionName;
     RecordSource m_source;
     int m_rowCount = 0;
+    const ZrebRowCounts *m_counts = nullptr;
     quint64 m_uses = 0;
     std::vector<Page> m_pages;
 };

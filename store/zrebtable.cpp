@@ -34,6 +34,7 @@ bool ZrebTable::open(const QString &path, QString *problem)
 
 void ZrebTable::close()
 {
+    m_rowCounts.clear();
     m_connection.reset();
     m_path.clear();
 }
@@ -48,7 +49,7 @@ QString ZrebTable::connectionName() const
     return m_connection ? m_connection->name() : QString();
 }
 
-std::optional<int> ZrebTable::count(const RecordSource &source, QString *error) const
+std::optional<int> ZrebTable::count(const RecordSource &source, QString *error)
 {
     const auto fail = [&](const QString &reason) -> std::optional<int> {
         if (error)
@@ -58,6 +59,10 @@ std::optional<int> ZrebTable::count(const RecordSource &source, QString *error) 
     };
     if (!m_connection)
         return fail(QStringLiteral("the database is not open."));
+    m_rowCounts.clear();
+    // A view addresses rows by int; a table beyond that shows its first rows.
+    if (source.kind == RecordSource::Kind::AllRows && m_rowCounts.load(m_connection->name()))
+        return int(std::min<qint64>(m_rowCounts.total(), std::numeric_limits<int>::max()));
     QSqlQuery query(m_connection->database());
     query.setForwardOnly(true);
     bool counted = query.prepare(QString::fromLatin1(Schema::countRows()) + source.whereClause());

@@ -2,6 +2,7 @@
 
 #include "store/cellwrite.h"
 #include "store/recordsource.h"
+#include "store/zrebrowcounts.h"
 
 #include <QString>
 
@@ -34,8 +35,11 @@ public:
     StoreConnection *connection() const { return m_connection.get(); }
 
     // How many rows the source selects; nothing, and *error set to a sentence naming the
-    // file, when they cannot be counted.
-    std::optional<int> count(const RecordSource &source, QString *error) const;
+    // file, when they cannot be counted. Every row is counted from the store's row counts
+    // where it keeps counts that can be relied on, which are read anew each time.
+    std::optional<int> count(const RecordSource &source, QString *error);
+    // The row counts the last count of every row read; empty when it read none.
+    const ZrebRowCounts &rowCounts() const { return m_rowCounts; }
 
     // Sets one field of the row whose identifier is rowid, while it still holds what was
     // shown (see CellWrite::write).
@@ -45,4 +49,5 @@ public:
 private:
     QString m_path;
     std::unique_ptr<StoreConnection> m_connection;
+    ZrebRowCounts m_rowCounts;
 };

@@ -305,6 +305,14 @@ void BergerZreb::Form_Load()
         NastavitveGridaZreb();
         return;
     }
+    {
+        // A store made without the row counts gets them once; the grid needs them to find
+        // any row at once however many are stored.
+        LongWork work(Frame5, tr("Counting the stored rows …"));
+        QString error;
+        if (!StoreFile::addRowCounts(m_storePath, work.callback(), &error))
+            m_messages.inform(error);
+    }
     showAllRows();
 }
 

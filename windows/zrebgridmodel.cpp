@@ -53,7 +53,8 @@ bool ZrebGridModel::reload(const QString &storePath, const RecordSource &source,
     if (m_table.open(storePath, error))
         counted = m_table.count(m_source, error);
     m_rowCount = counted.value_or(0);
-    m_pages.reset(counted ? m_table.connectionName() : QString(), m_source, m_rowCount);
+    m_pages.reset(counted ? m_table.connectionName() : QString(), m_source, m_rowCount,
+                  &m_table.rowCounts());
     endResetModel();
     return counted.has_value();
 }
@@ -78,7 +79,7 @@ void ZrebGridModel::showAnew()
     } else {
         beginResetModel();
         m_rowCount = counted.value_or(0);
-        m_pages.reset(m_table.connectionName(), m_source, m_rowCount);
+        m_pages.reset(m_table.connectionName(), m_source, m_rowCount, &m_table.rowCounts());
         endResetModel();
     }
     emit rowsReread();

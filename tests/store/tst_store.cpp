@@ -86,8 +86,9 @@ private slots:
             const std::unique_ptr<StoreConnection> look = StoreFile::open(path, &error);
             QVERIFY2(look, qPrintable(error));
             QSqlQuery query(look->database());
-            QVERIFY(query.exec(QStringLiteral("SELECT sql FROM sqlite_schema WHERE "
-                                              "tbl_name = 'Zreb' ORDER BY type DESC")));
+            QVERIFY(query.exec(QStringLiteral(
+                "SELECT sql FROM sqlite_schema WHERE "
+                "tbl_name = 'Zreb' AND type IN ('table', 'index') ORDER BY type DESC")));
             QStringList schema;
             while (query.next())
                 schema << query.value(0).toString();

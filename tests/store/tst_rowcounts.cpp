@@ -1,0 +1,321 @@
+#include "store/recordsource.h"
+#include "store/storeconnection.h"
+#include "store/storefile.h"
+#include "store/zrebpages.h"
+#include "store/zrebtable.h"
+#include "storefixture.h"
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+using Counts = QList<QList<qint64>>;
+
+// What the counts hold and what they should hold, read from the file by a plain connection:
+// (system, round, rows) of every round with rows, then (system, rows) of every system with
+// rows, then the rows left out of them.
+struct CountsSeen
+{
+    Counts rounds;
+    Counts systems;
+    qint64 uncounted = -1;
+    bool operator==(const CountsSeen &) const = default;
+};
+
+char *toString(const CountsSeen &seen)
+{
+    QString text;
+    for (const auto &row : seen.rounds)
+        text += QStringLiteral("(%1 %2: %3)").arg(row[0]).arg(row[1]).arg(row[2]);
+    text += QStringLiteral(" | ");
+    for (const auto &row : seen.systems)
+        text += QStringLiteral("(%1: %2)").arg(row[0]).arg(row[1]);
+    text += QStringLiteral(" | uncounted %1").arg(seen.uncounted);
+    return qstrdup(qPrintable(text));
+}
+
+class PlainLook
+{
+public:
+    explicit PlainLook(const QString &path) : m_name(QStringLiteral("plain-look"))
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
+        db.setDatabaseName(path);
+        db.open();
+    }
+    ~PlainLook() { QSqlDatabase::removeDatabase(m_name); }
+
+    bool run(const QString &sql)
+    {
+        QSqlQuery query(QSqlDatabase::database(m_name));
+        return query.exec(sql);
+    }
+    Counts rows(const QString &sql)
+    {
+        Counts rows;
+        QSqlQuery query(QSqlDatabase::database(m_name));
+        query.exec(sql);
+        while (query.next()) {
+            QList<qint64> row;
+            for (int field = 0; field < query.record().count(); ++field)
+                row << query.value(field).toLongLong();
+            rows << row;
+        }
+        return rows;
+    }
+    CountsSeen kept()
+    {
+        const Counts uncounted = rows(QStringLiteral("SELECT Rows FROM ZrebUncountedRows"));
+        return {rows(QStringLiteral("SELECT System, Kolo, Rows FROM ZrebRoundRows "
+                                    "WHERE Rows > 0 ORDER BY System, Kolo")),
+                rows(QStringLiteral("SELECT System, Rows FROM ZrebSystemRows "
+                                    "WHERE Rows > 0 ORDER BY System")),
+                uncounted.size() == 1 ? uncounted[0][0] : -1};
+    }
+    CountsSeen stored()
+    {
+        const QString counted =
+            QStringLiteral("typeof(System) = 'integer' AND typeof(Kolo) = 'integer'");
+        return {
+            rows(QStringLiteral("SELECT System, Kolo, count(*) FROM Zreb WHERE %1 "
+                                "GROUP BY System, Kolo ORDER BY System, Kolo")
+                     .arg(counted)),
+            rows(QStringLiteral("SELECT System, count(*) FROM Zreb WHERE %1 "
+                                "GROUP BY System ORDER BY System")
+                     .arg(counted)),
+            rows(QStringLiteral("SELECT count(*) FROM Zreb WHERE NOT (%1)").arg(counted))[0][0]};
+    }
+
+private:
+    QString m_name;
+};
+
+// Every row as the grid's pages read it, position by position from the end, so that no
+// page is found from its neighbour.
+QList<qint64> rowidsThroughPages(ZrebTable &table, const RecordSource &source, int *count)
+{
+    QString error;
+    *count = table.count(source, &error).value_or(-1);
+    ZrebPages pages;
+    pages.reset(table.connectionName(), source, *count, &table.rowCounts());
+    QList<qint64> rowids(*count);
+    for (int position = *count - 1; position >= 0; position -= ZrebPages::pageSize / 3) {
+        const ZrebPages::Row *row = pages.row(position);
+        rowids[position] = row ? row->rowid : -1;
+        pages.forget();
+    }
+    for (int position = 0; position < *count; ++position)
+        if (const ZrebPages::Row *row = pages.row(position))
+            rowids[position] = row->rowid;
+    return rowids;
+}
+
+// A store as another program makes it: the table and rows only, no index, no counts.
+void makeBareStore(const QString &path, const QStringList &statements)
+{
+    sqlite3 *db = nullptr;
+    sqlite3_open(QFile::encodeName(path).constData(), &db);
+    for (const QString &statement : statements)
+        QVERIFY2(sqlite3_exec(db, statement.toUtf8().constData(), nullptr, nullptr, nullptr) ==
+                     SQLITE_OK,
+                 sqlite3_errmsg(db));
+    sqlite3_close(db);
+}
+
+// Systems of all sizes, some rounds longer than a page, games out of order.
+QString manyRows()
+{
+    QStringList values;
+    for (int system : {4, 6, 10, 40})
+        for (int round = 1; round < system; ++round)
+            for (int game = system / 2; game >= 1; --game)
+                values << QStringLiteral("(%1, %2, %3, %4)")
+                              .arg(round)
+                              .arg(game)
+                              .arg(system + 1 - game)
+                              .arg(system);
+    for (int game = 0; game < 600; ++game) // one long round
+        values << QStringLiteral("(1, %1, %2, 998)").arg(game % 7).arg(game);
+    return QStringLiteral("INSERT INTO Zreb (Kolo, Bijeli, Crni, System) VALUES ") +
+           values.join(u',');
+}
+
+} // namespace
+
+// The row counts kept beside Zreb: right after every change whoever makes it, added once to
+// a store without them, and every row found from them in display order.
+class TestRowCounts : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void countsFollowEveryChange_data()
+    {
+        QTest::addColumn<QStringList>("changes");
+        QTest::newRow("rows added") << QStringList{manyRows()};
+        QTest::newRow("a system deleted")
+            << QStringList{manyRows(), "DELETE FROM Zreb WHERE System = 6"};
+        QTest::newRow("rounds deleted")
+            << QStringList{manyRows(), "DELETE FROM Zreb WHERE System = 40 AND Kolo <= 20"};
+        QTest::newRow("rows moved to another round and system")
+            << QStringList{manyRows(), "UPDATE Zreb SET Kolo = Kolo + 1 WHERE System = 10",
+                           "UPDATE Zreb SET System = 12 WHERE System = 4 AND Kolo = 2"};
+        QTest::newRow("a white changed, counts alone")
+            << QStringList{manyRows(), "UPDATE Zreb SET Bijeli = 99 WHERE System = 6"};
+        QTest::newRow("a round emptied and filled again")
+            << QStringList{manyRows(), "UPDATE Zreb SET Kolo = NULL WHERE System = 6 AND Kolo = 1",
+                           "UPDATE Zreb SET Kolo = 1 WHERE Kolo IS NULL"};
+        QTest::newRow("a round left empty")
+            << QStringList{manyRows(), "UPDATE Zreb SET Kolo = NULL WHERE System = 6 AND Kolo = 1"};
+        QTest::newRow("rows without a system")
+            << QStringList{manyRows(), "INSERT INTO Zreb (Kolo, Bijeli, Crni) VALUES (1, 2, 3)",
+                           "DELETE FROM Zreb WHERE System = 4"};
+        QTest::newRow("everything deleted") << QStringList{manyRows(), "DELETE FROM Zreb"};
+    }
+    // The changes are made by a plain connection, as the sqlite3 shell makes them.
+    void countsFollowEveryChange()
+    {
+        QFETCH(QStringList, changes);
+        StoreFixture fixture;
+        QVERIFY(fixture.problem().isEmpty());
+        PlainLook look(fixture.path());
+        for (const QString &change : changes)
+            QVERIFY2(look.run(change), qPrintable(change));
+        QCOMPARE(look.kept(), look.stored());
+    }
+
+    void everyRowIsFoundInDisplayOrder_data()
+    {
+        QTest::addColumn<QStringList>("changes");
+        QTest::addColumn<bool>("counted");
+        QTest::newRow("counted rows") << QStringList{manyRows()} << true;
+        QTest::newRow("after deletes and moves")
+            << QStringList{manyRows(), "DELETE FROM Zreb WHERE System = 10 AND Kolo = 3",
+                           "UPDATE Zreb SET System = 998, Kolo = 2 WHERE System = 40 AND Kolo = 7",
+                           "UPDATE Zreb SET Bijeli = NULL WHERE System = 998 AND Crni = 5"}
+            << true;
+        QTest::newRow("a row without a round: found the plain way")
+            << QStringList{manyRows(), "UPDATE Zreb SET Kolo = NULL WHERE rowid = 17"} << false;
+    }
+    void everyRowIsFoundInDisplayOrder()
+    {
+        QFETCH(QStringList, changes);
+        QFETCH(bool, counted);
+        StoreFixture fixture;
+        PlainLook look(fixture.path());
+        for (const QString &change : changes)
+            QVERIFY2(look.run(change), qPrintable(change));
+        QList<qint64> expected;
+        for (const auto &row : look.rows(QStringLiteral(
+                 "SELECT rowid FROM Zreb ORDER BY System, Kolo, Bijeli, Crni, rowid")))
+            expected << row[0];
+
+        ZrebTable table;
+        QString error;
+        QVERIFY2(table.open(fixture.path(), &error), qPrintable(error));
+        int count = 0;
+        QCOMPARE(rowidsThroughPages(table, RecordSource::allRows(), &count), expected);
+        QCOMPARE(count, expected.size());
+        QCOMPARE(table.rowCounts().loaded(), counted);
+    }
+
+    // A store made without counts, by another program, gets them once: Zreb keeps its shape.
+    void storeWithoutCountsGetsThemOnce()
+    {
+        const QTemporaryDir folder;
+        const QString path = StoreFile::pathIn(folder.path());
+        makeBareStore(path, {"CREATE TABLE Zreb (Kolo, Bijeli, Crni, System)",
+                             "INSERT INTO Zreb VALUES (2, 1, 4, 4), (1, 2, 3, 4), (1, 1, 6, 6)"});
+        QVERIFY(StoreFile::prepare(path).ready);
+        qint64 lastDone = -1;
+        qint64 lastTotal = -1;
+        QString error;
+        QVERIFY2(StoreFile::addRowCounts(
+                     path,
+                     [&](qint64 done, qint64 total) {
+                         lastDone = done;
+                         lastTotal = total;
+                     },
+                     &error),
+                 qPrintable(error));
+        QVERIFY(lastTotal > 0);
+        QCOMPARE(lastDone, lastTotal);
+        {
+            PlainLook look(path);
+            QCOMPARE(look.kept(), look.stored());
+            QCOMPARE(look.rows(QStringLiteral("SELECT count(*) FROM sqlite_schema WHERE "
+                                              "type = 'index' AND tbl_name = 'Zreb'")),
+                     Counts{{1}});
+            QCOMPARE(look.rows(QStringLiteral("SELECT Kolo, Bijeli, Crni, System FROM Zreb "
+                                              "ORDER BY rowid")),
+                     (Counts{{2, 1, 4, 4}, {1, 2, 3, 4}, {1, 1, 6, 6}}));
+            QVERIFY(look.run(QStringLiteral("INSERT INTO Zreb VALUES (3, 1, 2, 4)")));
+            QCOMPARE(look.kept(), look.stored());
+        }
+        lastTotal = -1;
+        QVERIFY(StoreFile::addRowCounts(
+            path, [&](qint64, qint64 total) { lastTotal = total; }, &error));
+        QCOMPARE(lastTotal, -1); // nothing to add the second time
+    }
+
+    // A store this program may only read is shown as it is, its rows counted the plain way.
+    // Root may write to any file, so then the look is taken by a child that runs as nobody.
+    void storeOnlyReadKeepsItsShape()
+    {
+        QTemporaryDir folder;
+        const QString path = StoreFile::pathIn(folder.path());
+        makeBareStore(path, {"CREATE TABLE Zreb (Kolo INTEGER, Bijeli INTEGER, Crni INTEGER, "
+                             "System INTEGER)",
+                             "INSERT INTO Zreb VALUES (1, 1, 4, 4), (1, 2, 3, 4)"});
+        const QByteArray before = bytesOf(path);
+        QVERIFY(
+            QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        QVERIFY(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner |
+                                                         QFile::ReadGroup | QFile::ExeGroup |
+                                                         QFile::ReadOther | QFile::ExeOther));
+        const auto look = [&path]() -> int {
+            QString error;
+            if (!StoreFile::addRowCounts(path, {}, &error))
+                return 10;
+            ZrebTable table;
+            if (!table.open(path, &error))
+                return 11;
+            int count = 0;
+            const QList<qint64> rowids = rowidsThroughPages(table, RecordSource::allRows(), &count);
+            if (count != 2 || rowids != QList<qint64>{1, 2} || table.rowCounts().loaded())
+                return 12;
+            return 0;
+        };
+        int result = 0;
+        if (::geteuid() != 0) {
+            result = look();
+        } else {
+            const pid_t child = ::fork();
+            QVERIFY(child >= 0);
+            if (child == 0) {
+                if (::setgid(65534) != 0 || ::setuid(65534) != 0)
+                    ::_exit(20);
+                ::_exit(look());
+            }
+            int status = 0;
+            QCOMPARE(::waitpid(child, &status, 0), child);
+            QVERIFY(WIFEXITED(status));
+            result = WEXITSTATUS(status);
+        }
+        QFile::setPermissions(folder.path(),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QCOMPARE(result, 0);
+        QCOMPARE(bytesOf(path), before);
+    }
+};
+
+QTEST_MAIN(TestRowCounts)
+#include "tst_rowcounts.moc"
