@@ -24,6 +24,14 @@ std::optional<qint16> read(const QString &text)
     return static_cast<qint16>(value);
 }
 
+std::optional<qint16> stepped(qint16 value, int step)
+{
+    const qint64 result = qint64(value) + step;
+    if (result < std::numeric_limits<qint16>::min() || result > std::numeric_limits<qint16>::max())
+        return std::nullopt;
+    return static_cast<qint16>(result);
+}
+
 QString text(int value)
 {
     return QString::number(value);

@@ -12,6 +12,9 @@ namespace BoxNumber {
 // (empty, blanks, letters, a fraction, a "+" sign, out of range).
 std::optional<qint16> read(const QString &text);
 
+// value + step, or nothing when that leaves the 16 bits a box number has.
+std::optional<qint16> stepped(qint16 value, int step);
+
 // The text a number is written back as: no blanks, no leading zeros, "-" when negative.
 QString text(int value);
 

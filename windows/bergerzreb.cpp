@@ -3,7 +3,10 @@
 #include "core/boxnumber.h"
 #include "core/buildingfile.h"
 #include "core/messages.h"
+#include "core/previewstops.h"
 #include "core/roundlinelist.h"
+#include "core/savedomain.h"
+#include "core/systemlimits.h"
 #include "core/twips.h"
 #include "formats/legacyconversion.h"
 #include "formats/textexport.h"
@@ -32,8 +35,6 @@
 #include <QTableView>
 
 namespace {
-
-constexpr int largestSavedSystem = 998;
 
 // "MS Sans Serif" of the layout is the platform's sans-serif at the same size.
 QFont sansSerif(double points, bool bold = false)
@@ -363,13 +364,11 @@ std::optional<qint16> BergerZreb::readBox(const QLineEdit *box, const QString &w
 
 std::optional<qint16> BergerZreb::stepped(qint16 value, int step, const QString &what)
 {
-    const int result = value + step;
-    if (result < -32768 || result > 32767) {
+    const std::optional<qint16> result = BoxNumber::stepped(value, step);
+    if (!result)
         m_messages.inform(
             tr("The %1 cannot be stepped beyond the range from -32768 to 32767.").arg(what));
-        return std::nullopt;
-    }
-    return static_cast<qint16>(result);
+    return result;
 }
 
 void BergerZreb::DBGrid1_RowColChange()
@@ -389,7 +388,7 @@ void BergerZreb::Command1_Click()
 
 void BergerZreb::cmdKoloVnosMinus_Click()
 {
-    if (txtKoloVnos->text() == QLatin1String("1"))
+    if (PreviewStops::atFirstRound(txtKoloVnos->text()))
         return;
     const auto round = readBox(txtKoloVnos, tr("preview round box"));
     if (!round)
@@ -404,11 +403,8 @@ void BergerZreb::cmdKoloVnosMinus_Click()
 
 void BergerZreb::cmdKoloVnosPlus_Click()
 {
-    // The last round of every even system from 4 to 50 ends the browsing there.
-    for (int system = 4; system <= 50; system += 2)
-        if (txtKoloVnos->text() == QString::number(system - 1) &&
-            txtSystemVnos->text() == QString::number(system))
-            return;
+    if (PreviewStops::atLastRound(txtKoloVnos->text(), txtSystemVnos->text()))
+        return;
     const auto round = readBox(txtKoloVnos, tr("preview round box"));
     if (!round)
         return;
@@ -423,12 +419,12 @@ void BergerZreb::cmdKoloVnosPlus_Click()
 void BergerZreb::cmdSystemVnosMinus_Click()
 {
     const auto system = readBox(txtSystemVnos, tr("preview system box"));
-    if (!system || *system <= 4)
+    if (!system || !SystemLimits::stepsDown(*system))
         return;
     const auto round = readBox(txtKoloVnos, tr("preview round box"));
     if (!round || !storeAvailable())
         return;
-    const auto previous = static_cast<qint16>(*system - 2);
+    const qint16 previous = *BoxNumber::stepped(*system, -2);
     txtSystemVnos->setText(BoxNumber::text(previous));
     Data1->setDatabaseName(m_storePath);
     browse(RecordSource::oneRound(*round, previous));
@@ -437,7 +433,7 @@ void BergerZreb::cmdSystemVnosMinus_Click()
 void BergerZreb::cmdSystemVnosPlus_Click()
 {
     const auto system = readBox(txtSystemVnos, tr("preview system box"));
-    if (!system || *system == 62)
+    if (!system || !SystemLimits::previewStepsUp(*system))
         return;
     const auto next = stepped(*system, 2, tr("preview system box"));
     if (!next || !storeAvailable())
@@ -455,9 +451,9 @@ void BergerZreb::cmdSystemVnosPlus_Click()
 void BergerZreb::cmdMinus2_Click()
 {
     const auto system = readBox(txtBrisiSystem, tr("system box"));
-    if (!system || *system <= 4)
+    if (!system || !SystemLimits::stepsDown(*system))
         return;
-    txtBrisiSystem->setText(BoxNumber::text(*system - 2));
+    txtBrisiSystem->setText(BoxNumber::text(*BoxNumber::stepped(*system, -2)));
     txtSystemVnos->setText(txtBrisiSystem->text());
 }
 
@@ -479,14 +475,15 @@ void BergerZreb::cmdKreirajSystem_Click()
 
 bool BergerZreb::KreirajSystem()
 {
-    if (txtBrisiSystem->text() == QLatin1String("0")) {
+    switch (SaveDomain::check(txtBrisiSystem->text()).verdict) {
+    case SaveDomain::Verdict::Saves:
+        break;
+    case SaveDomain::Verdict::AsksForCompetitors:
         m_messages.inform(tr("Enter the number of competitors for the Berger system !"));
         return false;
-    }
-    const std::optional<qint16> system = BoxNumber::read(txtBrisiSystem->text());
-    if (!system || *system < 1 || *system > largestSavedSystem) {
+    case SaveDomain::Verdict::OutsideRange:
         m_messages.inform(
-            tr("The system number must be a whole number from 1 to %1.").arg(largestSavedSystem));
+            tr("The system number must be a whole number from 1 to %1.").arg(SaveDomain::largest));
         return false;
     }
     if (!storeAvailable())
@@ -497,7 +494,8 @@ bool BergerZreb::KreirajSystem()
 
 void BergerZreb::IzdvojiPoteze2()
 {
-    const qint16 system = *BoxNumber::read(txtBrisiSystem->text());
+    // KreirajSystem has checked the box.
+    const qint16 system = SaveDomain::check(txtBrisiSystem->text()).system;
     DrawStore store(m_storePath);
     QString error;
     const std::optional<bool> stored = store.systemExists(system, &error);

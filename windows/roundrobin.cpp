@@ -2,6 +2,7 @@
 
 #include "core/boxnumber.h"
 #include "core/codelinelist.h"
+#include "core/evencount.h"
 #include "core/messages.h"
 #include "core/numberedcodelinelist.h"
 #include "core/roundlinelist.h"
@@ -97,8 +98,9 @@ void RoundRobin::cmdGo_Click()
                               .arg(maxCompetitors));
         return;
     }
-    if (*typed % 2 != 0)
-        txtPlayers->setText(BoxNumber::text(*typed + 1));
+    const int competitors = EvenCount::of(*typed);
+    if (competitors != *typed)
+        txtPlayers->setText(BoxNumber::text(competitors));
     cmdCal->click();
     cmdPrepisi->click();
     cmdIzdvoji->click();

@@ -1,5 +1,6 @@
 #include "schedulerows.h"
 
+#include "core/evencount.h"
 #include "core/roundlinelist.h"
 #include "core/roundlinescan.h"
 #include "schedulelistings.h"
@@ -20,7 +21,7 @@ namespace ScheduleRows {
 
 std::vector<StoredGame> of(int system)
 {
-    const int competitors = system % 2 == 0 ? system : system + 1;
+    const int competitors = EvenCount::of(system);
     const ScheduleListings listings(competitors);
     const RoundLineList &rounds = listings.rounds;
 

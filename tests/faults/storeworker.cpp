@@ -11,6 +11,7 @@
 // It writes "started" (or "locked") on its standard output just before the work begins, then
 // "done" or "failed: " and the reason, and ends with 0 only when the work was done.
 
+#include "core/evencount.h"
 #include "core/roundlinelist.h"
 #include "schedulelistings.h"
 #include "store/drawstore.h"
@@ -55,7 +56,7 @@ int finished(bool done, const QString &error)
 
 int save(const QString &path, qint16 system)
 {
-    const int competitors = system % 2 == 0 ? system : system + 1;
+    const int competitors = EvenCount::of(system);
     const ScheduleListings listings(competitors);
     const RoundLineList &rounds = listings.rounds;
     QString error;

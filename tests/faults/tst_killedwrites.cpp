@@ -1,3 +1,4 @@
+#include "core/evencount.h"
 #include "core/roundlinelist.h"
 #include "schedulelistings.h"
 #include "schedulerows.h"
@@ -42,7 +43,7 @@ quint32 seed()
 
 bool saveSchedule(const QString &path, int system)
 {
-    const int competitors = system % 2 == 0 ? system : system + 1;
+    const int competitors = EvenCount::of(system);
     const ScheduleListings listings(competitors);
     const RoundLineList &rounds = listings.rounds;
     QString error;

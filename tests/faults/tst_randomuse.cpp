@@ -1,6 +1,7 @@
 #include "app/program.h"
 #include "core/boxnumber.h"
 #include "core/roundlinelist.h"
+#include "core/savedomain.h"
 #include "expectedtable.h"
 #include "fakemessages.h"
 #include "hostiletext.h"
@@ -136,33 +137,34 @@ private:
     QString makeAndSave()
     {
         const QString text = drawBox("txtBrisiSystem")->text();
-        const std::optional<qint16> system = BoxNumber::read(text);
-        const bool saves = text != QLatin1String("0") && system && *system >= 1 && *system <= 998 &&
-                           !m_expected.holdsSystem(*system);
+        const SaveDomain::Check check = SaveDomain::check(text);
+        const qint16 system = check.system;
+        const bool saves =
+            check.verdict == SaveDomain::Verdict::Saves && !m_expected.holdsSystem(system);
         // The grid will show the new rows at once: too many for the model tester.
-        if (saves && qsizetype(m_expected.rows().size()) + *system * *system / 2 > testedUpTo)
+        if (saves && qsizetype(m_expected.rows().size()) + system * system / 2 > testedUpTo)
             m_testers[0].reset();
         drawButton("cmdKreirajSystem")->click();
         if (!saves)
             return QStringLiteral("pressed Make and save with %1").arg(shown(text));
-        const std::map<qint64, StoredGame> stored = m_look->rowsById(*system);
+        const std::map<qint64, StoredGame> stored = m_look->rowsById(system);
         std::vector<StoredGame> games;
         for (const auto &[rowid, game] : stored) {
             if (m_expected.rows().contains(rowid))
                 m_problem =
-                    QStringLiteral("a row already stored became one of system %1").arg(*system);
+                    QStringLiteral("a row already stored became one of system %1").arg(system);
             games.push_back(game);
         }
-        if (games != ScheduleRows::of(*system))
+        if (games != ScheduleRows::of(system))
             m_problem = QStringLiteral("system %1 was stored with %2 rows, not as the schedule "
                                        "rule gives it")
-                            .arg(*system)
+                            .arg(system)
                             .arg(games.size());
         else
             for (const auto &[rowid, game] : stored)
                 m_expected.add(rowid, game);
         ++m_done[QStringLiteral("systems saved")];
-        return QStringLiteral("saved system %1").arg(*system);
+        return QStringLiteral("saved system %1").arg(system);
     }
 
     // "Delete" or "Delete All", answered as the queue says.
