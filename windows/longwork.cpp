@@ -1,15 +1,23 @@
 #include "windows/longwork.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QProgressDialog>
 #include <QWidget>
 
 namespace {
-constexpr qint64 showAfterMs = 500;
-constexpr qint64 eventsEveryMs = 50;
+
+LongWork::Clock startedSteadyClock()
+{
+    QElapsedTimer timer;
+    timer.start();
+    return [timer] { return timer.elapsed(); };
+}
+
 } // namespace
 
-LongWork::LongWork(QWidget *commands, const QString &label) : m_commands(commands), m_label(label)
+LongWork::LongWork(QWidget *commands, const QString &label, Clock clock)
+    : m_commands(commands), m_label(label)
 {
     m_commands->setEnabled(false);
     // The program's other windows are held back as well: a pairing run started there would
@@ -20,7 +28,7 @@ LongWork::LongWork(QWidget *commands, const QString &label) : m_commands(command
             m_heldBack.append(window);
         }
     }
-    m_clock.start();
+    m_clock = clock ? std::move(clock) : startedSteadyClock();
 }
 
 LongWork::~LongWork()
@@ -35,7 +43,7 @@ LongWork::~LongWork()
 
 void LongWork::report(qint64 done, qint64 total)
 {
-    const qint64 now = m_clock.elapsed();
+    const qint64 now = m_clock();
     if (now - m_lastEventsAt < eventsEveryMs)
         return;
     m_lastEventsAt = now;

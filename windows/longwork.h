@@ -1,10 +1,10 @@
 #pragma once
 
 #include "core/progress.h"
-#include <QElapsedTimer>
 #include <QList>
 #include <QPointer>
 #include <QString>
+#include <functional>
 
 class QProgressDialog;
 class QWidget;
@@ -15,7 +15,16 @@ class QWidget;
 class LongWork
 {
 public:
-    LongWork(QWidget *commands, const QString &label);
+    // Milliseconds since the work began.
+    using Clock = std::function<qint64()>;
+
+    // The progress box appears once the work has lasted this long.
+    static constexpr qint64 showAfterMs = 500;
+    // Events are let through at most this often.
+    static constexpr qint64 eventsEveryMs = 50;
+
+    // The clock is the steady one, started now, unless a test hands in its own.
+    LongWork(QWidget *commands, const QString &label, Clock clock = {});
     ~LongWork();
     LongWork(const LongWork &) = delete;
     LongWork &operator=(const LongWork &) = delete;
@@ -30,7 +39,7 @@ private:
     QPointer<QWidget> m_commands;
     QList<QPointer<QWidget>> m_heldBack;
     QString m_label;
-    QElapsedTimer m_clock;
+    Clock m_clock;
     qint64 m_lastEventsAt = 0;
     QProgressDialog *m_dialog = nullptr;
 };

@@ -3,14 +3,36 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
-// Long work holds the window's commands back while it lasts and shows its progress only
-// once it has taken more than half a second.
+// Long work holds the window's commands back while it lasts, lets events through now and
+// then, and shows its progress only once it has taken more than half a second. The work's
+// clock is the test's own, so each moment is exactly the one the check names.
 class TestLongWork : public QObject
 {
     Q_OBJECT
 
+private:
+    qint64 m_now = 0;
+    LongWork::Clock clock()
+    {
+        return [this] { return m_now; };
+    }
+
+    // Whether a report at the clock's moment let events through.
+    static bool letEventsThrough(LongWork &work)
+    {
+        bool ran = false;
+        QTimer::singleShot(0, [&ran] { ran = true; });
+        work.report(1, 10);
+        const bool through = ran;
+        QCoreApplication::processEvents(); // the call left over, so that none outlives ran
+        return through;
+    }
+
 private slots:
+    void init() { m_now = 0; }
+
     void holdsCommandsBackAndShowsProgressWhenLong()
     {
         QWidget window;
@@ -18,11 +40,9 @@ private slots:
         auto *button = new QPushButton(QStringLiteral("Delete"), commands);
         window.show();
         {
-            LongWork work(commands, QStringLiteral("Deleting system 998 …"));
+            LongWork work(commands, QStringLiteral("Deleting system 998 …"), clock());
             QVERIFY(!button->isEnabled());
-            work.report(1, 100);
-            QVERIFY(!window.findChild<QProgressDialog *>());
-            QTest::qWait(600);
+            m_now = LongWork::showAfterMs;
             work.callback()(50, 100);
             auto *progress = window.findChild<QProgressDialog *>();
             QVERIFY(progress);
@@ -33,16 +53,58 @@ private slots:
         QVERIFY(!window.findChild<QProgressDialog *>());
     }
 
-    void shortWorkShowsNothing()
+    // Every report lets events through, so none returns early for that: only the half second
+    // decides.
+    void progressAppearsAtHalfASecond_data()
     {
+        QTest::addColumn<qint64>("lasted");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("a tenth of a second") << qint64(100) << false;
+        QTest::newRow("just under half a second") << qint64(499) << false;
+        QTest::newRow("half a second") << qint64(500) << true;
+        QTest::newRow("a second") << qint64(1000) << true;
+    }
+    void progressAppearsAtHalfASecond()
+    {
+        QFETCH(qint64, lasted);
+        QFETCH(bool, shown);
+        QCOMPARE(LongWork::showAfterMs, 500);
         QWidget window;
         window.show();
         {
-            LongWork work(&window, QStringLiteral("Saving system 4 …"));
-            for (int step = 0; step < 10; ++step)
-                work.report(step, 10);
+            LongWork work(&window, QStringLiteral("Saving system 4 …"), clock());
+            for (m_now = LongWork::eventsEveryMs; m_now + LongWork::eventsEveryMs <= lasted;
+                 m_now += LongWork::eventsEveryMs) {
+                QVERIFY(letEventsThrough(work));
+                QCOMPARE(window.findChild<QProgressDialog *>() != nullptr, m_now >= 500);
+            }
+            m_now = lasted;
+            QVERIFY(letEventsThrough(work));
+            QCOMPARE(window.findChild<QProgressDialog *>() != nullptr, shown);
         }
         QVERIFY(window.isEnabled());
+        QVERIFY(!window.findChild<QProgressDialog *>());
+    }
+
+    // Between two moments that let events through lie at least 50 ms.
+    void eventsAreLetThroughEveryFiftyMilliseconds()
+    {
+        QCOMPARE(LongWork::eventsEveryMs, 50);
+        QWidget window;
+        window.show();
+        LongWork work(&window, QStringLiteral("Saving Berger6550.txt …"), clock());
+        m_now = 0;
+        QVERIFY(!letEventsThrough(work));
+        m_now = 49;
+        QVERIFY(!letEventsThrough(work));
+        m_now = 50;
+        QVERIFY(letEventsThrough(work));
+        m_now = 99;
+        QVERIFY(!letEventsThrough(work));
+        m_now = 100;
+        QVERIFY(letEventsThrough(work));
+        m_now = 400;
+        QVERIFY(letEventsThrough(work));
         QVERIFY(!window.findChild<QProgressDialog *>());
     }
 };
