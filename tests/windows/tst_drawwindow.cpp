@@ -205,124 +205,138 @@ private slots:
         QVERIFY(m_messages.informed.isEmpty());
     }
 
-    void preview_data()
+public:
+    // The system box after a system command: as it was, or given the new system.
+    enum class SystemBox { Kept, HandedOn };
+    Q_ENUM(SystemBox)
+
+private:
+    // The grid after a preview command: every stored row still, or the games of one round.
+    static constexpr int everyRow = -1;
+
+    // Systems 4 and 6 stored (21 rows), the 7 rounds of 8 in the list, the preview boxes
+    // holding round and system; then the command.
+    void previewFrom(const QString &round, const QString &system, const char *command)
     {
-        QTest::addColumn<QString>("round");
-        QTest::addColumn<QString>("system");
-        QTest::addColumn<QString>("command");
-        QTest::addColumn<QString>("roundAfter");
-        QTest::addColumn<QString>("systemAfter");
-        QTest::addColumn<int>("gridRows"); // -1: the grid keeps showing every row
-        QTest::addColumn<bool>("listKept");
-        QTest::addColumn<bool>("refused");
-        QTest::newRow("round - at 1") << "1"
-                                      << "6"
-                                      << "cmdKoloVnosMinus"
-                                      << "1"
-                                      << "6" << -1 << true << false;
-        QTest::newRow("round - at 3") << "3"
-                                      << "6"
-                                      << "cmdKoloVnosMinus"
-                                      << "2"
-                                      << "6" << 3 << true << false;
-        QTest::newRow("round + at 2") << "2"
-                                      << "6"
-                                      << "cmdKoloVnosPlus"
-                                      << "3"
-                                      << "6" << 3 << true << false;
-        QTest::newRow("round + stops at 5 of 6") << "5"
-                                                 << "6"
-                                                 << "cmdKoloVnosPlus"
-                                                 << "5"
-                                                 << "6" << -1 << true << false;
-        QTest::newRow("round + stop compares text") << "05"
-                                                    << "6"
-                                                    << "cmdKoloVnosPlus"
-                                                    << "6"
-                                                    << "6" << 0 << true << false;
-        QTest::newRow("round + past 62 has no stop") << "61"
-                                                     << "62"
-                                                     << "cmdKoloVnosPlus"
-                                                     << "62"
-                                                     << "62" << 0 << true << false;
-        QTest::newRow("round + letters") << "x"
-                                         << "6"
-                                         << "cmdKoloVnosPlus"
-                                         << "x"
-                                         << "6" << -1 << true << true;
-        QTest::newRow("round + at 32767") << "32767"
-                                          << "6"
-                                          << "cmdKoloVnosPlus"
-                                          << "32767"
-                                          << "6" << -1 << true << true;
-        QTest::newRow("round - bad system") << "3"
-                                            << ""
-                                            << "cmdKoloVnosMinus"
-                                            << "3"
-                                            << "" << -1 << true << true;
-        QTest::newRow("system - stops at 4") << "1"
-                                             << "4"
-                                             << "cmdSystemVnosMinus"
-                                             << "1"
-                                             << "4" << -1 << true << false;
-        QTest::newRow("system - from 6") << "2"
-                                         << "6"
-                                         << "cmdSystemVnosMinus"
-                                         << "2"
-                                         << "4" << 2 << true << false;
-        QTest::newRow("system + from 4") << "3"
-                                         << "4"
-                                         << "cmdSystemVnosPlus"
-                                         << "1"
-                                         << "6" << 3 << false << false;
-        QTest::newRow("system + stops at 62") << "3"
-                                              << "62"
-                                              << "cmdSystemVnosPlus"
-                                              << "3"
-                                              << "62" << -1 << true << false;
-        QTest::newRow("system + odd goes on") << "3"
-                                              << "63"
-                                              << "cmdSystemVnosPlus"
-                                              << "1"
-                                              << "65" << 0 << false << false;
-        QTest::newRow("system + beyond 16 bits") << "3"
-                                                 << "32767"
-                                                 << "cmdSystemVnosPlus"
-                                                 << "3"
-                                                 << "32767" << -1 << true << true;
-        QTest::newRow("system - text") << "3"
-                                       << "six"
-                                       << "cmdSystemVnosMinus"
-                                       << "3"
-                                       << "six" << -1 << true << true;
-    }
-    void preview()
-    {
-        QFETCH(QString, round);
-        QFETCH(QString, system);
-        QFETCH(QString, command);
-        QFETCH(QString, roundAfter);
-        QFETCH(QString, systemAfter);
-        QFETCH(int, gridRows);
-        QFETCH(bool, listKept);
-        QFETCH(bool, refused);
         save("4");
         save("6");
         runPairing("8");
         m_messages.clear();
         box("txtKoloVnos")->setText(round);
         box("txtSystemVnos")->setText(system);
-        const QString brisiBefore = box("txtBrisiSystem")->text();
-        press(qPrintable(command));
+        box("txtBrisiSystem")->setText("4");
+        press(command);
+    }
+
+    static void roundStep(const char *tag, const char *round, const char *system, char step,
+                          const char *roundAfter, int gridRows)
+    {
+        QTest::newRow(tag) << QString(round) << QString(system) << step << QString(roundAfter)
+                           << gridRows;
+    }
+    static void systemStep(const char *tag, const char *round, const char *system, char step,
+                           const char *roundAfter, const char *systemAfter, int gridRows,
+                           SystemBox systemBox)
+    {
+        QTest::newRow(tag) << QString(round) << QString(system) << step << QString(roundAfter)
+                           << QString(systemAfter) << gridRows << systemBox;
+    }
+    static void refusal(const char *tag, const char *round, const char *system, const char *command)
+    {
+        QTest::newRow(tag) << QString(round) << QString(system) << QString(command);
+    }
+
+private slots:
+    void roundPreview_data()
+    {
+        QTest::addColumn<QString>("round");
+        QTest::addColumn<QString>("system");
+        QTest::addColumn<char>("step");
+        QTest::addColumn<QString>("roundAfter");
+        QTest::addColumn<int>("gridRows");
+        roundStep("- at 1", "1", "6", '-', "1", everyRow);
+        roundStep("- at 3", "3", "6", '-', "2", 3);
+        roundStep("+ at 2", "2", "6", '+', "3", 3);
+        roundStep("+ stops at 5 of 6", "5", "6", '+', "5", everyRow);
+        roundStep("+ stop compares text", "05", "6", '+', "6", 0);
+        roundStep("+ past 62 has no stop", "61", "62", '+', "62", 0);
+    }
+    void roundPreview()
+    {
+        QFETCH(QString, round);
+        QFETCH(QString, system);
+        QFETCH(char, step);
+        QFETCH(QString, roundAfter);
+        QFETCH(int, gridRows);
+        previewFrom(round, system, step == '-' ? "cmdKoloVnosMinus" : "cmdKoloVnosPlus");
+        QCOMPARE(box("txtKoloVnos")->text(), roundAfter);
+        QCOMPARE(box("txtSystemVnos")->text(), system);
+        QVERIFY(m_messages.informed.isEmpty());
+        QCOMPARE(this->gridRows().size(), gridRows == everyRow ? 21 : gridRows);
+        QCOMPARE(combinations().size(), 7);
+        QCOMPARE(box("txtBrisiSystem")->text(), QStringLiteral("4"));
+    }
+
+    void systemPreview_data()
+    {
+        QTest::addColumn<QString>("round");
+        QTest::addColumn<QString>("system");
+        QTest::addColumn<char>("step");
+        QTest::addColumn<QString>("roundAfter");
+        QTest::addColumn<QString>("systemAfter");
+        QTest::addColumn<int>("gridRows");
+        QTest::addColumn<SystemBox>("systemBox");
+        using enum SystemBox;
+        systemStep("- stops at 4", "1", "4", '-', "1", "4", everyRow, Kept);
+        systemStep("- from 6", "2", "6", '-', "2", "4", 2, Kept);
+        systemStep("+ from 4", "3", "4", '+', "1", "6", 3, HandedOn);
+        systemStep("+ stops at 62", "3", "62", '+', "3", "62", everyRow, Kept);
+        systemStep("+ odd goes on", "3", "63", '+', "1", "65", 0, HandedOn);
+    }
+    void systemPreview()
+    {
+        QFETCH(QString, round);
+        QFETCH(QString, system);
+        QFETCH(char, step);
+        QFETCH(QString, roundAfter);
+        QFETCH(QString, systemAfter);
+        QFETCH(int, gridRows);
+        QFETCH(SystemBox, systemBox);
+        previewFrom(round, system, step == '-' ? "cmdSystemVnosMinus" : "cmdSystemVnosPlus");
         QCOMPARE(box("txtKoloVnos")->text(), roundAfter);
         QCOMPARE(box("txtSystemVnos")->text(), systemAfter);
-        QCOMPARE(m_messages.informed.size(), refused ? 1 : 0);
-        QCOMPARE(this->gridRows().size(), gridRows < 0 ? 21 : gridRows);
-        QCOMPARE(combinations().size(), listKept ? 7 : 0);
-        if (command == "cmdSystemVnosPlus" && !listKept)
-            QCOMPARE(box("txtBrisiSystem")->text(), systemAfter);
-        else
-            QCOMPARE(box("txtBrisiSystem")->text(), brisiBefore);
+        QVERIFY(m_messages.informed.isEmpty());
+        QCOMPARE(this->gridRows().size(), gridRows == everyRow ? 21 : gridRows);
+        // Only a "+" that moved hands the system on and empties the list.
+        QCOMPARE(combinations().size(), systemBox == SystemBox::HandedOn ? 0 : 7);
+        QCOMPARE(box("txtBrisiSystem")->text(),
+                 systemBox == SystemBox::HandedOn ? systemAfter : QStringLiteral("4"));
+    }
+
+    // Text that is no number, or a step past 16 bits: a message, and nothing changes.
+    void previewRefusesBadText_data()
+    {
+        QTest::addColumn<QString>("round");
+        QTest::addColumn<QString>("system");
+        QTest::addColumn<QString>("command");
+        refusal("round + letters", "x", "6", "cmdKoloVnosPlus");
+        refusal("round + at 32767", "32767", "6", "cmdKoloVnosPlus");
+        refusal("round - bad system", "3", "", "cmdKoloVnosMinus");
+        refusal("system + beyond 16 bits", "3", "32767", "cmdSystemVnosPlus");
+        refusal("system - text", "3", "six", "cmdSystemVnosMinus");
+    }
+    void previewRefusesBadText()
+    {
+        QFETCH(QString, round);
+        QFETCH(QString, system);
+        QFETCH(QString, command);
+        previewFrom(round, system, qPrintable(command));
+        QCOMPARE(box("txtKoloVnos")->text(), round);
+        QCOMPARE(box("txtSystemVnos")->text(), system);
+        QCOMPARE(m_messages.informed.size(), 1);
+        QCOMPARE(gridRows().size(), 21);
+        QCOMPARE(combinations().size(), 7);
+        QCOMPARE(box("txtBrisiSystem")->text(), QStringLiteral("4"));
     }
 
     void browsedRoundShowsItsGames()
