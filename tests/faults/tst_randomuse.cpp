@@ -33,6 +33,8 @@
 
 namespace {
 
+// The seeds 1 to 10 unless told otherwise: the same actions on every run, so that CI passes or
+// fails alike each time; a soak draws seeds of its own.
 constexpr int defaultSeeds = 10;
 constexpr int defaultSteps = 1000;
 constexpr int fullCheckEvery = 50;
@@ -404,9 +406,10 @@ private slots:
             QTest::addRow("seed %u", seed) << seed << steps;
             return;
         }
-        for (int i = 0; i < environmentNumber("RR_FAULTS_RANDOM_SEEDS", defaultSeeds); ++i) {
-            const quint32 drawn = QRandomGenerator::system()->generate();
-            QTest::addRow("seed %u", drawn) << drawn << steps;
+        const bool soak = qEnvironmentVariableIsSet("RR_FAULTS_RANDOM_SOAK");
+        for (int i = 1; i <= environmentNumber("RR_FAULTS_RANDOM_SEEDS", defaultSeeds); ++i) {
+            const quint32 chosen = soak ? QRandomGenerator::system()->generate() : quint32(i);
+            QTest::addRow("seed %u", chosen) << chosen << steps;
         }
     }
     void randomUse()
