@@ -39,7 +39,7 @@ def pump():
         context.iteration(False)
 
 
-def waitFor(what, probe, timeout=10.0, interval=0.05):
+def wait_for(what, probe, timeout=10.0, interval=0.05):
     """Polls probe() until it returns something true, and returns that; fails after timeout.
 
     probe may raise while the tree is being rebuilt; the last value or error is reported.
@@ -60,7 +60,7 @@ def waitFor(what, probe, timeout=10.0, interval=0.05):
         time.sleep(interval)
 
 
-def findApplication(pid):
+def find_application(pid):
     """The program's application object on the accessibility bus, or None."""
     desktop = pyatspi.Registry.getDesktop(0)
     for index in range(desktop.childCount):
@@ -80,18 +80,18 @@ def children(node):
     return result
 
 
-def isShowing(node):
+def is_showing(node):
     return node.getState().contains(pyatspi.STATE_SHOWING)
 
 
-def controls(root, showingOnly=True):
+def controls(root, showing_only=True):
     """Every accessible below root, without descending into lists' and tables' rows."""
     found = []
     pending = [root]
     while pending:
         node = pending.pop()
         for child in children(node):
-            if showingOnly and not isShowing(child):
+            if showing_only and not is_showing(child):
                 continue
             found.append(child)
             if child.getRole() not in DATA_ROLES:
@@ -108,19 +108,19 @@ def find(root, role, name):
 
 
 def need(root, role, name, timeout=10.0):
-    return waitFor(f"the {Atspi.role_get_name(role)} {name!r}", lambda: find(root, role, name),
-                   timeout)
+    return wait_for(f"the {Atspi.role_get_name(role)} {name!r}", lambda: find(root, role, name),
+                    timeout)
 
 
-def topLevels(application):
-    return [window for window in children(application) if isShowing(window)]
+def top_levels(application):
+    return [window for window in children(application) if is_showing(window)]
 
 
 def window(application, name, timeout=10.0):
     """The showing top-level window with this accessible name."""
-    return waitFor(f"the window {name!r}",
-                   lambda: next((w for w in topLevels(application) if w.name == name), None),
-                   timeout)
+    return wait_for(f"the window {name!r}",
+                    lambda: next((w for w in top_levels(application) if w.name == name), None),
+                    timeout)
 
 
 def press(button):
@@ -138,20 +138,20 @@ def text(node):
     return content.getText(0, content.characterCount)
 
 
-def setText(node, value):
+def set_text(node, value):
     """Replaces the text of an editable text control."""
     if not node.queryEditableText().setTextContents(value):
         raise StepFailed(f"the text box {node.name!r} did not take {value!r}")
 
 
-def itemTexts(listNode):
+def item_texts(list_node):
     """The texts of a list's items, in order."""
-    return [item.name for item in children(listNode) if item.getRole() == pyatspi.ROLE_LIST_ITEM]
+    return [item.name for item in children(list_node) if item.getRole() == pyatspi.ROLE_LIST_ITEM]
 
 
-def tableRows(tableNode):
+def table_rows(table_node):
     """A table's cells as rows of texts, through its Table interface."""
-    table = tableNode.queryTable()
+    table = table_node.queryTable()
     rows = []
     for row in range(table.nRows):
         rows.append(tuple(table.getAccessibleAt(row, column).name
@@ -159,16 +159,16 @@ def tableRows(tableNode):
     return rows
 
 
-def columnHeaders(tableNode):
-    table = tableNode.queryTable()
+def column_headers(table_node):
+    table = table_node.queryTable()
     return [table.getColumnDescription(column) for column in range(table.nColumns)]
 
 
 def dialogs(application):
-    return [w for w in topLevels(application) if w.getRole() in DIALOG_ROLES]
+    return [w for w in top_levels(application) if w.getRole() in DIALOG_ROLES]
 
 
-def dialogText(dialog):
+def dialog_text(dialog):
     """The message of a message box: its labels' texts, joined."""
     return " ".join(node.name for node in controls(dialog)
                     if node.getRole() == pyatspi.ROLE_LABEL and node.name)

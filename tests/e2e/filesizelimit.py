@@ -26,71 +26,72 @@ class FileSizeLimitScenario(realwindows.Scenario):
         self.t = accessibletree
         self.pyatspi = pyatspi
 
-        self.startLimited()
-        self.createPairings()
-        self.saveTextPastTheLimit()
-        self.saveSystemPastTheLimit()
-        self.exitProgram()
+        self.start_limited()
+        self.create_pairings()
+        self.save_text_past_the_limit()
+        self.save_system_past_the_limit()
+        self.exit_program()
 
-    def startLimited(self):
+    def start_limited(self):
         self.step(f"start under a file-size limit of {FILE_SIZE_LIMIT} bytes")
         self.process = self.session.launch("roundrobin", [self.program],
-                                           cwd=self.session.workFolder,
-                                           fileSizeLimit=FILE_SIZE_LIMIT)
-        self.app = self.waitUntil("the program on the accessibility bus",
-                                  lambda: self.t.findApplication(self.process.pid), timeout=20)
+                                           cwd=self.session.work_folder,
+                                           file_size_limit=FILE_SIZE_LIMIT)
+        self.app = self.wait_until("the program on the accessibility bus",
+                                   lambda: self.t.find_application(self.process.pid), timeout=20)
 
-    def createPairings(self):
+    def create_pairings(self):
         self.step("400 competitors: the draw window shows their rounds")
-        pairing = self.pairingWindow()
-        self.typeInto(pairing, "Number of competitors", "400")
+        pairing = self.pairing_window()
+        self.type_into(pairing, "Number of competitors", "400")
         self.press(pairing, "Create Pairings")
-        self.waitUntil("the draw window's first round of 400", lambda: self.listLines(
-            self.drawWindow(), "Rounds of the current schedule")[:1] == [
+        self.wait_until("the draw window's first round of 400", lambda: self.list_lines(
+            self.draw_window(), "Rounds of the current schedule")[:1] == [
                 "Round (1) " + "".join(f"{white}-{401 - white} " for white in range(1, 201))],
             timeout=20)
 
-    def answerOk(self, timeout):
+    def answer_ok(self, timeout):
         """Waits for the message box with an OK button (long work may show its progress in a
         box of its own first), presses OK and returns the message."""
-        def messageBoxes():
+        def message_boxes():
             return [dialog for dialog in self.t.dialogs(self.app)
                     if self.t.find(dialog, self.pyatspi.ROLE_PUSH_BUTTON, "OK") is not None]
 
-        dialog = self.waitUntil("a message box", messageBoxes, timeout=timeout)[0]
+        dialog = self.wait_until("a message box", message_boxes, timeout=timeout)[0]
         if dialog.name != realwindows.MESSAGE_TITLE:
             raise self.t.StepFailed(f"the message box is titled {dialog.name!r}")
-        text = self.waitUntil("the message's text", lambda: self.t.dialogText(dialog), timeout=3)
+        text = self.wait_until("the message's text", lambda: self.t.dialog_text(dialog), timeout=3)
         self.t.press(self.t.find(dialog, self.pyatspi.ROLE_PUSH_BUTTON, "OK"))
-        self.waitUntil("the message box to close", lambda: not self.t.dialogs(self.app))
+        self.wait_until("the message box to close", lambda: not self.t.dialogs(self.app))
         return text
 
-    def buildingFiles(self):
+    def building_files(self):
         return [name for name in os.listdir(self.folder) if re.search(r"\.new-", name)]
 
-    def saveTextPastTheLimit(self):
+    def save_text_past_the_limit(self):
         self.step("save text of 400: the text file would pass the limit")
-        draw = self.drawWindow()
-        self.typeInto(draw, "System number", "400")
+        draw = self.draw_window()
+        self.type_into(draw, "System number", "400")
         self.press(draw, "Save text")
-        shown = self.answerOk(timeout=60)
+        shown = self.answer_ok(timeout=60)
         print(f"   message: {shown!r}", flush=True)
         if "was not written" not in shown or "Berger400.txt" not in shown:
-            raise self.t.StepFailed(f"the message does not say the file was not written: {shown!r}")
+            raise self.t.StepFailed(
+                f"the message does not say the file was not written: {shown!r}")
         if os.path.exists(os.path.join(self.folder, "Berger400.txt")):
             raise self.t.StepFailed("Berger400.txt was left beside the program")
-        if self.buildingFiles():
-            raise self.t.StepFailed(f"half-written files were left: {self.buildingFiles()}")
+        if self.building_files():
+            raise self.t.StepFailed(f"half-written files were left: {self.building_files()}")
 
-    def saveSystemPastTheLimit(self):
+    def save_system_past_the_limit(self):
         self.step("make and save 400: its rows would pass the limit")
-        draw = self.drawWindow()
+        draw = self.draw_window()
         self.press(draw, "Make and save to database")
-        shown = self.answerOk(timeout=120)
+        shown = self.answer_ok(timeout=120)
         print(f"   message: {shown!r}", flush=True)
         if "disk is full" not in shown:
             raise self.t.StepFailed(f"the message does not say the disk is full: {shown!r}")
-        self.expectEqual("the rows of system 400 in data.mdb", lambda: self.storedRows(400), [])
+        self.expect_equal("the rows of system 400 in data.mdb", lambda: self.stored_rows(400), [])
 
 
 if __name__ == "__main__":

@@ -41,7 +41,7 @@ LINES_OF_SIX = [
 ]
 
 
-def gamesOf(lines, system):
+def games_of(lines, system):
     """The Zreb rows (round, white, black, system) that the round lines stand for."""
     rows = []
     for round_, line in enumerate(lines, start=1):
@@ -50,20 +50,20 @@ def gamesOf(lines, system):
     return rows
 
 
-def asGridRows(rows):
+def as_grid_rows(rows):
     return [tuple(str(value) for value in row) for row in rows]
 
 
 class Scenario:
     """The steps of a typical use, each checked on screen, in the store and on disk."""
 
-    def __init__(self, session, programPath, artifacts):
+    def __init__(self, session, program_path, artifacts):
         self.session = session
         self.artifacts = artifacts
-        self.folder = os.path.join(session.workFolder, "program")
+        self.folder = os.path.join(session.work_folder, "program")
         os.makedirs(self.folder)
         self.program = os.path.join(self.folder, "roundrobin")
-        shutil.copy2(programPath, self.program)
+        shutil.copy2(program_path, self.program)
         self.store = os.path.join(self.folder, "data.mdb")
         self.process = None
         self.app = None
@@ -71,7 +71,7 @@ class Scenario:
 
     # --- what the test reads --------------------------------------------------------------
 
-    def storedRows(self, system=None):
+    def stored_rows(self, system=None):
         """Zreb's rows, of one system or all, read from the file as it is committed now."""
         if not os.path.exists(self.store):
             return None
@@ -89,7 +89,7 @@ class Scenario:
         finally:
             connection.close()
 
-    def folderContents(self):
+    def folder_contents(self):
         """Name, size and modification time of every file beside the program."""
         contents = {}
         for name in sorted(os.listdir(self.folder)):
@@ -99,10 +99,10 @@ class Scenario:
             contents[name] = (status.st_size, status.st_mtime_ns)
         return contents
 
-    def pairingWindow(self):
+    def pairing_window(self):
         return self.t.window(self.app, PAIRING_WINDOW)
 
-    def drawWindow(self):
+    def draw_window(self):
         return self.t.window(self.app, DRAW_WINDOW)
 
     def control(self, window, role, name):
@@ -115,50 +115,50 @@ class Scenario:
     def box(self, window, name):
         return self.control(window, self.pyatspi.ROLE_TEXT, name)
 
-    def listLines(self, window, name):
-        return self.t.itemTexts(self.control(window, self.pyatspi.ROLE_LIST, name))
+    def list_lines(self, window, name):
+        return self.t.item_texts(self.control(window, self.pyatspi.ROLE_LIST, name))
 
-    def gridRows(self):
-        return self.t.tableRows(self.control(self.drawWindow(), self.pyatspi.ROLE_TABLE,
-                                             "Stored rows"))
+    def grid_rows(self):
+        return self.t.table_rows(self.control(self.draw_window(), self.pyatspi.ROLE_TABLE,
+                                              "Stored rows"))
 
-    def snapshot(self, exceptBox=None):
+    def snapshot(self, except_box=None):
         """Everything a command could change: boxes, lists, grid, store and files."""
-        pairing, draw = self.pairingWindow(), self.drawWindow()
+        pairing, draw = self.pairing_window(), self.draw_window()
         boxes = {}
         for window in (pairing, draw):
             for node in self.t.controls(window):
-                if node.getRole() == self.pyatspi.ROLE_TEXT and node.name != exceptBox:
+                if node.getRole() == self.pyatspi.ROLE_TEXT and node.name != except_box:
                     boxes[node.name] = self.t.text(node)
         return {
             "boxes": boxes,
-            "rounds": self.listLines(pairing, "Rounds"),
-            "current schedule": self.listLines(draw, "Rounds of the current schedule"),
-            "grid": self.gridRows(),
-            "store": self.storedRows(),
-            "files": self.folderContents(),
+            "rounds": self.list_lines(pairing, "Rounds"),
+            "current schedule": self.list_lines(draw, "Rounds of the current schedule"),
+            "grid": self.grid_rows(),
+            "store": self.stored_rows(),
+            "files": self.folder_contents(),
         }
 
     # --- what the test does ---------------------------------------------------------------
 
-    def checkRunning(self):
+    def check_running(self):
         # A program that ended on its own fails the step at once, not at the deadline.
         if self.process is not None and self.process.poll() is not None:
             raise self.t.StepFailed(f"the program ended with exit code {self.process.returncode}")
 
-    def waitUntil(self, what, probe, timeout=10.0):
+    def wait_until(self, what, probe, timeout=10.0):
         def running():
-            self.checkRunning()
+            self.check_running()
             return probe()
 
-        return self.t.waitFor(what, running, timeout)
+        return self.t.wait_for(what, running, timeout)
 
-    def expectEqual(self, what, probe, expected, timeout=10.0):
+    def expect_equal(self, what, probe, expected, timeout=10.0):
         """Waits until probe() equals expected; fails with both values shown."""
         seen = ["nothing"]
 
         def matches():
-            self.checkRunning()
+            self.check_running()
             try:
                 value = probe()
             except Exception as error:
@@ -168,65 +168,65 @@ class Scenario:
             return value == expected
 
         try:
-            self.t.waitFor(what, matches, timeout)
+            self.t.wait_for(what, matches, timeout)
         except self.t.StepFailed:
             raise self.t.StepFailed(f"{what}: expected {expected!r}, got {seen[0]}") from None
 
-    def typeInto(self, window, boxName, text):
-        box = self.t.need(window, self.pyatspi.ROLE_TEXT, boxName)
-        self.t.setText(box, text)
-        self.expectEqual(f"the box {boxName!r} shows {text!r}", lambda: self.t.text(box), text)
+    def type_into(self, window, box_name, text):
+        box = self.t.need(window, self.pyatspi.ROLE_TEXT, box_name)
+        self.t.set_text(box, text)
+        self.expect_equal(f"the box {box_name!r} shows {text!r}", lambda: self.t.text(box), text)
 
-    def press(self, window, buttonName):
-        self.t.press(self.t.need(window, self.pyatspi.ROLE_PUSH_BUTTON, buttonName))
+    def press(self, window, button_name):
+        self.t.press(self.t.need(window, self.pyatspi.ROLE_PUSH_BUTTON, button_name))
 
-    def answerMessage(self, expectedText, answer, screenshot=None):
+    def answer_message(self, expected_text, answer, screenshot=None):
         """Waits for the one message box, checks its title and text (any text when
-        expectedText is None), presses the button answer and returns the text."""
-        dialogs = self.waitUntil(f"a message box saying {expectedText or 'something'!r}",
-                                 lambda: self.t.dialogs(self.app))
+        expected_text is None), presses the button answer and returns the text."""
+        dialogs = self.wait_until(f"a message box saying {expected_text or 'something'!r}",
+                                  lambda: self.t.dialogs(self.app))
         if len(dialogs) != 1:
             raise self.t.StepFailed(f"{len(dialogs)} message boxes are open")
         dialog = dialogs[0]
         if dialog.name != MESSAGE_TITLE:
             raise self.t.StepFailed(f"the message box is titled {dialog.name!r}")
-        if expectedText is None:
-            text = self.waitUntil("the message's text", lambda: self.t.dialogText(dialog),
-                                  timeout=3)
+        if expected_text is None:
+            text = self.wait_until("the message's text", lambda: self.t.dialog_text(dialog),
+                                   timeout=3)
         else:
-            self.expectEqual("the message's text", lambda: self.t.dialogText(dialog),
-                             expectedText, timeout=3)
-            text = expectedText
+            self.expect_equal("the message's text", lambda: self.t.dialog_text(dialog),
+                              expected_text, timeout=3)
+            text = expected_text
         if screenshot:
             self.shoot(screenshot, "^" + MESSAGE_TITLE + "$")
-        self.t.press(self.waitUntil(f"the button {answer!r} of the message box",
-                                    lambda: self.t.find(dialog, self.pyatspi.ROLE_PUSH_BUTTON,
-                                                        answer)))
-        self.waitUntil("the message box to close", lambda: not self.t.dialogs(self.app))
+        self.t.press(self.wait_until(f"the button {answer!r} of the message box",
+                                     lambda: self.t.find(dialog, self.pyatspi.ROLE_PUSH_BUTTON,
+                                                         answer)))
+        self.wait_until("the message box to close", lambda: not self.t.dialogs(self.app))
         return text
 
-    def expectNoMessage(self, seconds=0.5):
+    def expect_no_message(self, seconds=0.5):
         deadline = time.monotonic() + seconds
         while time.monotonic() < deadline:
             self.t.pump()
             if self.t.dialogs(self.app):
                 raise self.t.StepFailed("a message box appeared: "
-                                        + self.t.dialogText(self.t.dialogs(self.app)[0]))
+                                        + self.t.dialog_text(self.t.dialogs(self.app)[0]))
             time.sleep(0.05)
 
-    def shoot(self, name, titlePattern):
+    def shoot(self, name, title_pattern):
         """Screenshot of the window whose X title matches, raised above the others."""
         path = os.path.join(self.artifacts, name + ".png")
         ids = self.session.run(["xdotool", "search", "--onlyvisible", "--name",
-                                titlePattern]).split()
+                                title_pattern]).split()
         if not ids:
-            raise self.t.StepFailed(f"no X window is titled like {titlePattern!r}")
+            raise self.t.StepFailed(f"no X window is titled like {title_pattern!r}")
         self.session.run(["xdotool", "windowraise", ids[0]])
         time.sleep(0.3)  # the raised window repaints before the picture is taken
         self.session.run(["import", "-window", ids[0], path], timeout=20)
         self.screenshots.append(path)
 
-    def shootDesktop(self, name):
+    def shoot_desktop(self, name):
         path = os.path.join(self.artifacts, name + ".png")
         self.session.run(["import", "-window", "root", path], timeout=20)
         self.screenshots.append(path)
@@ -243,47 +243,47 @@ class Scenario:
         self.t = accessibletree
         self.pyatspi = pyatspi
 
-        self.startProgram()
-        self.createPairings()
-        self.checkAccessibleNames()
-        self.makeAndSave()
-        self.saveAgainIsRefused()
-        self.saveText()
-        self.browseRounds()
-        self.deleteSystem()
-        self.refuseBadInput()
-        self.exitProgram()
+        self.start_program()
+        self.create_pairings()
+        self.check_accessible_names()
+        self.make_and_save()
+        self.save_again_is_refused()
+        self.save_text()
+        self.browse_rounds()
+        self.delete_system()
+        self.refuse_bad_input()
+        self.exit_program()
 
-    def startProgram(self):
+    def start_program(self):
         self.step("start: the pairing window shows 10")
         # Started from elsewhere, so that files beside the program prove it uses its own folder.
         self.process = self.session.launch("roundrobin", [self.program],
-                                           cwd=self.session.workFolder)
-        self.app = self.waitUntil("the program on the accessibility bus",
-                                  lambda: self.t.findApplication(self.process.pid), timeout=20)
-        pairing = self.pairingWindow()
-        self.expectEqual("the competitor box", lambda: self.t.text(
+                                           cwd=self.session.work_folder)
+        self.app = self.wait_until("the program on the accessibility bus",
+                                   lambda: self.t.find_application(self.process.pid), timeout=20)
+        pairing = self.pairing_window()
+        self.expect_equal("the competitor box", lambda: self.t.text(
             self.box(pairing, "Number of competitors")), "10")
-        self.expectEqual("the round list", lambda: self.listLines(pairing, "Rounds"), [])
-        names = [window.name for window in self.t.topLevels(self.app)]
+        self.expect_equal("the round list", lambda: self.list_lines(pairing, "Rounds"), [])
+        names = [window.name for window in self.t.top_levels(self.app)]
         if names != [PAIRING_WINDOW]:
             raise self.t.StepFailed(f"at start the windows are {names}")
 
-    def createPairings(self):
+    def create_pairings(self):
         self.step("6 competitors: both lists show the five rounds of 6")
-        pairing = self.pairingWindow()
-        self.typeInto(pairing, "Number of competitors", "6")
+        pairing = self.pairing_window()
+        self.type_into(pairing, "Number of competitors", "6")
         self.press(pairing, "Create Pairings")
-        self.expectEqual("the pairing window's rounds", lambda: self.listLines(pairing, "Rounds"),
-                         LINES_OF_SIX)
-        self.expectEqual("the draw window's rounds", lambda: self.listLines(
-            self.drawWindow(), "Rounds of the current schedule"), LINES_OF_SIX)
+        self.expect_equal("the pairing window's rounds",
+                          lambda: self.list_lines(pairing, "Rounds"), LINES_OF_SIX)
+        self.expect_equal("the draw window's rounds", lambda: self.list_lines(
+            self.draw_window(), "Rounds of the current schedule"), LINES_OF_SIX)
         self.shoot("pairing-window", PAIRING_TITLE)
 
-    def checkAccessibleNames(self):
+    def check_accessible_names(self):
         self.step("every control of both windows has an accessible name")
         unnamed = []
-        for window in (self.pairingWindow(), self.drawWindow()):
+        for window in (self.pairing_window(), self.draw_window()):
             if not window.name:
                 unnamed.append(f"a window ({window.getRoleName()})")
             for node in self.t.controls(window):
@@ -292,41 +292,42 @@ class Scenario:
         if unnamed:
             raise self.t.StepFailed("controls without an accessible name: " + ", ".join(unnamed))
 
-    def makeAndSave(self):
+    def make_and_save(self):
         self.step("system box to 6 with +, make and save: 15 rows of system 6")
-        draw = self.drawWindow()
-        self.expectEqual("the system box", lambda: self.t.text(self.box(draw, "System number")),
-                         "4")
+        draw = self.draw_window()
+        self.expect_equal("the system box", lambda: self.t.text(self.box(draw, "System number")),
+                          "4")
         self.press(draw, "System number up by two")
-        self.expectEqual("the system box after +",
-                         lambda: self.t.text(self.box(draw, "System number")), "6")
-        self.expectEqual("the preview system box after +",
-                         lambda: self.t.text(self.box(draw, "Preview system")), "6")
-        self.expectEqual("the store before saving", lambda: self.storedRows(6), [])
+        self.expect_equal("the system box after +",
+                          lambda: self.t.text(self.box(draw, "System number")), "6")
+        self.expect_equal("the preview system box after +",
+                          lambda: self.t.text(self.box(draw, "Preview system")), "6")
+        self.expect_equal("the store before saving", lambda: self.stored_rows(6), [])
 
         self.press(draw, "Make and save to database")
-        expected = sorted(gamesOf(LINES_OF_SIX, 6))  # the order of the store and the grid
-        self.expectEqual("the rows of system 6 in data.mdb", lambda: self.storedRows(6), expected)
-        self.expectEqual("the grid", self.gridRows, asGridRows(expected))
-        self.expectEqual("the grid's column captions", lambda: self.t.columnHeaders(
+        expected = sorted(games_of(LINES_OF_SIX, 6))  # the order of the store and the grid
+        self.expect_equal("the rows of system 6 in data.mdb", lambda: self.stored_rows(6),
+                          expected)
+        self.expect_equal("the grid", self.grid_rows, as_grid_rows(expected))
+        self.expect_equal("the grid's column captions", lambda: self.t.column_headers(
             self.control(draw, self.pyatspi.ROLE_TABLE, "Stored rows")),
             ["round", "white", "black", "system"])
-        self.expectEqual("the draw window's rounds after saving", lambda: self.listLines(
+        self.expect_equal("the draw window's rounds after saving", lambda: self.list_lines(
             draw, "Rounds of the current schedule"), LINES_OF_SIX)
-        self.expectNoMessage()
+        self.expect_no_message()
         self.shoot("draw-window", DRAW_TITLE)
 
-    def saveAgainIsRefused(self):
+    def save_again_is_refused(self):
         self.step("make and save 6 again: already entered, nothing written")
-        before = self.storedRows()
-        self.press(self.drawWindow(), "Make and save to database")
-        self.answerMessage("This system is already entered !", "OK", screenshot="message-box")
-        self.expectEqual("the store after the refusal", self.storedRows, before)
+        before = self.stored_rows()
+        self.press(self.draw_window(), "Make and save to database")
+        self.answer_message("This system is already entered !", "OK", screenshot="message-box")
+        self.expect_equal("the store after the refusal", self.stored_rows, before)
 
-    def saveText(self):
+    def save_text(self):
         self.step("save text: Berger6.txt holds the round lines")
-        self.press(self.drawWindow(), "Save text")
-        self.answerMessage("Saved to filename Berger6.txt", "OK")
+        self.press(self.draw_window(), "Save text")
+        self.answer_message("Saved to filename Berger6.txt", "OK")
         path = os.path.join(self.folder, "Berger6.txt")
         if not os.path.exists(path):
             raise self.t.StepFailed("Berger6.txt is not beside the program")
@@ -336,52 +337,58 @@ class Scenario:
         if content != expected:
             raise self.t.StepFailed(f"Berger6.txt holds {content!r}, expected {expected!r}")
 
-    def browseRounds(self):
+    def browse_rounds(self):
         self.step("preview: system 6, rounds 1 to 5, three games each")
-        draw = self.drawWindow()
-        previewRound = lambda: self.t.text(self.box(draw, "Preview round"))  # noqa: E731
-        previewSystem = lambda: self.t.text(self.box(draw, "Preview system"))  # noqa: E731
+        draw = self.draw_window()
+
+        def preview_round():
+            return self.t.text(self.box(draw, "Preview round"))
+
+        def preview_system():
+            return self.t.text(self.box(draw, "Preview system"))
+
         self.press(draw, "Previous system")
-        self.expectEqual("the preview system after previous system", previewSystem, "4")
-        self.expectEqual("the grid for round 1 of system 4", self.gridRows, [])
+        self.expect_equal("the preview system after previous system", preview_system, "4")
+        self.expect_equal("the grid for round 1 of system 4", self.grid_rows, [])
 
         self.press(draw, "Next system")
-        self.expectEqual("the preview system after next system", previewSystem, "6")
-        self.expectEqual("the preview round after next system", previewRound, "1")
-        self.expectEqual("the system box after next system",
-                         lambda: self.t.text(self.box(draw, "System number")), "6")
-        self.expectEqual("the draw window's rounds after next system", lambda: self.listLines(
+        self.expect_equal("the preview system after next system", preview_system, "6")
+        self.expect_equal("the preview round after next system", preview_round, "1")
+        self.expect_equal("the system box after next system",
+                          lambda: self.t.text(self.box(draw, "System number")), "6")
+        self.expect_equal("the draw window's rounds after next system", lambda: self.list_lines(
             draw, "Rounds of the current schedule"), [])
-        games = gamesOf(LINES_OF_SIX, 6)
+        games = games_of(LINES_OF_SIX, 6)
         for round_ in range(1, 6):
             if round_ > 1:
                 self.press(draw, "Next round")
-            self.expectEqual(f"the preview round box at round {round_}", previewRound, str(round_))
-            self.expectEqual(f"the grid at round {round_}", lambda: sorted(self.gridRows()),
-                             sorted(asGridRows(row for row in games if row[0] == round_)))
+            self.expect_equal(f"the preview round box at round {round_}", preview_round,
+                              str(round_))
+            self.expect_equal(f"the grid at round {round_}", lambda: sorted(self.grid_rows()),
+                              sorted(as_grid_rows(row for row in games if row[0] == round_)))
         # Round 5 is the last of system 6: a further step changes nothing.
         self.press(draw, "Next round")
-        self.expectNoMessage()
-        self.expectEqual("the preview round box past the last round", previewRound, "5")
+        self.expect_no_message()
+        self.expect_equal("the preview round box past the last round", preview_round, "5")
 
-    def deleteSystem(self):
+    def delete_system(self):
         self.step("delete system 6: No keeps the rows, Yes removes them")
-        draw = self.drawWindow()
+        draw = self.draw_window()
         question = "Are you sure you want to delete the System 6 ?"
-        rows = self.storedRows(6)
-        grid = self.gridRows()
+        rows = self.stored_rows(6)
+        grid = self.grid_rows()
         self.press(draw, "Delete the system")
-        self.answerMessage(question, "No")
-        self.expectNoMessage()
-        self.expectEqual("the rows of system 6 after No", lambda: self.storedRows(6), rows)
-        self.expectEqual("the grid after No", self.gridRows, grid)
+        self.answer_message(question, "No")
+        self.expect_no_message()
+        self.expect_equal("the rows of system 6 after No", lambda: self.stored_rows(6), rows)
+        self.expect_equal("the grid after No", self.grid_rows, grid)
 
         self.press(draw, "Delete the system")
-        self.answerMessage(question, "Yes")
-        self.expectEqual("the rows of system 6 after Yes", lambda: self.storedRows(6), [])
-        self.expectEqual("the grid after Yes", self.gridRows, [])
+        self.answer_message(question, "Yes")
+        self.expect_equal("the rows of system 6 after Yes", lambda: self.stored_rows(6), [])
+        self.expect_equal("the grid after Yes", self.grid_rows, [])
 
-    def refuseBadInput(self):
+    def refuse_bad_input(self):
         # (window, box, text typed, button, the message if the program's words are fixed)
         cases = [
             (PAIRING_WINDOW, "Number of competitors", "six", "Create Pairings", None),
@@ -396,32 +403,32 @@ class Scenario:
             (DRAW_WINDOW, "Preview round", "x", "Next round", None),
             (DRAW_WINDOW, "Preview system", "40000", "Next system", None),
         ]
-        for windowName, boxName, typed, buttonName, message in cases:
-            self.step(f"bad input: {typed!r} in {boxName!r}, then {buttonName!r}")
-            window = self.t.window(self.app, windowName)
-            original = self.t.text(self.box(window, boxName))
-            self.typeInto(window, boxName, typed)
-            before = self.snapshot(exceptBox=boxName)
-            self.press(window, buttonName)
-            shown = self.answerMessage(message, "OK")
+        for window_name, box_name, typed, button_name, message in cases:
+            self.step(f"bad input: {typed!r} in {box_name!r}, then {button_name!r}")
+            window = self.t.window(self.app, window_name)
+            original = self.t.text(self.box(window, box_name))
+            self.type_into(window, box_name, typed)
+            before = self.snapshot(except_box=box_name)
+            self.press(window, button_name)
+            shown = self.answer_message(message, "OK")
             print(f"   message: {shown!r}", flush=True)
-            self.expectEqual("everything after the refusal", lambda: self.snapshot(boxName),
-                             before, timeout=3)
-            self.expectEqual(f"the box {boxName!r} after the refusal",
-                             lambda: self.t.text(self.box(window, boxName)), typed, timeout=3)
-            self.typeInto(window, boxName, original)
+            self.expect_equal("everything after the refusal", lambda: self.snapshot(box_name),
+                              before, timeout=3)
+            self.expect_equal(f"the box {box_name!r} after the refusal",
+                              lambda: self.t.text(self.box(window, box_name)), typed, timeout=3)
+            self.type_into(window, box_name, original)
 
-    def exitProgram(self):
+    def exit_program(self):
         self.step("exit: the program ends with 0 within a second")
-        exitButton = self.t.need(self.drawWindow(), self.pyatspi.ROLE_PUSH_BUTTON,
-                                 "Exit the program")
-        pressedAt = time.monotonic()
-        self.t.press(exitButton)
+        exit_button = self.t.need(self.draw_window(), self.pyatspi.ROLE_PUSH_BUTTON,
+                                  "Exit the program")
+        pressed_at = time.monotonic()
+        self.t.press(exit_button)
         try:
-            code = self.process.wait(EXIT_SECONDS - (time.monotonic() - pressedAt))
+            code = self.process.wait(EXIT_SECONDS - (time.monotonic() - pressed_at))
         except Exception:
-            raise self.t.StepFailed(f"the program still runs {EXIT_SECONDS:g} s after Exit") \
-                from None
+            raise self.t.StepFailed(
+                f"the program still runs {EXIT_SECONDS:g} s after Exit") from None
         if code != 0:
             raise self.t.StepFailed(f"the program ended with exit code {code}")
 
@@ -430,7 +437,7 @@ class WholeRunTooLong(Exception):
     pass
 
 
-def main(scenarioClass=Scenario, description=__doc__):
+def main(scenario_class=Scenario, description=__doc__):
     """Runs the scenario on a desktop of its own; 0 when every step passed."""
     parser = argparse.ArgumentParser(description=description.splitlines()[0])
     parser.add_argument("--program", required=True, help="the built roundrobin")
@@ -443,20 +450,20 @@ def main(scenarioClass=Scenario, description=__doc__):
     logs = os.path.join(arguments.artifacts, "logs")
     os.makedirs(logs, exist_ok=True)
 
-    def tooLong(signum, frame):
+    def too_long(signum, frame):
         raise WholeRunTooLong(f"the test ran past {WHOLE_RUN_SECONDS} s")
 
-    signal.signal(signal.SIGALRM, tooLong)
+    signal.signal(signal.SIGALRM, too_long)
     signal.signal(signal.SIGTERM, lambda signum, frame: sys.exit(f"ended by signal {signum}"))
     signal.alarm(WHOLE_RUN_SECONDS)
 
     started = time.monotonic()
-    session = desktopsession.DesktopSession(desktopsession.newWorkFolder(), logs)
+    session = desktopsession.DesktopSession(desktopsession.new_work_folder(), logs)
     scenario = None
     try:
         session.start()
-        session.adoptEnvironment()
-        scenario = scenarioClass(session, arguments.program, arguments.artifacts)
+        session.adopt_environment()
+        scenario = scenario_class(session, arguments.program, arguments.artifacts)
         scenario.run()
         result = 0
         print(f"PASS in {time.monotonic() - started:.1f} s")
@@ -465,12 +472,12 @@ def main(scenarioClass=Scenario, description=__doc__):
         result = 1
         try:
             if scenario is not None:
-                scenario.shootDesktop("failure-desktop")
+                scenario.shoot_desktop("failure-desktop")
         except Exception as error:
             print(f"(no screenshot of the failure: {error})")
-        programLog = os.path.join(logs, "roundrobin.log")
-        if os.path.exists(programLog):
-            with open(programLog, errors="replace") as file:
+        program_log = os.path.join(logs, "roundrobin.log")
+        if os.path.exists(program_log):
+            with open(program_log, errors="replace") as file:
                 tail = file.read()[-2000:]
             if tail:
                 print("The program's output, last part:\n" + tail)
