@@ -47,6 +47,12 @@ QByteArray countTables()
            "' COLLATE NOCASE";
 }
 
+QByteArray countRowidFields()
+{
+    return "SELECT count(*) FROM pragma_table_xinfo('" + table() +
+           "') WHERE name = 'rowid' COLLATE NOCASE";
+}
+
 QByteArray selectRows()
 {
     return "SELECT rowid, " + fieldList() + " FROM " + table();

@@ -26,6 +26,8 @@ QByteArray createIndex();
 
 // Whether the table is there at all: one count of the tables of that name.
 QByteArray countTables();
+// How many of the table's fields are named rowid, in any case.
+QByteArray countRowidFields();
 // The rows' identifier and the four fields, every row; a WHERE or ORDER BY may follow.
 QByteArray selectRows();
 // Counts rows; a WHERE may follow.

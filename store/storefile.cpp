@@ -124,6 +124,14 @@ QString tableProblem(const QString &path)
         .arg(shown(path));
 }
 
+QString shadowedRowsProblem(const QString &path)
+{
+    return QStringLiteral("The database \"%1\" has a table Zreb with a field named rowid, which "
+                          "this program's store never has: its rows could not be told apart. It "
+                          "has been left as it is.")
+        .arg(shown(path));
+}
+
 QString unreadableProblem(const QString &path, const QString &reason)
 {
     return QStringLiteral("The database file \"%1\" could not be read: %2")
@@ -173,6 +181,18 @@ StoreFile::Status checkPresent(const QString &path)
         // Preparing names every field the grid reads; a missing one fails here.
         if (!fields.prepare(QString::fromLatin1(Schema::selectRows() + " LIMIT 0"))) {
             status.problem = tableProblem(path);
+            return status;
+        }
+        // The program tells rows apart by their identifier, rowid; a field of that name
+        // would stand in its place, and an edit of one row could change many.
+        QSqlQuery shadowing(connection.database());
+        shadowing.setForwardOnly(true);
+        if (!shadowing.exec(QString::fromLatin1(Schema::countRowidFields())) || !shadowing.next()) {
+            status.problem = unreadableProblem(path, shadowing.lastError().text());
+            return status;
+        }
+        if (shadowing.value(0).toInt() != 0) {
+            status.problem = shadowedRowsProblem(path);
             return status;
         }
     }

@@ -158,7 +158,9 @@ private slots:
         QCOMPARE(namesIn(folder.path()), QStringList{"data.mdb"});
     }
 
-    void refusesTableWithoutItsFields_data()
+    // Zreb without the four fields, or with a field that would stand in for the rows'
+    // identifier, so that one edit could reach many rows.
+    void refusesTableOfAnotherShape_data()
     {
         QTest::addColumn<QString>("schema");
         QTest::newRow("no Crni")
@@ -167,8 +169,16 @@ private slots:
         QTest::newRow("no Zreb") << "CREATE TABLE Other (Kolo, Bijeli, Crni, System)";
         QTest::newRow("Zreb is a view")
             << "CREATE TABLE T (Kolo, Bijeli, Crni, System); CREATE VIEW Zreb AS SELECT * FROM T";
+        QTest::newRow("a field named rowid")
+            << "CREATE TABLE Zreb (rowid INTEGER, Kolo INTEGER, Bijeli INTEGER, Crni INTEGER, "
+               "System INTEGER); INSERT INTO Zreb VALUES (1, 1, 1, 4, 4), (1, 1, 2, 3, 4)";
+        QTest::newRow("a field named ROWID, last")
+            << "CREATE TABLE Zreb (Kolo, Bijeli, Crni, System, ROWID)";
+        QTest::newRow("a computed field named RowId")
+            << "CREATE TABLE Zreb (Kolo, Bijeli, Crni, System, "
+               "RowId AS (Kolo + 1) VIRTUAL)";
     }
-    void refusesTableWithoutItsFields()
+    void refusesTableOfAnotherShape()
     {
         QFETCH(QString, schema);
         const QTemporaryDir folder;
