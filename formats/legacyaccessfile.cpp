@@ -1,17 +1,13 @@
 #include "formats/legacyaccessfile.h"
 
-#include "core/ownfile.h"
-
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
 
 #include <vector>
 
-#include <fcntl.h>
 #include <glib.h>
 #include <mdbtools.h>
-#include <unistd.h>
 
 namespace {
 
@@ -51,34 +47,6 @@ struct LegacyAccessFile::Opened
 LegacyAccessFile::LegacyAccessFile() = default;
 
 LegacyAccessFile::~LegacyAccessFile() = default;
-
-const std::array<const char *, 4> &LegacyAccessFile::fieldNames()
-{
-    static const std::array<const char *, 4> names{"Kolo", "Bijeli", "Crni", "System"};
-    return names;
-}
-
-bool LegacyAccessFile::hasAccessHeader(const QString &path)
-{
-    // A link or a named pipe is no old store: it is neither followed nor opened, and the
-    // file is opened so that nothing can hold the program up.
-    if (!OwnFile::refusal(path).isEmpty())
-        return false;
-    const int fd =
-        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    QFile file;
-    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        return false;
-    }
-    const QByteArray head = file.read(19);
-    if (head.size() < 19 || !head.startsWith(QByteArrayView("\x00\x01\x00\x00", 4)))
-        return false;
-    const QByteArray kind = head.mid(4, 15);
-    return kind == "Standard Jet DB" || kind == "Standard ACE DB";
-}
 
 bool LegacyAccessFile::open(const QString &path, QString *error)
 {
@@ -169,6 +137,11 @@ LegacyAccessFile::Read LegacyAccessFile::readRow(Row *row, QString *error)
         (*row)[field] =
             QString::fromUtf8(m_opened->values[field].data(), qMax(0, m_opened->lengths[field]));
     return Read::row;
+}
+
+quint32 LegacyAccessFile::rowCount() const
+{
+    return m_opened ? m_opened->table->num_rows : 0;
 }
 
 void LegacyAccessFile::close()

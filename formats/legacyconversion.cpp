@@ -2,7 +2,7 @@
 
 #include "core/boxnumber.h"
 #include "core/messages.h"
-#include "formats/legacyaccessfile.h"
+#include "formats/legacyreaderprocess.h"
 #include "store/schema.h"
 #include "store/storeconnection.h"
 #include "store/storefile.h"
@@ -216,22 +216,22 @@ bool keepOriginal(const QString &storePath, const QString &programFolder, QStrin
 }
 
 // The text of a row as the user finds it in the old program.
-QString shownRow(int number, const LegacyAccessFile::Row &row)
+QString shownRow(int number, const LegacyRows::Row &row)
 {
     QStringList values;
     for (std::size_t field = 0; field < row.size(); ++field)
         values << QStringLiteral("%1 \"%2\"")
-                      .arg(QLatin1String(LegacyAccessFile::fieldNames()[field]), row[field]);
+                      .arg(QLatin1String(LegacyRows::fieldNames()[field]), row[field]);
     return QStringLiteral("Row %1 of the table Zreb (%2)").arg(number).arg(values.join(u", "));
 }
 
 // The row's values as whole numbers, or nothing and *error naming the row and the field.
-std::optional<std::array<qint16, 4>> rowValues(int number, const LegacyAccessFile::Row &row,
+std::optional<std::array<qint16, 4>> rowValues(int number, const LegacyRows::Row &row,
                                                QString *error)
 {
     std::array<qint16, 4> values{};
     for (std::size_t field = 0; field < row.size(); ++field) {
-        const QLatin1String name(LegacyAccessFile::fieldNames()[field]);
+        const QLatin1String name(LegacyRows::fieldNames()[field]);
         if (row[field].isEmpty()) {
             *error = QStringLiteral("%1 has no %2.").arg(shownRow(number, row), name);
             return std::nullopt;
@@ -249,7 +249,7 @@ std::optional<std::array<qint16, 4>> rowValues(int number, const LegacyAccessFil
 }
 
 // Fills the prepared store at path with every row of source, in one transaction.
-bool copyRows(const QString &path, LegacyAccessFile &source, QString *error)
+bool copyRows(const QString &path, LegacyRows &source, QString *error)
 {
     const QString writeProblem = QStringLiteral("The new store \"%1\" could not be written: %2");
     // The conversion's own connection to the store being built, closed before the file is
@@ -281,15 +281,15 @@ bool copyRows(const QString &path, LegacyAccessFile &source, QString *error)
         if (!insert.prepare(QString::fromLatin1(Schema::insertRow()))) {
             *error = writeProblem.arg(shownPath(path), insert.lastError().text());
         } else {
-            LegacyAccessFile::Row row;
+            LegacyRows::Row row;
             int number = 0;
             for (;;) {
-                const LegacyAccessFile::Read read = source.readRow(&row, error);
-                if (read == LegacyAccessFile::Read::end) {
+                const LegacyRows::Read read = source.readRow(&row, error);
+                if (read == LegacyRows::Read::end) {
                     copied = true;
                     break;
                 }
-                if (read == LegacyAccessFile::Read::failed)
+                if (read == LegacyRows::Read::failed)
                     break;
                 const auto values = rowValues(++number, row, error);
                 if (!values)
@@ -316,7 +316,7 @@ bool copyRows(const QString &path, LegacyAccessFile &source, QString *error)
 }
 
 // Builds the complete new store at path; on failure nothing of it is left.
-bool buildStore(const QString &path, LegacyAccessFile &source, QString *error)
+bool buildStore(const QString &path, LegacyRows &source, QString *error)
 {
     QString ignored;
     if (!removeDatabaseFiles(path, error))
@@ -343,8 +343,7 @@ QString keptNameIn(const QString &programFolder)
     return keptName(lastKeptNumber);
 }
 
-bool convert(const QString &programFolder, LegacyAccessFile &source, QString *keptName,
-             QString *error)
+bool convert(const QString &programFolder, LegacyRows &source, QString *keptName, QString *error)
 {
     const QString storePath = StoreFile::pathIn(programFolder);
     const QString building = buildingPath(programFolder);
@@ -387,7 +386,7 @@ bool convert(const QString &programFolder, LegacyAccessFile &source, QString *ke
 bool offerIfNeeded(const QString &programFolder, Messages &messages)
 {
     const QString storePath = StoreFile::pathIn(programFolder);
-    if (!LegacyAccessFile::hasAccessHeader(storePath))
+    if (!LegacyRows::hasAccessHeader(storePath))
         return true;
 
     const QString offeredName = keptNameIn(programFolder);
@@ -406,7 +405,7 @@ bool offerIfNeeded(const QString &programFolder, Messages &messages)
         return false;
     }
 
-    LegacyAccessFile source;
+    LegacyReaderProcess source;
     QString kept;
     QString error;
     if (!convert(programFolder, source, &kept, &error)) {

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-class LegacyAccessFile;
+class LegacyRows;
 class Messages;
 
 // Bringing an old Access-format "data.mdb" over into this program's store. The swap is made
@@ -25,7 +25,6 @@ bool offerIfNeeded(const QString &programFolder, Messages &messages);
 // original under the first free kept name, which *keptName receives. All or nothing: on
 // failure returns false, *error says why (naming the row when a row does not convert), and
 // the folder is as it was.
-bool convert(const QString &programFolder, LegacyAccessFile &source, QString *keptName,
-             QString *error);
+bool convert(const QString &programFolder, LegacyRows &source, QString *keptName, QString *error);
 
 } // namespace LegacyConversion

@@ -1,6 +1,6 @@
 #include "fakemessages.h"
-#include "formats/legacyaccessfile.h"
 #include "formats/legacyconversion.h"
+#include "formats/legacyreaderprocess.h"
 #include "store/storefile.h"
 #include "storelook.h"
 
@@ -53,9 +53,10 @@ QList<StoredGame> storedRows(const QString &path)
     return rows;
 }
 
-// The old file as it reads, except for one row changed on its way or a failure after a
-// number of rows: the faults a damaged or unusual file brings, at a chosen place.
-class AlteredAccessFile final : public LegacyAccessFile
+// The old file as the reader process reads it, except for one row changed on its way or a
+// failure after a number of rows: the faults a damaged or unusual file brings, at a chosen
+// place.
+class AlteredAccessFile final : public LegacyRows
 {
 public:
     int failAfter = -1;   // rows handed out before reading fails; -1 never
@@ -69,13 +70,17 @@ public:
             *error = QStringLiteral("The disk stopped answering.");
             return Read::failed;
         }
-        const Read read = LegacyAccessFile::readRow(row, error);
+        const Read read = m_reader.readRow(row, error);
         if (read == Read::row && ++m_read == alteredRow)
             (*row)[static_cast<std::size_t>(alteredField)] = alteredValue;
         return read;
     }
 
+    bool open(const QString &path, QString *error) override { return m_reader.open(path, error); }
+    void close() override { m_reader.close(); }
+
 private:
+    LegacyReaderProcess m_reader;
     int m_read = 0;
 };
 
@@ -110,6 +115,7 @@ private:
 
 void TestLegacy::initTestCase()
 {
+    LegacyReaderProcess::setProgram(QStringLiteral(LEGACY_READER));
     m_fixture = bytesOf(QStringLiteral(LEGACY_FIXTURE));
     QVERIFY2(!m_fixture.isEmpty(), LEGACY_FIXTURE " cannot be read");
 }
@@ -144,9 +150,9 @@ void TestLegacy::recognisesTheAccessHeader()
     QFETCH(bool, access);
     const QString path = m_folder->filePath(QStringLiteral("probe.mdb"));
     QVERIFY(writeFile(path, bytes));
-    QCOMPARE(LegacyAccessFile::hasAccessHeader(path), access);
-    QVERIFY(LegacyAccessFile::hasAccessHeader(storePath()));
-    QVERIFY(!LegacyAccessFile::hasAccessHeader(m_folder->filePath(QStringLiteral("none.mdb"))));
+    QCOMPARE(LegacyRows::hasAccessHeader(path), access);
+    QVERIFY(LegacyRows::hasAccessHeader(storePath()));
+    QVERIFY(!LegacyRows::hasAccessHeader(m_folder->filePath(QStringLiteral("none.mdb"))));
 }
 
 void TestLegacy::convertsEveryRowInOrder_data()

@@ -1,6 +1,7 @@
 #include "app/program.h"
 #include "core/roundlinelist.h"
 #include "fakemessages.h"
+#include "formats/legacyreaderprocess.h"
 #include "programtest.h"
 #include "store/storefile.h"
 #include "storelook.h"
@@ -470,6 +471,7 @@ private slots:
     // every command then works on its rows.
     void oldAccessStoreIsConvertedOnYes()
     {
+        LegacyReaderProcess::setProgram(QStringLiteral(LEGACY_READER));
         m_program.reset();
         QFile::remove(storePath());
         QVERIFY(QFile::copy(LEGACY_FIXTURE, storePath()));

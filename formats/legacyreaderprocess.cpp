@@ -1,0 +1,169 @@
+#include "formats/legacyreaderprocess.h"
+
+#include "formats/legacyrowstream.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QProcess>
+
+namespace {
+
+const char readerName[] = "roundrobin-legacy-reader";
+
+QString &setProgramPath()
+{
+    static QString path;
+    return path;
+}
+
+QString shownPath(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+} // namespace
+
+LegacyReaderProcess::LegacyReaderProcess(int silenceMs) : m_silenceMs(silenceMs) {}
+
+LegacyReaderProcess::~LegacyReaderProcess()
+{
+    close();
+}
+
+QString LegacyReaderProcess::program()
+{
+    if (!setProgramPath().isEmpty())
+        return setProgramPath();
+    const QDir folder(QCoreApplication::applicationDirPath());
+    const QString beside = folder.filePath(QLatin1String(readerName));
+    const QString installed =
+        folder.filePath(QStringLiteral("../libexec/roundrobin/") + QLatin1String(readerName));
+    if (!QFileInfo(beside).isExecutable() && QFileInfo(installed).isExecutable())
+        return QDir::cleanPath(installed);
+    return beside;
+}
+
+void LegacyReaderProcess::setProgram(const QString &path)
+{
+    setProgramPath() = path;
+}
+
+bool LegacyReaderProcess::open(const QString &path, QString *error)
+{
+    close();
+    m_path = path;
+    m_process = std::make_unique<QProcess>();
+    // What the reader says on its error channel is for whoever looks at the program's own.
+    m_process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_process->setInputChannelMode(QProcess::ManagedInputChannel);
+    m_process->start(program(), {path}, QIODevice::ReadOnly);
+    if (!m_process->waitForStarted(m_silenceMs)) {
+        *error = QStringLiteral("The reader of old database files \"%1\" could not be started: "
+                                "%2.")
+                     .arg(shownPath(program()), m_process->errorString());
+        close();
+        return false;
+    }
+    const std::optional<QByteArray> first = nextLine();
+    const LegacyRowStream::Line line =
+        first ? LegacyRowStream::parse(*first) : LegacyRowStream::Line();
+    if (line.kind == LegacyRowStream::Line::Kind::table) {
+        m_rows = line.rows;
+        m_read = 0;
+        return true;
+    }
+    if (line.kind == LegacyRowStream::Line::Kind::failed) {
+        *error = line.why;
+        close();
+        return false;
+    }
+    damaged(error);
+    return false;
+}
+
+LegacyRows::Read LegacyReaderProcess::readRow(Row *row, QString *error)
+{
+    if (!m_process) {
+        *error = QStringLiteral("The old database file is not open.");
+        return Read::failed;
+    }
+    const std::optional<QByteArray> text = nextLine();
+    if (!text)
+        return damaged(error);
+    LegacyRowStream::Line line = LegacyRowStream::parse(*text);
+    switch (line.kind) {
+    case LegacyRowStream::Line::Kind::row:
+        // More rows than the table counts: the reader is going round in circles.
+        if (m_read == m_rows)
+            return damaged(error);
+        ++m_read;
+        *row = std::move(line.row);
+        return Read::row;
+    case LegacyRowStream::Line::Kind::end: {
+        // Only a reader that read every row, said nothing more and ended well has read the
+        // whole file.
+        const bool whole = m_read == m_rows && m_process->waitForFinished(m_silenceMs) &&
+                           m_process->exitStatus() == QProcess::NormalExit &&
+                           m_process->exitCode() == 0 && m_process->readAll().isEmpty();
+        if (!whole)
+            return damaged(error);
+        close();
+        return Read::end;
+    }
+    case LegacyRowStream::Line::Kind::failed:
+        *error = line.why;
+        close();
+        return Read::failed;
+    case LegacyRowStream::Line::Kind::table:
+    case LegacyRowStream::Line::Kind::malformed:
+        break;
+    }
+    return damaged(error);
+}
+
+void LegacyReaderProcess::close()
+{
+    if (!m_process)
+        return;
+    if (m_process->state() != QProcess::NotRunning) {
+        m_process->kill();
+        m_process->waitForFinished(-1);
+    }
+    m_process.reset();
+}
+
+std::optional<QByteArray> LegacyReaderProcess::nextLine()
+{
+    QElapsedTimer silence;
+    silence.start();
+    qint64 available = m_process->bytesAvailable();
+    while (!m_process->canReadLine()) {
+        if (available > LegacyRowStream::longestLine)
+            return std::nullopt;
+        if (m_process->state() == QProcess::NotRunning)
+            return std::nullopt; // ended without finishing its line
+        const qint64 left = m_silenceMs - silence.elapsed();
+        if (left <= 0)
+            return std::nullopt;
+        m_process->waitForReadyRead(int(left));
+        if (m_process->bytesAvailable() > available) {
+            available = m_process->bytesAvailable();
+            silence.restart();
+        }
+    }
+    QByteArray line = m_process->readLine(LegacyRowStream::longestLine + 2);
+    if (!line.endsWith('\n'))
+        return std::nullopt;
+    line.chop(1);
+    return line;
+}
+
+LegacyRows::Read LegacyReaderProcess::damaged(QString *error)
+{
+    *error = QStringLiteral("The file \"%1\" could not be read; it may be damaged.")
+                 .arg(shownPath(m_path));
+    close();
+    return Read::failed;
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "formats/legacyrows.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+class QProcess;
+
+// The old store's rows read in a process of its own, the reader "roundrobin-legacy-reader",
+// which streams them back (see LegacyRowStream). A damaged file may make the library that
+// reads the format crash or hang; then only the reader ends or is ended, and reading fails
+// with the message that the file could not be read and may be damaged. So does any output of
+// the reader that is not a whole, well-formed stream of the rows the table counts.
+class LegacyReaderProcess final : public LegacyRows
+{
+public:
+    // How long the reader may stay silent before it is taken to hang.
+    static constexpr int defaultSilenceMs = 10000;
+
+    explicit LegacyReaderProcess(int silenceMs = defaultSilenceMs);
+    ~LegacyReaderProcess() override;
+
+    // The reader's executable: the one set, else the one beside the program's executable, else
+    // the one in the program's libexec folder.
+    static QString program();
+    // Sets where the reader is, for programs that do not live beside it (tests).
+    static void setProgram(const QString &path);
+
+    bool open(const QString &path, QString *error) override;
+    Read readRow(Row *row, QString *error) override;
+    void close() override;
+
+private:
+    // The next line of the reader without its end, or nothing when the reader ended, hung or
+    // wrote no line.
+    std::optional<QByteArray> nextLine();
+    // Fails the reading as the reading of a damaged file.
+    Read damaged(QString *error);
+
+    const int m_silenceMs;
+    std::unique_ptr<QProcess> m_process;
+    QString m_path;
+    quint32 m_rows = 0;
+    quint32 m_read = 0;
+};

@@ -1,0 +1,242 @@
+#include "fakemessages.h"
+#include "formats/legacyconversion.h"
+#include "formats/legacyreaderprocess.h"
+#include "stepwatchdog.h"
+#include "store/storefile.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+// The fuzz loop's default seed and number of cases; RR_FUZZ_SEED and RR_FUZZ_CASES choose
+// others, so a failing case can be taken again.
+constexpr quint32 defaultSeed = 13;
+constexpr int defaultCases = 200;
+
+// Setting this byte of the fixture to FF made the library that reads the format crash while
+// it read the file's catalogue.
+constexpr qsizetype catalogueCrashOffset = 8247;
+
+QByteArray bytesOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QStringList namesIn(const QString &folder)
+{
+    return QDir(folder).entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+int fromEnvironment(const char *name, int otherwise)
+{
+    bool number = false;
+    const int value = qEnvironmentVariableIntValue(name, &number);
+    return number ? value : otherwise;
+}
+
+} // namespace
+
+// A damaged old Access-format "data.mdb": whatever the library that reads the format does
+// with it, crash, hang or loop, the program goes on, says that the file could not be read and
+// may be damaged, and changes nothing.
+class TestDamagedOldFile : public QObject
+{
+    Q_OBJECT
+
+private:
+    QString storePath() const { return StoreFile::pathIn(m_folder->path()); }
+    QString damagedMessage() const
+    {
+        return QStringLiteral("The file \"%1\" could not be read; it may be damaged.")
+            .arg(QDir::toNativeSeparators(storePath()));
+    }
+
+    // Offers the file at the draw window's load and accepts; checks that the folder then holds
+    // either the original alone, untouched, with one message that says it was not converted,
+    // or the converted store beside the original. True when it was converted. A file whose
+    // header is damaged is no old store and is not offered at all.
+    bool offerAndCheck(const QByteArray &bytes, const QString &what, QString *told)
+    {
+        [&] {
+            m_folder = std::make_unique<QTemporaryDir>();
+            QVERIFY(m_folder->isValid());
+            QVERIFY(writeFile(storePath(), bytes));
+        }();
+        FakeMessages messages;
+        messages.answers << true;
+        const bool converted = LegacyConversion::offerIfNeeded(m_folder->path(), messages);
+        *told = messages.informed.join(u'\n');
+        if (messages.asked.isEmpty()) {
+            // Damage to the header: no old store any more, so nothing is offered or changed.
+            if (!converted || !messages.informed.isEmpty() ||
+                namesIn(m_folder->path()) != QStringList{StoreFile::fileName()} ||
+                bytesOf(storePath()) != bytes)
+                qFatal("%s: not offered, but the folder holds %s", qPrintable(what),
+                       qPrintable(namesIn(m_folder->path()).join(u", ")));
+            return false;
+        }
+        if (converted) {
+            const QStringList expected{QStringLiteral("data-access.mdb"), StoreFile::fileName()};
+            if (namesIn(m_folder->path()) != expected ||
+                bytesOf(m_folder->filePath(QStringLiteral("data-access.mdb"))) != bytes ||
+                !StoreFile::prepare(storePath()).ready)
+                qFatal("%s: converted, but the folder holds %s", qPrintable(what),
+                       qPrintable(namesIn(m_folder->path()).join(u", ")));
+        } else if (messages.informed.size() != 1 ||
+                   !messages.informed.first().contains(
+                       u"was not converted and is left as it was") ||
+                   namesIn(m_folder->path()) != QStringList{StoreFile::fileName()} ||
+                   bytesOf(storePath()) != bytes) {
+            qFatal("%s: not converted, but the folder holds %s and the messages say: %s",
+                   qPrintable(what), qPrintable(namesIn(m_folder->path()).join(u", ")),
+                   qPrintable(*told));
+        }
+        return converted;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_fixture = bytesOf(QStringLiteral(LEGACY_FIXTURE));
+        QVERIFY(m_fixture.size() > catalogueCrashOffset);
+        LegacyReaderProcess::setProgram(QStringLiteral(LEGACY_READER));
+    }
+    void cleanup()
+    {
+        LegacyReaderProcess::setProgram(QStringLiteral(LEGACY_READER));
+        qunsetenv("RR_FAKE_READER");
+    }
+
+    // The damage that crashed the program inside the library.
+    void catalogueDamageIsReported()
+    {
+        QByteArray bytes = m_fixture;
+        bytes[catalogueCrashOffset] = char(0xFF);
+        QString told;
+        QVERIFY(!offerAndCheck(bytes, QStringLiteral("catalogue damage"), &told));
+        QVERIFY2(told.contains(damagedMessage()), qPrintable(told));
+        // The next start offers it again and fares the same.
+        QVERIFY(!offerAndCheck(bytes, QStringLiteral("catalogue damage again"), &told));
+    }
+
+    // Every way the reader can fail the program, shown by a stand-in for it.
+    void readerFailuresAreDamage_data()
+    {
+        QTest::addColumn<QString>("how");
+        for (const char *how :
+             {"crash", "hang", "endless rows", "endless line", "garbage", "more rows than counted",
+              "fewer rows than counted", "cut off", "no line end", "silent",
+              "bad exit after the end", "more after the end"})
+            QTest::newRow(how) << QString::fromLatin1(how);
+    }
+    void readerFailuresAreDamage()
+    {
+        QFETCH(QString, how);
+        LegacyReaderProcess::setProgram(QStringLiteral(FAKE_READER));
+        qputenv("RR_FAKE_READER", how.toLatin1());
+        m_folder = std::make_unique<QTemporaryDir>();
+        QVERIFY(writeFile(storePath(), m_fixture));
+
+        LegacyReaderProcess reader(500);
+        QString kept;
+        QString error;
+        QElapsedTimer took;
+        took.start();
+        QVERIFY(!LegacyConversion::convert(m_folder->path(), reader, &kept, &error));
+        QCOMPARE(error, damagedMessage());
+        QVERIFY2(took.elapsed() < 5000, qPrintable(QString::number(took.elapsed())));
+        QCOMPARE(namesIn(m_folder->path()), QStringList{StoreFile::fileName()});
+        QCOMPARE(bytesOf(storePath()), m_fixture);
+    }
+
+    // The stand-in, behaving, is read as a whole: the failures above are its misbehaviour.
+    void wellBehavedReaderIsRead()
+    {
+        LegacyReaderProcess::setProgram(QStringLiteral(FAKE_READER));
+        qputenv("RR_FAKE_READER", "well");
+        m_folder = std::make_unique<QTemporaryDir>();
+        QVERIFY(writeFile(storePath(), m_fixture));
+        LegacyReaderProcess reader(500);
+        QString kept;
+        QString error;
+        QVERIFY2(LegacyConversion::convert(m_folder->path(), reader, &kept, &error),
+                 qPrintable(error));
+        QCOMPARE(kept, QStringLiteral("data-access.mdb"));
+    }
+
+    void missingReaderIsReported()
+    {
+        LegacyReaderProcess::setProgram(
+            m_fixture.isEmpty() ? QString() : QStringLiteral("/nonexistent/reader"));
+        m_folder = std::make_unique<QTemporaryDir>();
+        QVERIFY(writeFile(storePath(), m_fixture));
+        LegacyReaderProcess reader;
+        QString kept;
+        QString error;
+        QVERIFY(!LegacyConversion::convert(m_folder->path(), reader, &kept, &error));
+        QVERIFY2(error.contains(u"could not be started") && error.contains(u"/nonexistent/reader"),
+                 qPrintable(error));
+        QCOMPARE(bytesOf(storePath()), m_fixture);
+    }
+
+    // Single bytes changed and the file cut short, at random places of a seeded sequence: no
+    // case may crash or hang the program, and each leaves the folder whole.
+    void randomDamageNeverTakesTheProgramDown()
+    {
+        const auto seed = quint32(fromEnvironment("RR_FUZZ_SEED", int(defaultSeed)));
+        const int cases = fromEnvironment("RR_FUZZ_CASES", defaultCases);
+        qInfo("seed %u, %d cases (RR_FUZZ_SEED, RR_FUZZ_CASES)", seed, cases);
+        QRandomGenerator random(seed);
+        // Where the file holds something: most of its pages are zeros that nobody reads.
+        QList<qsizetype> used;
+        for (qsizetype offset = 0; offset < m_fixture.size(); ++offset)
+            if (m_fixture[offset] != 0)
+                used << offset;
+
+        StepWatchdog watchdog(60);
+        int converted = 0;
+        for (int index = 0; index < cases; ++index) {
+            QByteArray bytes = m_fixture;
+            QString what;
+            const int kind = random.bounded(4);
+            if (kind == 3) {
+                const auto length = qsizetype(random.bounded(int(m_fixture.size())));
+                bytes.truncate(length);
+                what = QStringLiteral("cut to %1 bytes").arg(length);
+            } else {
+                const qsizetype offset = kind == 0 ? random.bounded(int(m_fixture.size()))
+                                                   : used[random.bounded(int(used.size()))];
+                const int value = kind == 2 ? 0xFF : random.bounded(256);
+                bytes[offset] = char(value);
+                what = QStringLiteral("byte %1 set to %2").arg(offset).arg(value, 2, 16);
+            }
+            what = QStringLiteral("case %1 of seed %2, %3").arg(index).arg(seed).arg(what);
+            watchdog.stepBegins(what);
+            QString told;
+            converted += offerAndCheck(bytes, what, &told) ? 1 : 0;
+        }
+        qInfo("%d of %d damaged files were converted, the others reported", converted, cases);
+    }
+
+private:
+    QByteArray m_fixture;
+    std::unique_ptr<QTemporaryDir> m_folder;
+};
+
+QTEST_GUILESS_MAIN(TestDamagedOldFile)
+#include "tst_damagedoldfile.moc"
