@@ -36,12 +36,17 @@ QString LegacyReaderProcess::program()
 {
     if (!setProgramPath().isEmpty())
         return setProgramPath();
-    const QDir folder(QCoreApplication::applicationDirPath());
+    return programFor(QCoreApplication::applicationDirPath());
+}
+
+QString LegacyReaderProcess::programFor(const QString &programFolder)
+{
+    const QDir folder(programFolder);
     const QString beside = folder.filePath(QLatin1String(readerName));
-    const QString installed =
-        folder.filePath(QStringLiteral("../libexec/roundrobin/") + QLatin1String(readerName));
+    const QString installed = QDir::cleanPath(
+        folder.filePath(QStringLiteral(RR_READER_FROM_PROGRAM "/") + QLatin1String(readerName)));
     if (!QFileInfo(beside).isExecutable() && QFileInfo(installed).isExecutable())
-        return QDir::cleanPath(installed);
+        return installed;
     return beside;
 }
 

@@ -24,9 +24,11 @@ public:
     explicit LegacyReaderProcess(int silenceMs = defaultSilenceMs);
     ~LegacyReaderProcess() override;
 
-    // The reader's executable: the one set, else the one beside the program's executable, else
-    // the one in the program's libexec folder.
+    // The reader's executable: the one set, else the one for this program's folder.
     static QString program();
+    // The reader for a program in programFolder: the one beside it, as in the build folder,
+    // else the one in the installed program's libexec folder.
+    static QString programFor(const QString &programFolder);
     // Sets where the reader is, for programs that do not live beside it (tests).
     static void setProgram(const QString &path);
 

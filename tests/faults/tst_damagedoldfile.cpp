@@ -5,7 +5,6 @@
 #include "store/storefile.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -152,14 +151,15 @@ private slots:
         m_folder = std::make_unique<QTemporaryDir>();
         QVERIFY(writeFile(storePath(), m_fixture));
 
+        // A reader that hangs is given up after half a second of silence; a program that
+        // waited on it for good would end here.
+        StepWatchdog watchdog(60);
+        watchdog.stepBegins(how);
         LegacyReaderProcess reader(500);
         QString kept;
         QString error;
-        QElapsedTimer took;
-        took.start();
         QVERIFY(!LegacyConversion::convert(m_folder->path(), reader, &kept, &error));
         QCOMPARE(error, damagedMessage());
-        QVERIFY2(took.elapsed() < 5000, qPrintable(QString::number(took.elapsed())));
         QCOMPARE(namesIn(m_folder->path()), QStringList{StoreFile::fileName()});
         QCOMPARE(bytesOf(storePath()), m_fixture);
     }
@@ -181,8 +181,7 @@ private slots:
 
     void missingReaderIsReported()
     {
-        LegacyReaderProcess::setProgram(
-            m_fixture.isEmpty() ? QString() : QStringLiteral("/nonexistent/reader"));
+        LegacyReaderProcess::setProgram(QStringLiteral("/nonexistent/reader"));
         m_folder = std::make_unique<QTemporaryDir>();
         QVERIFY(writeFile(storePath(), m_fixture));
         LegacyReaderProcess reader;

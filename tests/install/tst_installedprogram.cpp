@@ -1,4 +1,5 @@
 #include "childrun.h"
+#include "formats/legacyreaderprocess.h"
 
 #include <QDir>
 #include <QFile>
@@ -137,6 +138,33 @@ private slots:
         QVERIFY(description.contains("<id>" + id.toUtf8() + "</id>"));
         QVERIFY(description.contains("<launchable type=\"desktop-id\">" + id.toUtf8() +
                                      ".desktop</launchable>"));
+    }
+
+    // The program finds its reader of old Access-format files, both in the build folder and
+    // installed, and the reader found reads every row of the old fixture.
+    void findsItsReaderOfOldFiles_data()
+    {
+        QTest::addColumn<QString>("programFolder");
+        QTest::newRow("build folder") << QStringLiteral(BUILD_FOLDER "/app");
+        QTest::newRow("installed") << binFolder();
+    }
+    void findsItsReaderOfOldFiles()
+    {
+        QFETCH(QString, programFolder);
+        const QString reader = LegacyReaderProcess::programFor(programFolder);
+        QVERIFY2(QFileInfo(reader).isExecutable(), qPrintable(reader));
+        QVERIFY2(reader.startsWith(QFileInfo(programFolder).path() + u'/'), qPrintable(reader));
+        LegacyReaderProcess::setProgram(reader);
+        LegacyReaderProcess rows;
+        QString error;
+        QVERIFY2(rows.open(QStringLiteral(LEGACY_FIXTURE), &error), qPrintable(error));
+        LegacyRows::Row row;
+        int count = 0;
+        LegacyRows::Read read;
+        while ((read = rows.readRow(&row, &error)) == LegacyRows::Read::row)
+            ++count;
+        QVERIFY2(read == LegacyRows::Read::end, qPrintable(error));
+        QCOMPARE(count, 21);
     }
 
     void keepsItsData_data()
