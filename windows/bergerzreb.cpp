@@ -18,6 +18,7 @@
 #include "windows/drawgrid.h"
 #include "windows/longwork.h"
 #include "windows/pairingaccess.h"
+#include "windows/visibletextdelegate.h"
 #include "windows/windowicons.h"
 #include "windows/zrebgridmodel.h"
 
@@ -130,6 +131,7 @@ BergerZreb::BergerZreb(const QString &programFolder, Messages &messages, Pairing
     ListKombinacije->setObjectName(QStringLiteral("ListKombinacije"));
     m_combinationsView = placed(new QListView(Frame5), "ListKombinacije", {5400, 1080, 8115, 6105});
     m_combinationsView->setModel(ListKombinacije);
+    m_combinationsView->setItemDelegate(new VisibleTextDelegate(m_combinationsView));
     m_combinationsView->setUniformItemSizes(true);
     m_combinationsView->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_combinationsView->setSelectionMode(QAbstractItemView::SingleSelection);

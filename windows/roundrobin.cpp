@@ -9,6 +9,7 @@
 #include "core/twips.h"
 #include "windows/clearonclicklineedit.h"
 #include "windows/drawwindowaccess.h"
+#include "windows/visibletextdelegate.h"
 #include "windows/windowicons.h"
 
 #include <QGuiApplication>
@@ -64,6 +65,7 @@ RoundRobin::RoundRobin(Messages &messages, DrawWindowAccess &drawWindow, QWidget
     m_list1View->setObjectName(QStringLiteral("List1"));
     m_list1View->setGeometry(Twips::rect(1920, 120, 8895, 6690));
     m_list1View->setModel(List1);
+    m_list1View->setItemDelegate(new VisibleTextDelegate(m_list1View));
     m_list1View->setUniformItemSizes(true);
     m_list1View->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list1View->setEditTriggers(QAbstractItemView::NoEditTriggers);
