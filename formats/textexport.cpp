@@ -2,6 +2,7 @@
 
 #include "core/linelist.h"
 #include "core/replacingfile.h"
+#include "formats/bergerfilename.h"
 
 #include <QDir>
 #include <QFile>
@@ -119,7 +120,7 @@ private:
 
 QString fileName(qint16 system)
 {
-    return QStringLiteral("Berger%1.txt").arg(system);
+    return BergerFileName::forSystem(system, QLatin1String("txt"));
 }
 
 bool write(const QString &path, const LineList &lines, const Progress &progress, QString *error)
