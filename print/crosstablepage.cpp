@@ -1,0 +1,93 @@
+#include "print/crosstablepage.h"
+
+#include "print/crosstable.h"
+#include "print/pagemetrics.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace {
+
+const QColor blackShade(160, 160, 160);
+const QColor sameCompetitor(90, 90, 90);
+const QColor headerShade(225, 225, 225);
+
+void cell(QPainter &painter, const QRectF &box, const QColor &fill, const QString &text)
+{
+    painter.fillRect(box, fill);
+    painter.drawRect(box);
+    if (!text.isEmpty())
+        painter.drawText(box, Qt::AlignCenter, text);
+}
+
+} // namespace
+
+void CrossTablePage::draw(QPainter &painter, const PageMetrics &metrics, const CrossTable &table)
+{
+    const int n = table.competitors();
+    painter.save();
+
+    painter.setFont(metrics.titleFont);
+    const QFontMetricsF titleMetrics(metrics.titleFont, painter.device());
+    painter.drawText(QPointF(0, titleMetrics.ascent()), QStringLiteral("Crosstable"));
+    painter.setFont(metrics.bodyFont);
+    const qreal explanationTop = titleMetrics.height() * 1.3;
+    painter.drawText(QRectF(0, explanationTop, metrics.width, metrics.rowHeight),
+                     Qt::AlignLeft | Qt::AlignVCenter,
+                     QStringLiteral("The cell in row i and column j holds the round in which "
+                                    "competitor i meets competitor j."));
+    const qreal gridTop = explanationTop + 1.5 * metrics.rowHeight;
+    const qreal legendHeight = 3 * metrics.rowHeight;
+
+    // n + 1 cells each way: the competitors' numbers head the rows and columns.
+    const qreal room =
+        std::min(metrics.width, metrics.height - metrics.footerHeight - gridTop - legendHeight);
+    const qreal side = std::min(room / (n + 1), 2.5 * metrics.rowHeight);
+    // The round numbers at most as large as the games' numbers.
+    const qreal bodyPixels = metrics.bodyFont.pointSizeF() * painter.device()->logicalDpiY() / 72;
+    QFont cellFont = metrics.bodyFont;
+    cellFont.setPixelSize(std::max(1, static_cast<int>(std::min(side * 0.45, bodyPixels))));
+    QFont numberFont = cellFont;
+    numberFont.setBold(true);
+
+    QPen thin(Qt::black);
+    thin.setWidthF(side / 40);
+    painter.setPen(thin);
+    const auto box = [&](int row, int column) {
+        return QRectF(column * side, gridTop + row * side, side, side);
+    };
+    painter.setFont(numberFont);
+    cell(painter, box(0, 0), headerShade, QString());
+    for (int k = 1; k <= n; ++k) {
+        cell(painter, box(0, k), headerShade, QString::number(k));
+        cell(painter, box(k, 0), headerShade, QString::number(k));
+    }
+    painter.setFont(cellFont);
+    for (int i = 1; i <= n; ++i) {
+        for (int j = 1; j <= n; ++j) {
+            if (i == j)
+                cell(painter, box(i, j), sameCompetitor, QString());
+            else
+                cell(painter, box(i, j), table.whiteFor(i, j) ? QColor(Qt::white) : blackShade,
+                     QString::number(table.round(i, j)));
+        }
+    }
+
+    // The legend: a swatch of each shade and what it says.
+    painter.setFont(metrics.bodyFont);
+    const qreal swatch = metrics.rowHeight * 0.7;
+    const qreal legendTop = gridTop + (n + 1) * side + metrics.rowHeight;
+    const auto legendLine = [&](int line, const QColor &fill, const QString &text) {
+        const qreal top = legendTop + line * metrics.rowHeight;
+        const QRectF sample(0, top + (metrics.rowHeight - swatch) / 2, swatch, swatch);
+        painter.fillRect(sample, fill);
+        painter.drawRect(sample);
+        painter.drawText(QRectF(swatch * 1.6, top, metrics.width - swatch * 1.6, metrics.rowHeight),
+                         Qt::AlignLeft | Qt::AlignVCenter, text);
+    };
+    legendLine(0, Qt::white, QStringLiteral("White: competitor i has the white pieces"));
+    legendLine(1, blackShade, QStringLiteral("Grey: competitor i has the black pieces"));
+    painter.restore();
+}

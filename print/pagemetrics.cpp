@@ -1,0 +1,71 @@
+#include "print/pagemetrics.h"
+
+#include <QFontMetricsF>
+#include <QPaintDevice>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+QFont face(qreal points, bool bold)
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+} // namespace
+
+PageMetrics::PageMetrics(const QPaintDevice &device)
+    : titleFont(face(16, true)), headingFont(face(10.5, true)), headerFont(face(9, true)),
+      bodyFont(face(9, false))
+{
+    width = device.width();
+    height = device.height();
+    const qreal pixelsPerPoint = device.logicalDpiY() / 72.0;
+    numberFont = QRawFont::fromFont(bodyFont);
+    numberFont.setPixelSize(bodyFont.pointSizeF() * pixelsPerPoint);
+
+    const QFontMetricsF body(bodyFont, &device);
+    const QFontMetricsF header(headerFont, &device);
+    const QFontMetricsF title(titleFont, &device);
+    rowHeight = std::ceil(body.height() * 1.4);
+    bodyAscent = body.ascent();
+    bodyDescent = body.descent();
+    cellPadding = body.horizontalAdvance(QLatin1Char('0')) * 0.8;
+    cellWidth = std::max({header.horizontalAdvance(QStringLiteral("Board")),
+                          header.horizontalAdvance(QStringLiteral("White")),
+                          header.horizontalAdvance(QStringLiteral("Black")),
+                          body.horizontalAdvance(QStringLiteral("0000"))}) +
+                2 * cellPadding;
+    tableWidth = 3 * cellWidth;
+    const qreal gap = cellWidth;
+    columns = std::max(1, static_cast<int>((width + gap) / (tableWidth + gap)));
+    titleHeight = std::ceil(title.height() * 2.2);
+    footerHeight = 2 * rowHeight;
+    rowsPerColumn = std::max(0, static_cast<int>((height - footerHeight) / rowHeight));
+    rowsOnFirstPage =
+        std::max(0, static_cast<int>((height - footerHeight - titleHeight) / rowHeight));
+}
+
+qreal PageMetrics::columnLeft(int column) const
+{
+    // The columns spread over the whole width, the first at the left margin, the last at
+    // the right one.
+    if (columns == 1)
+        return 0;
+    return column * (width - tableWidth) / (columns - 1);
+}
+
+qreal PageMetrics::rowTop(int page, int row) const
+{
+    return (page == 0 ? titleHeight : 0) + row * rowHeight;
+}
+
+qreal PageMetrics::baselineIn(qreal top) const
+{
+    return top + (rowHeight + bodyAscent - bodyDescent) / 2;
+}

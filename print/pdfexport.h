@@ -1,0 +1,25 @@
+#pragma once
+
+#include "core/progress.h"
+#include "print/scheduledocument.h"
+
+#include <QString>
+#include <QtGlobal>
+
+class QLocale;
+
+// The schedule's document as a PDF file.
+namespace PdfExport {
+
+// "Berger" + the system number in decimal + ".pdf".
+QString fileName(qint16 system);
+
+// Writes the document of a schedule of competitors (even, 2 … 9998) at path on the paper of
+// locale, replacing any old file only once the new one is complete; a link at path is not
+// written through. Memory stays bounded however large the schedule. On Cancelled and Failed
+// no file is left behind and an old one is as it was; on Failed *error is a sentence that
+// names the file.
+ScheduleDocument::Outcome write(const QString &path, int competitors, const QLocale &locale,
+                                const CancellableProgress &progress, QString *error);
+
+} // namespace PdfExport

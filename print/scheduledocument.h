@@ -1,0 +1,37 @@
+#pragma once
+
+#include "core/progress.h"
+
+#include <QString>
+
+class QPagedPaintDevice;
+class QPaintDevice;
+
+// The schedule on paper, the same pages for a PDF and for a printer: a title, every round as
+// a heading over a table of its games (board, white, black) in the order of the round line,
+// then for up to 40 competitors a crosstable page; "page x of y" at the foot of every page.
+// It is drawn as a stream: one page's content at a time, whatever the schedule's size.
+class ScheduleDocument
+{
+public:
+    enum class Outcome { Made, Cancelled, Failed };
+
+    // competitors: even, from 2 to 9998.
+    explicit ScheduleDocument(int competitors);
+
+    int competitors() const { return m_competitors; }
+    QString title() const;
+    bool hasCrossTable() const;
+
+    // The pages the document takes on device, from its page size and resolution.
+    int pageCount(const QPaintDevice &device) const;
+
+    // Draws pages firstPage … lastPage (1-based; 0 for the last page) onto device, which must
+    // not be painted on yet. progress hears of the games drawn after every page; when it
+    // returns false the drawing stops and gives Cancelled. On Failed, *problem says why.
+    Outcome paint(QPagedPaintDevice &device, const CancellableProgress &progress, QString *problem,
+                  int firstPage = 1, int lastPage = 0) const;
+
+private:
+    int m_competitors;
+};

@@ -1,0 +1,398 @@
+#include "childrun.h"
+#include "core/schedule.h"
+#include "pdfwords.h"
+#include "print/crosstable.h"
+#include "print/pdfexport.h"
+#include "print/scheduledocument.h"
+#include "schedulelistings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace {
+
+constexpr QFile::Permissions writable = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                        QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther |
+                                        QFile::ExeOther;
+
+// The rows of every round as the document must show them: board, white, black, in the order
+// of the round line.
+std::map<int, QStringList> expectedTables(int competitors)
+{
+    const ScheduleListings listings(competitors);
+    std::map<int, QStringList> tables;
+    static const QRegularExpression game(QStringLiteral("(\\d+)-(\\d+) "));
+    for (int row = 0; row < listings.rounds.lineCount(); ++row) {
+        int board = 0;
+        auto it = game.globalMatch(listings.rounds.line(row));
+        while (it.hasNext()) {
+            const auto match = it.next();
+            tables[row + 1] << QStringLiteral("%1 %2 %3")
+                                   .arg(++board)
+                                   .arg(match.captured(1), match.captured(2));
+        }
+    }
+    return tables;
+}
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+const QLocale germany(QLocale::German, QLocale::Germany);
+
+} // namespace
+
+// The schedule's PDF: what pdftotext reads out of it, its pages, and failures that leave
+// nothing behind and an old file as it was.
+class TestPdfExport : public QObject
+{
+    Q_OBJECT
+
+private:
+    QList<PdfPage> written(int competitors, const QLocale &locale = germany)
+    {
+        const QString path = m_folder->filePath(PdfExport::fileName(qint16(competitors)));
+        QString error;
+        qint64 lastDone = -1;
+        qint64 lastTotal = 0;
+        const auto outcome = PdfExport::write(
+            path, competitors, locale,
+            [&](qint64 done, qint64 total) {
+                if (done < lastDone)
+                    qWarning("progress went back from %lld to %lld", lastDone, done);
+                lastDone = done;
+                lastTotal = total;
+                return true;
+            },
+            &error);
+        if (outcome != ScheduleDocument::Outcome::Made) {
+            qWarning("not made: %s", qPrintable(error));
+            return {};
+        }
+        const qint64 games = qint64(competitors - 1) * (competitors / 2);
+        if (lastDone != games || lastTotal != games)
+            qWarning("progress ended at %lld of %lld", lastDone, lastTotal);
+        QString problem;
+        const QList<PdfPage> pages = readPdfWords(path, &problem);
+        if (!problem.isEmpty())
+            qWarning("%s", qPrintable(problem));
+        return pages;
+    }
+
+    std::unique_ptr<QTemporaryDir> m_folder;
+
+private slots:
+    void init() { m_folder = std::make_unique<QTemporaryDir>(); }
+    void cleanup()
+    {
+        QFile::setPermissions(m_folder->path(), writable);
+        m_folder.reset();
+    }
+
+    void fileName_data()
+    {
+        QTest::addColumn<int>("system");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("4") << 4 << "Berger4.pdf";
+        QTest::newRow("998") << 998 << "Berger998.pdf";
+        QTest::newRow("negative") << -6 << "Berger-6.pdf";
+    }
+    void fileName()
+    {
+        QFETCH(int, system);
+        QFETCH(QString, name);
+        QCOMPARE(PdfExport::fileName(qint16(system)), name);
+    }
+
+    // Every round's heading over its table, every game in the order of the round line, the
+    // title on the first page and "page x of y" on every page; rounds longer than a column
+    // (200) or a page (400) carry on under a repeated heading and header.
+    void everyRoundInOrder_data()
+    {
+        QTest::addColumn<int>("competitors");
+        QTest::newRow("2") << 2;
+        QTest::newRow("10") << 10;
+        QTest::newRow("42") << 42;
+        QTest::newRow("200") << 200;
+        QTest::newRow("400") << 400;
+    }
+    void everyRoundInOrder()
+    {
+        QFETCH(int, competitors);
+        const QList<PdfPage> pages = written(competitors);
+        QVERIFY(!pages.isEmpty());
+        QVERIFY(pages.first().holds(
+            QStringLiteral("Round-robin schedule for %1 competitors").arg(competitors)));
+        for (qsizetype p = 0; p < pages.size(); ++p)
+            QVERIFY2(pages[p].lines().contains(
+                         QStringLiteral("page %1 of %2").arg(p + 1).arg(pages.size())),
+                     qPrintable(pages[p].lines().join(u'\n')));
+
+        QStringList others;
+        const std::map<int, QStringList> tables = roundTables(pages, &others);
+        const std::map<int, QStringList> expected = expectedTables(competitors);
+        QCOMPARE(tables.size(), expected.size());
+        for (const auto &[round, rows] : expected)
+            QCOMPARE(tables.at(round), rows);
+    }
+
+    // A round that fits on one page is never split across two.
+    void roundsThatFitStayOnOnePage_data()
+    {
+        QTest::addColumn<int>("competitors");
+        QTest::newRow("42") << 42;
+        QTest::newRow("200") << 200;
+    }
+    void roundsThatFitStayOnOnePage()
+    {
+        QFETCH(int, competitors);
+        const QList<PdfPage> pages = written(competitors);
+        QVERIFY(!pages.isEmpty());
+        std::map<int, int> pageOf;
+        for (qsizetype p = 0; p < pages.size(); ++p) {
+            QStringList others;
+            for (const auto &[round, rows] : roundTables({pages[p]}, &others)) {
+                Q_UNUSED(rows);
+                QVERIFY2(!pageOf.count(round), qPrintable(QStringLiteral("round %1").arg(round)));
+                pageOf[round] = int(p);
+            }
+        }
+        QCOMPARE(int(pageOf.size()), competitors - 1);
+    }
+
+    // Up to 40 competitors the last page is the crosstable: row i holds, for every other j in
+    // order, the round in which i meets j; with more, there is none.
+    void crossTable_data()
+    {
+        QTest::addColumn<int>("competitors");
+        QTest::addColumn<bool>("expected");
+        QTest::newRow("4") << 4 << true;
+        QTest::newRow("10") << 10 << true;
+        QTest::newRow("40") << 40 << true;
+        QTest::newRow("42") << 42 << false;
+    }
+    void crossTable()
+    {
+        QFETCH(int, competitors);
+        QFETCH(bool, expected);
+        const QList<PdfPage> pages = written(competitors);
+        QVERIFY(!pages.isEmpty());
+        const bool found = std::any_of(pages.begin(), pages.end(), [](const PdfPage &page) {
+            return page.lines().contains(QStringLiteral("Crosstable"));
+        });
+        QCOMPARE(found, expected);
+        if (!expected)
+            return;
+        const PdfPage &last = pages.last();
+        QVERIFY(last.holds(QStringLiteral("Crosstable")));
+        QVERIFY(last.holds(QStringLiteral("White: competitor i has the white pieces")));
+        QVERIFY(last.holds(QStringLiteral("Grey: competitor i has the black pieces")));
+        const CrossTable table{Schedule(competitors)};
+        const QStringList lines = last.lines();
+        QStringList header;
+        for (int j = 1; j <= competitors; ++j)
+            header << QString::number(j);
+        QVERIFY2(lines.contains(header.join(u' ')), qPrintable(lines.join(u'\n')));
+        for (int i = 1; i <= competitors; ++i) {
+            QStringList row{QString::number(i)};
+            for (int j = 1; j <= competitors; ++j)
+                if (j != i)
+                    row << QString::number(table.round(i, j));
+            QVERIFY2(lines.contains(row.join(u' ')), qPrintable(row.join(u' ')));
+        }
+    }
+
+    // Who has white in the crosstable: each pair meets once, one of the two with white.
+    void crossTableColours()
+    {
+        const int competitors = 10;
+        const Schedule schedule(competitors);
+        const CrossTable table(schedule);
+        for (int round = 1; round <= schedule.rounds(); ++round) {
+            for (int g = 0; g < schedule.gamesPerRound(); ++g) {
+                const Game game = schedule.game(round, g);
+                QCOMPARE(table.round(game.white, game.black), round);
+                QCOMPARE(table.round(game.black, game.white), round);
+                QVERIFY(table.whiteFor(game.white, game.black));
+                QVERIFY(!table.whiteFor(game.black, game.white));
+            }
+        }
+    }
+
+    // Letter where the locale measures in US units, A4 elsewhere.
+    void paperFromLocale_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QSizeF>("points");
+        QTest::newRow("United States")
+            << QLocale(QLocale::English, QLocale::UnitedStates) << QSizeF(612, 792);
+        QTest::newRow("Germany") << germany << QSizeF(595, 842);
+        QTest::newRow("United Kingdom")
+            << QLocale(QLocale::English, QLocale::UnitedKingdom) << QSizeF(595, 842);
+    }
+    void paperFromLocale()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QSizeF, points);
+        const QList<PdfPage> pages = written(10, locale);
+        QVERIFY(!pages.isEmpty());
+        for (const PdfPage &page : pages) {
+            QCOMPARE(qRound(page.size.width()), qRound(points.width()));
+            QCOMPARE(qRound(page.size.height()), qRound(points.height()));
+        }
+    }
+
+    // An old file is replaced by the whole new one; nothing else is left in the folder.
+    void replacesAnOldFile()
+    {
+        const QString path = m_folder->filePath(QStringLiteral("Berger10.pdf"));
+        writeFile(path, "an old file");
+        QString error;
+        QCOMPARE(PdfExport::write(path, 10, germany, {}, &error), ScheduleDocument::Outcome::Made);
+        QVERIFY(contents(path).startsWith("%PDF-"));
+        QVERIFY(contents(path).trimmed().endsWith("%%EOF"));
+        QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+                 QStringList{QStringLiteral("Berger10.pdf")});
+    }
+
+    // Cancelled at any page: no new file, an old one as it was, no leftovers.
+    void cancelLeavesNothing_data()
+    {
+        QTest::addColumn<bool>("oldFile");
+        QTest::addColumn<int>("pagesBeforeCancel");
+        QTest::newRow("no old file, at once") << false << 0;
+        QTest::newRow("no old file, later") << false << 5;
+        QTest::newRow("old file") << true << 5;
+    }
+    void cancelLeavesNothing()
+    {
+        QFETCH(bool, oldFile);
+        QFETCH(int, pagesBeforeCancel);
+        const QString path = m_folder->filePath(QStringLiteral("Berger200.pdf"));
+        if (oldFile)
+            writeFile(path, "an old file");
+        int reports = 0;
+        QString error;
+        const auto outcome = PdfExport::write(
+            path, 200, germany, [&](qint64, qint64) { return reports++ < pagesBeforeCancel; },
+            &error);
+        QCOMPARE(outcome, ScheduleDocument::Outcome::Cancelled);
+        QVERIFY(error.isEmpty());
+        QCOMPARE(reports, pagesBeforeCancel + 1);
+        const QStringList left =
+            QDir(m_folder->path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+        if (oldFile) {
+            QCOMPARE(left, QStringList{QStringLiteral("Berger200.pdf")});
+            QCOMPARE(contents(path), QByteArray("an old file"));
+        } else {
+            QVERIFY2(left.isEmpty(), qPrintable(left.join(u' ')));
+        }
+    }
+
+    // What is in the way of the file is not touched; the message names the file and says it
+    // was not written.
+    void somethingInTheWay_data()
+    {
+        QTest::addColumn<QString>("thing");
+        QTest::newRow("directory") << "directory";
+        QTest::newRow("link to a file outside") << "link";
+        QTest::newRow("dangling link") << "dangling link";
+    }
+    void somethingInTheWay()
+    {
+        QFETCH(QString, thing);
+        QTemporaryDir outside;
+        const QString outsideFile = outside.filePath(QStringLiteral("elsewhere.pdf"));
+        const QString path = m_folder->filePath(QStringLiteral("Berger10.pdf"));
+        if (thing == QLatin1String("directory")) {
+            QVERIFY(QDir(m_folder->path()).mkdir(QStringLiteral("Berger10.pdf")));
+        } else {
+            if (thing == QLatin1String("link"))
+                writeFile(outsideFile, "outside");
+            QVERIFY(QFile::link(outsideFile, path));
+        }
+        QString error;
+        QCOMPARE(PdfExport::write(path, 10, germany, {}, &error),
+                 ScheduleDocument::Outcome::Failed);
+        QVERIFY2(error.contains(QStringLiteral("\"%1\" was not written").arg(path)),
+                 qPrintable(error));
+        if (thing == QLatin1String("directory")) {
+            QVERIFY(QFileInfo(path).isDir());
+        } else {
+            QVERIFY(QFileInfo(path).isSymLink());
+            QCOMPARE(QDir(outside.path()).entryList(QDir::Files),
+                     thing == QLatin1String("link") ? QStringList{QStringLiteral("elsewhere.pdf")}
+                                                    : QStringList());
+            if (thing == QLatin1String("link"))
+                QCOMPARE(contents(outsideFile), QByteArray("outside"));
+        }
+        QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files | QDir::Hidden | QDir::System).size(),
+                 thing == QLatin1String("directory") ? 0 : 1);
+    }
+
+    // A folder that cannot be written (as a user whom permissions stop), and a disk that fills
+    // up in the middle: no file, an old one as it was, the message names the file.
+    void cannotWrite_data()
+    {
+        QTest::addColumn<QString>("situation");
+        QTest::newRow("read-only folder") << "read-only folder";
+        QTest::newRow("full disk") << "full disk";
+    }
+    void cannotWrite()
+    {
+        if (!ChildRun::isChild()) {
+            QString output;
+            QVERIFY2(
+                ChildRun::runAgain(QTest::currentTestFunction(), QTest::currentDataTag(), &output),
+                qPrintable(output));
+            return;
+        }
+        QFETCH(QString, situation);
+        QVERIFY(QFile::setPermissions(m_folder->path(), writable));
+        const QString path = m_folder->filePath(QStringLiteral("Berger400.pdf"));
+        writeFile(path, "an old file");
+        QString error;
+        ScheduleDocument::Outcome outcome;
+        if (situation == QLatin1String("read-only folder")) {
+            QVERIFY(QFile::setPermissions(m_folder->path(),
+                                          writable & ~QFile::Permissions(QFile::WriteOwner)));
+            outcome = PdfExport::write(path, 400, germany, {}, &error);
+        } else {
+            std::signal(SIGXFSZ, SIG_IGN);
+            rlimit before{};
+            getrlimit(RLIMIT_FSIZE, &before);
+            rlimit limited = before;
+            limited.rlim_cur = 64 * 1024;
+            QCOMPARE(setrlimit(RLIMIT_FSIZE, &limited), 0);
+            outcome = PdfExport::write(path, 400, germany, {}, &error);
+            setrlimit(RLIMIT_FSIZE, &before);
+        }
+        QCOMPARE(outcome, ScheduleDocument::Outcome::Failed);
+        QVERIFY2(error.contains(QStringLiteral("\"%1\" was not written").arg(path)),
+                 qPrintable(error));
+        qInfo("%s", qPrintable(error));
+        QCOMPARE(contents(path), QByteArray("an old file"));
+        QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+                 QStringList{QStringLiteral("Berger400.pdf")});
+    }
+};
+
+QTEST_MAIN(TestPdfExport)
+#include "tst_pdfexport.moc"

@@ -1,0 +1,141 @@
+#pragma once
+
+#include <QList>
+#include <QProcess>
+#include <QRectF>
+#include <QSizeF>
+#include <QString>
+#include <QStringList>
+#include <QXmlStreamReader>
+
+#include <algorithm>
+#include <map>
+
+// What poppler's pdftotext reads out of a PDF: its pages, each a list of words with their
+// boxes, and the rounds' tables read back out of those words.
+struct PdfWord
+{
+    QString text;
+    QRectF box;
+};
+
+struct PdfPage
+{
+    QSizeF size; // in points
+    QList<PdfWord> words;
+
+    // The words of the page as lines of text, top to bottom, each line's words left to right.
+    QStringList lines() const
+    {
+        std::map<int, QList<PdfWord>> byTop;
+        for (const PdfWord &word : words)
+            byTop[qRound(word.box.bottom() * 4)].append(word);
+        QStringList result;
+        for (auto &[top, line] : byTop) {
+            std::sort(line.begin(), line.end(), [](const PdfWord &a, const PdfWord &b) {
+                return a.box.left() < b.box.left();
+            });
+            QStringList texts;
+            for (const PdfWord &word : line)
+                texts << word.text;
+            result << texts.join(u' ');
+        }
+        return result;
+    }
+
+    bool holds(const QString &text) const
+    {
+        const QStringList all = lines();
+        return std::any_of(all.cbegin(), all.cend(),
+                           [&](const QString &line) { return line.contains(text); });
+    }
+};
+
+// The pages of the PDF at path, or none when pdftotext could not read it (*problem says why).
+inline QList<PdfPage> readPdfWords(const QString &path, QString *problem)
+{
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"),
+                    {QStringLiteral("-bbox"), QStringLiteral("-enc"), QStringLiteral("UTF-8"), path,
+                     QStringLiteral("-")});
+    if (!pdftotext.waitForFinished(600000) || pdftotext.exitStatus() != QProcess::NormalExit ||
+        pdftotext.exitCode() != 0) {
+        *problem = QStringLiteral("pdftotext failed: %1 %2")
+                       .arg(pdftotext.errorString(),
+                            QString::fromLocal8Bit(pdftotext.readAllStandardError()));
+        return {};
+    }
+    QList<PdfPage> pages;
+    QXmlStreamReader xml(pdftotext.readAllStandardOutput());
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("page")) {
+            pages.append(PdfPage());
+            pages.last().size = QSizeF(xml.attributes().value(QLatin1String("width")).toDouble(),
+                                       xml.attributes().value(QLatin1String("height")).toDouble());
+        } else if (xml.name() == QLatin1String("word") && !pages.isEmpty()) {
+            const QXmlStreamAttributes a = xml.attributes();
+            const QRectF box(QPointF(a.value(QLatin1String("xMin")).toDouble(),
+                                     a.value(QLatin1String("yMin")).toDouble()),
+                             QPointF(a.value(QLatin1String("xMax")).toDouble(),
+                                     a.value(QLatin1String("yMax")).toDouble()));
+            pages.last().words.append({xml.readElementText(), box});
+        }
+    }
+    if (xml.hasError())
+        *problem = xml.errorString();
+    return pages;
+}
+
+// The games of every round as the tables of the document show them, read column by column
+// (a column starts at each table header's "Board"), page by page: for round k, its rows as
+// "board white black". Lines that are not headings or rows end up in *others.
+inline std::map<int, QStringList> roundTables(const QList<PdfPage> &pages, QStringList *others)
+{
+    std::map<int, QStringList> rounds;
+    int round = 0;
+    for (const PdfPage &page : pages) {
+        QList<qreal> columnLefts;
+        for (const PdfWord &word : page.words)
+            if (word.text == QLatin1String("Board"))
+                columnLefts.append(word.box.left());
+        std::sort(columnLefts.begin(), columnLefts.end());
+        columnLefts.erase(std::unique(columnLefts.begin(), columnLefts.end(),
+                                      [](qreal a, qreal b) { return b - a < 2; }),
+                          columnLefts.end());
+        // A word belongs to the last column that starts left of it (headings start a little
+        // left of their table's "Board").
+        QList<PdfPage> columns(std::max<qsizetype>(1, columnLefts.size()));
+        PdfPage rest;
+        for (const PdfWord &word : page.words) {
+            qsizetype column = -1;
+            for (qsizetype c = 0; c < columnLefts.size(); ++c)
+                if (word.box.left() >= columnLefts[c] - 12)
+                    column = c;
+            if (column < 0)
+                rest.words.append(word);
+            else
+                columns[column].words.append(word);
+        }
+        *others << rest.lines();
+        for (const PdfPage &column : columns) {
+            for (const QString &line : column.lines()) {
+                const QStringList parts = line.split(u' ');
+                if (parts.size() >= 2 && parts[0] == QLatin1String("Round") &&
+                    parts[1].toInt() > 0 &&
+                    (parts.size() == 2 || line.endsWith(QLatin1String("(continued)"))))
+                    round = parts[1].toInt();
+                else if (line == QLatin1String("Board White Black"))
+                    continue;
+                else if (parts.size() == 3 && round > 0 &&
+                         std::all_of(parts.begin(), parts.end(),
+                                     [](const QString &p) { return p.toInt() > 0; }))
+                    rounds[round] << line;
+                else
+                    *others << line;
+            }
+        }
+    }
+    return rounds;
+}
