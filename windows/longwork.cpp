@@ -48,7 +48,11 @@ void LongWork::report(qint64 done, qint64 total)
         return;
     m_lastEventsAt = now;
     if (!m_dialog && now >= showAfterMs && m_commands) {
-        m_dialog = new QProgressDialog(m_label, QString(), 0, 1000, m_commands->window());
+        m_dialog =
+            new QProgressDialog(m_label, m_cancellable ? QProgressDialog::tr("Cancel") : QString(),
+                                0, 1000, m_commands->window());
+        // A Cancel pressed stays pressed, also once the count has reached its maximum.
+        m_dialog->setAutoReset(!m_cancellable);
         m_dialog->setWindowModality(Qt::WindowModal);
         m_dialog->setMinimumDuration(0);
         m_dialog->setAccessibleName(m_label);
@@ -61,4 +65,13 @@ void LongWork::report(qint64 done, qint64 total)
 Progress LongWork::callback()
 {
     return [this](qint64 done, qint64 total) { report(done, total); };
+}
+
+CancellableProgress LongWork::cancellableCallback()
+{
+    m_cancellable = true;
+    return [this](qint64 done, qint64 total) {
+        report(done, total);
+        return !(m_dialog && m_dialog->wasCanceled());
+    };
 }

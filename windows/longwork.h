@@ -35,11 +35,16 @@ public:
     // The reporting as a callback for the store and the text file.
     Progress callback();
 
+    // The reporting for work the user may stop: the progress box offers Cancel, and the
+    // callback returns false once it has been pressed.
+    CancellableProgress cancellableCallback();
+
 private:
     QPointer<QWidget> m_commands;
     QList<QPointer<QWidget>> m_heldBack;
     QString m_label;
     Clock m_clock;
     qint64 m_lastEventsAt = 0;
+    bool m_cancellable = false;
     QProgressDialog *m_dialog = nullptr;
 };

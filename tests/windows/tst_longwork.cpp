@@ -86,6 +86,43 @@ private slots:
         QVERIFY(!window.findChild<QProgressDialog *>());
     }
 
+    // Work that may be stopped offers Cancel once its box shows; after Cancel its callback
+    // says stop, and keeps saying so, also at the end of the count.
+    void cancellableWorkStopsOnCancel()
+    {
+        QWidget window;
+        window.show();
+        LongWork work(&window, QStringLiteral("Saving Berger6550.pdf …"), clock());
+        const CancellableProgress progress = work.cancellableCallback();
+        m_now = LongWork::eventsEveryMs;
+        QVERIFY(progress(1, 100));
+        m_now = LongWork::showAfterMs;
+        QVERIFY(progress(50, 100));
+        auto *dialog = window.findChild<QProgressDialog *>();
+        QVERIFY(dialog);
+        auto *cancel = dialog->findChild<QPushButton *>();
+        QVERIFY(cancel && cancel->isVisible());
+        cancel->click();
+        m_now += LongWork::eventsEveryMs;
+        QVERIFY(!progress(60, 100));
+        m_now += LongWork::eventsEveryMs;
+        QVERIFY(!progress(100, 100));
+    }
+
+    // Work that cannot be stopped offers no Cancel.
+    void plainWorkOffersNoCancel()
+    {
+        QWidget window;
+        window.show();
+        LongWork work(&window, QStringLiteral("Saving system 998 …"), clock());
+        m_now = LongWork::showAfterMs;
+        work.callback()(50, 100);
+        auto *dialog = window.findChild<QProgressDialog *>();
+        QVERIFY(dialog);
+        const QPushButton *cancel = dialog->findChild<QPushButton *>();
+        QVERIFY(!cancel || !cancel->isVisible());
+    }
+
     // Between two moments that let events through lie at least 50 ms.
     void eventsAreLetThroughEveryFiftyMilliseconds()
     {
