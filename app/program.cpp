@@ -1,5 +1,7 @@
 #include "app/program.h"
 
+#include "app/qtprintdialog.h"
+
 #include "core/roundlinelist.h"
 #include "windows/bergerzreb.h"
 #include "windows/clearonclicklineedit.h"
@@ -9,11 +11,24 @@
 #include <QPushButton>
 
 Program::Program(const QString &programFolder, Messages &messages)
-    : m_programFolder(programFolder), m_messages(messages)
+    : m_programFolder(programFolder), m_messages(messages),
+      m_platformPrintDialog(std::make_unique<QtPrintDialog>()),
+      m_paper(messages, *m_platformPrintDialog)
+{
+    createPairingWindow();
+}
+
+Program::Program(const QString &programFolder, Messages &messages, PrintDialog &printDialog)
+    : m_programFolder(programFolder), m_messages(messages), m_paper(messages, printDialog)
+{
+    createPairingWindow();
+}
+
+void Program::createPairingWindow()
 {
     WindowAccessibility::install();
     m_pairingWindow =
-        std::make_unique<RoundRobin>(messages, static_cast<DrawWindowAccess &>(*this));
+        std::make_unique<RoundRobin>(m_messages, static_cast<DrawWindowAccess &>(*this));
 }
 
 Program::~Program()
@@ -31,7 +46,7 @@ BergerZreb &Program::ensureDrawWindow()
 {
     if (!m_drawWindow) {
         m_drawWindow = std::make_unique<BergerZreb>(m_programFolder, m_messages,
-                                                    static_cast<PairingAccess &>(*this));
+                                                    static_cast<PairingAccess &>(*this), m_paper);
         connect(m_drawWindow.get(), &BergerZreb::programEndRequested, this, &Program::ended);
         m_drawWindow->Form_Load();
     }
@@ -47,6 +62,17 @@ void Program::showDrawWindow()
 {
     BergerZreb &window = ensureDrawWindow();
     window.show();
+}
+
+void Program::printRounds(const LineList &rounds, QWidget *commands)
+{
+    m_paper.print(rounds, commands);
+}
+
+void Program::saveRoundsAsPdf(const LineList &rounds, QWidget *commands)
+{
+    // Named after the draw window's system box, as its own command names the file.
+    ensureDrawWindow().saveRoundsAsPdf(rounds, commands);
 }
 
 void Program::runPairing(const QString &count)

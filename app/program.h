@@ -2,13 +2,16 @@
 
 #include "windows/drawwindowaccess.h"
 #include "windows/pairingaccess.h"
+#include "windows/roundsonpaper.h"
 
 #include <QObject>
 #include <QString>
 #include <memory>
 
 class BergerZreb;
+class LineList;
 class Messages;
+class PrintDialog;
 class RoundRobin;
 
 // The program: the pairing window from the start, the draw window from the first run on,
@@ -18,8 +21,10 @@ class Program final : public QObject, private DrawWindowAccess, private PairingA
     Q_OBJECT
 
 public:
-    // dataFolder: where the store and the text files live.
+    // dataFolder: where the store and the text files live. The first form uses the
+    // platform's print dialogs.
     Program(const QString &dataFolder, Messages &messages);
+    Program(const QString &dataFolder, Messages &messages, PrintDialog &printDialog);
     ~Program() override;
 
     // Opens the pairing window.
@@ -35,14 +40,19 @@ signals:
     void ended();
 
 private:
+    void createPairingWindow();
     BergerZreb &ensureDrawWindow();
 
     DerivedLineList &combinations() override;
     void showDrawWindow() override;
+    void printRounds(const LineList &rounds, QWidget *commands) override;
+    void saveRoundsAsPdf(const LineList &rounds, QWidget *commands) override;
     void runPairing(const QString &count) override;
 
     QString m_programFolder;
     Messages &m_messages;
+    std::unique_ptr<PrintDialog> m_platformPrintDialog;
+    RoundsOnPaper m_paper;
     // The draw window's list follows the pairing window's lists, so it goes first.
     std::unique_ptr<RoundRobin> m_pairingWindow;
     std::unique_ptr<BergerZreb> m_drawWindow;

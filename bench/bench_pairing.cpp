@@ -51,12 +51,14 @@ std::string timingKey(const char *benchmark, int competitors)
 }
 
 // The draw window as the run sees it, without a window: a list it owns, a show that does
-// nothing.
+// nothing; the run never prints, so neither does it.
 class BenchDrawWindow final : public DrawWindowAccess
 {
 public:
     DerivedLineList &combinations() override { return m_combinations; }
     void showDrawWindow() override {}
+    void printRounds(const LineList &, QWidget *) override {}
+    void saveRoundsAsPdf(const LineList &, QWidget *) override {}
 
 private:
     RoundLineList m_combinations;

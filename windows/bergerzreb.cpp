@@ -16,12 +16,16 @@
 #include "store/storefile.h"
 #include "windows/datacontrol.h"
 #include "windows/drawgrid.h"
+#include "windows/gridcopy.h"
+#include "windows/listcommands.h"
 #include "windows/longwork.h"
 #include "windows/pairingaccess.h"
+#include "windows/roundsonpaper.h"
 #include "windows/visibletextdelegate.h"
 #include "windows/windowicons.h"
 #include "windows/zrebgridmodel.h"
 
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFrame>
@@ -110,9 +114,10 @@ QFrame *boxFrame(const char *name, const QRect &twipsRect, QWidget *container)
 } // namespace
 
 BergerZreb::BergerZreb(const QString &programFolder, Messages &messages, PairingAccess &pairing,
-                       QWidget *parent)
+                       RoundsOnPaper &paper, QWidget *parent)
     : QWidget(parent, Qt::Window), m_programFolder(programFolder),
-      m_storePath(StoreFile::pathIn(programFolder)), m_messages(messages), m_pairing(pairing)
+      m_storePath(StoreFile::pathIn(programFolder)), m_messages(messages), m_pairing(pairing),
+      m_paper(paper)
 {
     setObjectName(QStringLiteral("BergerZreb"));
     setWindowTitle(
@@ -137,6 +142,10 @@ BergerZreb::BergerZreb(const QString &programFolder, Messages &messages, Pairing
     m_combinationsView->setSelectionMode(QAbstractItemView::SingleSelection);
     m_combinationsView->viewport()->setBackgroundRole(QPalette::Button);
     m_combinationsView->setAccessibleName(tr("Rounds of the current schedule"));
+    ListCommands::attachRoundCommands(
+        m_combinationsView, [this] { ListCommands::copyCurrentLine(m_combinationsView); },
+        [this] { m_paper.print(*ListKombinacije, Frame5); },
+        [this] { saveRoundsAsPdf(*ListKombinacije, Frame5); });
 
     buildGridFrame();
     cmdIzhod =
@@ -220,7 +229,8 @@ void BergerZreb::buildGridFrame()
     DBGrid1->setModel(Data1->model());
     DBGrid1->setAccessibleName(tr("Stored rows"));
     DBGrid1->setFont(sansSerif(DrawGrid::cellPoints));
-    DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Several rows can be selected, for copying them.
+    DBGrid1->setSelectionMode(QAbstractItemView::ExtendedSelection);
     DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     DBGrid1->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                              QAbstractItemView::AnyKeyPressed);
@@ -229,6 +239,7 @@ void BergerZreb::buildGridFrame()
     DBGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     DBGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     DBGrid1->setWordWrap(false);
+    ListCommands::attachCopy(DBGrid1, [this] { copyGridSelection(); });
 
     Frame2 = boxFrame("Frame2", {120, 5520, 4935, 735}, Frame4);
     cmdDelete_all = button("cmdDelete_all", tr("Delete All"), tr("Delete all stored systems"),
@@ -584,11 +595,17 @@ void BergerZreb::cmdIzbrisiSystem_Click()
     NastavitveGridaZreb();
 }
 
+std::optional<qint16> BergerZreb::systemToWrite(const LineList &rounds)
+{
+    // An empty list writes nothing and says nothing.
+    if (rounds.lineCount() == 0)
+        return std::nullopt;
+    return readBox(txtBrisiSystem, tr("system box"));
+}
+
 void BergerZreb::cmdSnimiTekst_Click()
 {
-    if (ListKombinacije->lineCount() == 0)
-        return;
-    const auto system = readBox(txtBrisiSystem, tr("system box"));
+    const auto system = systemToWrite(*ListKombinacije);
     if (!system)
         return;
     const QString fileName = TextExport::fileName(*system);
@@ -604,4 +621,23 @@ void BergerZreb::cmdSnimiTekst_Click()
         return;
     }
     m_messages.inform(tr("Saved to filename %1").arg(fileName));
+}
+
+void BergerZreb::saveRoundsAsPdf(const LineList &rounds, QWidget *commands)
+{
+    if (const auto system = systemToWrite(rounds))
+        m_paper.saveAsPdf(rounds, m_programFolder, *system, commands);
+}
+
+void BergerZreb::copyGridSelection()
+{
+    const QItemSelection selection = DBGrid1->selectionModel()->selection();
+    if (selection.isEmpty())
+        return;
+    QString text;
+    {
+        LongWork work(Frame5, tr("Copying the selected rows …"));
+        text = GridCopy::text(*Data1->model(), selection, work.callback());
+    }
+    QGuiApplication::clipboard()->setText(text);
 }

@@ -14,7 +14,9 @@ class QLineEdit;
 class QListView;
 class QPushButton;
 class QTableView;
+class LineList;
 class RoundLineList;
+class RoundsOnPaper;
 struct RecordSource;
 
 // The draw window: the current schedule's round lines beside the stored systems, with the
@@ -25,7 +27,7 @@ class BergerZreb final : public QWidget
 
 public:
     BergerZreb(const QString &programFolder, Messages &messages, PairingAccess &pairing,
-               QWidget *parent = nullptr);
+               RoundsOnPaper &paper, QWidget *parent = nullptr);
     ~BergerZreb() override;
 
     // The load: opens the store and shows every stored row.
@@ -35,6 +37,10 @@ public:
     void NastavitveGridaZreb();
 
     RoundLineList &combinations() const { return *ListKombinacije; }
+
+    // "Save as PDF" of rounds, named after the system box, into the program's folder; the
+    // commands of the window that asked are held back meanwhile.
+    void saveRoundsAsPdf(const LineList &rounds, QWidget *commands);
     DataControl &dataControl() const { return *Data1; }
 
 signals:
@@ -70,6 +76,8 @@ private:
     void cmdDelete_all_Click();
     void cmdIzbrisiSystem_Click();
     void cmdSnimiTekst_Click();
+    std::optional<qint16> systemToWrite(const LineList &rounds);
+    void copyGridSelection();
 
     void showAllRows();
     void browse(const RecordSource &source);
@@ -84,6 +92,7 @@ private:
     QString m_storeProblem;
     Messages &m_messages;
     PairingAccess &m_pairing;
+    RoundsOnPaper &m_paper;
     bool m_showingRecord = false;
 
     QFrame *Frame5;

@@ -1,8 +1,11 @@
 #pragma once
 
 class DerivedLineList;
+class LineList;
+class QWidget;
 
-// What a pairing run needs of the draw window, which the pairing window cannot see itself.
+// What a pairing run needs of the draw window, which the pairing window cannot see itself, and
+// what its round list needs to go on paper.
 class DrawWindowAccess
 {
 public:
@@ -14,4 +17,11 @@ public:
 
     // Shows the draw window, modeless.
     virtual void showDrawWindow() = 0;
+
+    // "Print…" of a round list; commands are held back while it prints.
+    virtual void printRounds(const LineList &rounds, QWidget *commands) = 0;
+
+    // "Save as PDF" of a round list, named after the draw window's system box and written
+    // into the program's folder as the draw window's own command does.
+    virtual void saveRoundsAsPdf(const LineList &rounds, QWidget *commands) = 0;
 };

@@ -9,6 +9,7 @@
 #include "core/twips.h"
 #include "windows/clearonclicklineedit.h"
 #include "windows/drawwindowaccess.h"
+#include "windows/listcommands.h"
 #include "windows/visibletextdelegate.h"
 #include "windows/windowicons.h"
 
@@ -70,6 +71,13 @@ RoundRobin::RoundRobin(Messages &messages, DrawWindowAccess &drawWindow, QWidget
     m_list1View->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list1View->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_list1View->setAccessibleName(tr("Rounds"));
+    ListCommands::attachRoundCommands(
+        m_list1View, [this] { ListCommands::copyCurrentLine(m_list1View); },
+        [this] { m_drawWindow.printRounds(*List1, this); },
+        [this] {
+            if (List1->lineCount() > 0)
+                m_drawWindow.saveRoundsAsPdf(*List1, this);
+        });
 
     setTabOrder(txtPlayers, cmdGo);
     setTabOrder(cmdGo, m_list1View);

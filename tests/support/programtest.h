@@ -2,6 +2,7 @@
 
 #include "app/program.h"
 #include "fakemessages.h"
+#include "fakeprintdialog.h"
 #include "store/storefile.h"
 #include "windows/bergerzreb.h"
 #include "windows/clearonclicklineedit.h"
@@ -14,7 +15,7 @@
 #include <memory>
 
 // What the window tests share: the program in a folder of its own with scripted message
-// boxes, and the user's ways of driving its two windows.
+// boxes and print dialogs, and the user's ways of driving its two windows.
 class ProgramTest : public QObject
 {
 protected:
@@ -23,7 +24,9 @@ protected:
     {
         m_folder = std::make_unique<QTemporaryDir>();
         m_messages.clear();
-        m_program = std::make_unique<Program>(m_folder->path(), m_messages);
+        m_printDialog.clear();
+        m_printDialog.outputFile = m_folder->filePath(QStringLiteral("printed.pdf"));
+        m_program = std::make_unique<Program>(m_folder->path(), m_messages, m_printDialog);
         m_program->start();
     }
     // Ends the program, then removes its folder.
@@ -50,5 +53,6 @@ protected:
 
     std::unique_ptr<QTemporaryDir> m_folder;
     FakeMessages m_messages;
+    FakePrintDialog m_printDialog;
     std::unique_ptr<Program> m_program;
 };

@@ -1,0 +1,272 @@
+#include "app/program.h"
+#include "core/roundlinelist.h"
+#include "pdfwords.h"
+#include "programtest.h"
+#include "windows/bergerzreb.h"
+#include "windows/roundrobin.h"
+#include "windows/roundsonpaper.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QListView>
+#include <QRegularExpression>
+#include <QTableView>
+#include <QTest>
+
+namespace {
+
+// The rows of every round as the document must show them: board, white, black, in the order
+// of the round line.
+std::map<int, QStringList> expectedTables(const RoundLineList &rounds)
+{
+    std::map<int, QStringList> tables;
+    static const QRegularExpression game(QStringLiteral("(\\d+)-(\\d+) "));
+    for (int row = 0; row < rounds.lineCount(); ++row) {
+        int board = 0;
+        auto it = game.globalMatch(rounds.line(row));
+        while (it.hasNext()) {
+            const auto match = it.next();
+            tables[row + 1] << QStringLiteral("%1 %2 %3")
+                                   .arg(++board)
+                                   .arg(match.captured(1), match.captured(2));
+        }
+    }
+    return tables;
+}
+
+} // namespace
+
+// Copy, Print… and Save as PDF from the context menus and shortcuts of both round lists and
+// the grid, as the user drives them.
+class TestPaperCommands : public ProgramTest
+{
+    Q_OBJECT
+
+private:
+    QListView *roundList(const QString &which)
+    {
+        if (which == QLatin1String("pairing"))
+            return pairing().findChild<QListView *>("List1");
+        return window().findChild<QListView *>("ListKombinacije");
+    }
+    QTableView *grid() { return window().findChild<QTableView *>("DBGrid1"); }
+
+    static QAction *action(QWidget *view, const char *name)
+    {
+        return view->findChild<QAction *>(QLatin1String(name));
+    }
+
+    void checkDocument(const QString &path, const RoundLineList &rounds)
+    {
+        QString problem;
+        const QList<PdfPage> pages = readPdfWords(path, &problem);
+        QVERIFY2(!pages.isEmpty(), qPrintable(problem));
+        QVERIFY(pages.first().holds(
+            QStringLiteral("Round-robin schedule for %1 competitors").arg(rounds.lineCount() + 1)));
+        QStringList others;
+        const auto tables = roundTables(pages, &others);
+        const auto expected = expectedTables(rounds);
+        QCOMPARE(tables.size(), expected.size());
+        for (const auto &[round, rows] : expected)
+            QCOMPARE(tables.at(round), rows);
+    }
+
+private slots:
+    void init() { startProgram(); }
+    void cleanup() { stopProgram(); }
+
+    // Every list and the grid carry their commands in a context menu, each named for screen
+    // readers and with its shortcut.
+    void commandsInContextMenus_data()
+    {
+        QTest::addColumn<QString>("view");
+        QTest::addColumn<QStringList>("texts");
+        const QStringList round{"Copy", "Print…", "Save as PDF"};
+        QTest::newRow("pairing list") << "pairing" << round;
+        QTest::newRow("draw list") << "draw" << round;
+        QTest::newRow("grid") << "grid" << QStringList{"Copy"};
+    }
+    void commandsInContextMenus()
+    {
+        QFETCH(QString, view);
+        QFETCH(QStringList, texts);
+        runPairing("4");
+        QWidget *widget =
+            view == QLatin1String("grid") ? static_cast<QWidget *>(grid()) : roundList(view);
+        QCOMPARE(widget->contextMenuPolicy(), Qt::ActionsContextMenu);
+        QStringList shown;
+        for (const QAction *a : widget->actions()) {
+            shown << a->text();
+            QVERIFY(!a->shortcut().isEmpty());
+        }
+        QCOMPARE(shown, texts);
+        QCOMPARE(action(widget, "copyAction")->shortcut(), QKeySequence(QKeySequence::Copy));
+        if (view != QLatin1String("grid"))
+            QCOMPARE(action(widget, "printAction")->shortcut(), QKeySequence(QKeySequence::Print));
+    }
+
+    // Save as PDF from either list writes Berger<N>.pdf, named after the system box, with
+    // every round's games in the order of the list's round lines; an odd count was evened.
+    void saveAsPdf_data()
+    {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("system");
+        QTest::newRow("draw list, 2") << "draw"
+                                      << "2"
+                                      << "2";
+        QTest::newRow("draw list, 10") << "draw"
+                                       << "10"
+                                       << "10";
+        QTest::newRow("draw list, 41") << "draw"
+                                       << "41"
+                                       << "42";
+        QTest::newRow("pairing list, 10") << "pairing"
+                                          << "10"
+                                          << "10";
+        QTest::newRow("pairing list, named by the box") << "pairing"
+                                                        << "10"
+                                                        << "4";
+    }
+    void saveAsPdf()
+    {
+        QFETCH(QString, list);
+        QFETCH(QString, typed);
+        QFETCH(QString, system);
+        runPairing(typed);
+        box("txtBrisiSystem")->setText(system);
+        m_messages.clear();
+        action(roundList(list), "saveAsPdfAction")->trigger();
+        const QString name = QStringLiteral("Berger%1.pdf").arg(system);
+        QCOMPARE(m_messages.informed, QStringList{QStringLiteral("Saved to filename ") + name});
+        checkDocument(m_folder->filePath(name), window().combinations());
+    }
+
+    // Ctrl+P and Ctrl+C on the list that has the focus; the printout is the same document.
+    void shortcuts()
+    {
+        runPairing("10");
+        QListView *list = roundList("draw");
+        window().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window()));
+        list->setFocus();
+        list->setCurrentIndex(list->model()->index(1, 0));
+        QApplication::clipboard()->clear();
+        QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(),
+                 QStringLiteral("Round (2) 9-1 10-8 2-7 3-6 4-5 "));
+
+        QTest::keyClick(list, Qt::Key_P, Qt::ControlModifier);
+        QCOMPARE(m_printDialog.previews, 1);
+        QVERIFY(m_messages.informed.isEmpty());
+        checkDocument(m_printDialog.outputFile, window().combinations());
+    }
+
+    // Print… from the pairing list, with a preview; its printout has the crosstable page.
+    void printFromPairingList()
+    {
+        runPairing("10");
+        action(roundList("pairing"), "printAction")->trigger();
+        QCOMPARE(m_printDialog.previews, 1);
+        QCOMPARE(m_printDialog.choices, 0);
+        QString problem;
+        const QList<PdfPage> pages = readPdfWords(m_printDialog.outputFile, &problem);
+        QCOMPARE(pages.size(), 2);
+        QVERIFY(pages.last().holds(QStringLiteral("Crosstable")));
+        QVERIFY(pages.last().holds(QStringLiteral("page 2 of 2")));
+    }
+
+    // A document too long for a preview opens the print dialog alone, with its page count;
+    // declined, nothing is printed.
+    void longDocumentWithoutPreview()
+    {
+        runPairing("1000");
+        action(roundList("draw"), "printAction")->trigger();
+        QCOMPARE(m_printDialog.previews, 0);
+        QCOMPARE(m_printDialog.choices, 1);
+        QVERIFY(m_printDialog.chosenFrom > RoundsOnPaper::largestPreview);
+        QVERIFY(!QFile::exists(m_printDialog.outputFile));
+    }
+
+    // An empty list prints nothing, writes nothing and says nothing.
+    void emptyListDoesNothing()
+    {
+        runPairing("4");
+        press("cmdSystemVnosPlus"); // empties the draw window's list
+        QCOMPARE(window().combinations().lineCount(), 0);
+        m_messages.clear();
+        action(roundList("draw"), "saveAsPdfAction")->trigger();
+        action(roundList("draw"), "printAction")->trigger();
+        QVERIFY(m_messages.informed.isEmpty());
+        QCOMPARE(m_printDialog.previews + m_printDialog.choices, 0);
+        QVERIFY(QDir(m_folder->path()).entryList({"*.pdf"}, QDir::Files).isEmpty());
+    }
+
+    // Something in the way of the file: the message names it and says it was not written.
+    void failureIsReported()
+    {
+        runPairing("10");
+        box("txtBrisiSystem")->setText("10");
+        QVERIFY(QDir(m_folder->path()).mkdir("Berger10.pdf"));
+        m_messages.clear();
+        action(roundList("pairing"), "saveAsPdfAction")->trigger();
+        QCOMPARE(m_messages.informed.size(), 1);
+        QVERIFY2(m_messages.informed.first().contains(
+                     QStringLiteral("\"%1\" was not written")
+                         .arg(QDir::toNativeSeparators(m_folder->filePath("Berger10.pdf")))),
+                 qPrintable(m_messages.informed.first()));
+        QVERIFY(QFileInfo(m_folder->filePath("Berger10.pdf")).isDir());
+    }
+
+    // Copy in the grid: the selected rows under the column captions, tab-separated.
+    void gridCopy_data()
+    {
+        QTest::addColumn<QList<int>>("rows");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("one row") << QList<int>{0} << "round\twhite\tblack\tsystem\n1\t1\t4\t4\n";
+        QTest::newRow("rows apart, in the grid's order")
+            << QList<int>{5, 2} << "round\twhite\tblack\tsystem\n2\t3\t1\t4\n3\t3\t4\t4\n";
+    }
+    void gridCopy()
+    {
+        QFETCH(QList<int>, rows);
+        QFETCH(QString, expected);
+        runPairing("4");
+        box("txtBrisiSystem")->setText("4");
+        press("cmdKreirajSystem");
+        QTableView *view = grid();
+        QCOMPARE(view->model()->rowCount(), 6);
+        view->clearSelection();
+        for (int row : rows)
+            view->selectionModel()->select(view->model()->index(row, 0),
+                                           QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        QApplication::clipboard()->clear();
+        action(view, "copyAction")->trigger();
+        QCOMPARE(QApplication::clipboard()->text(), expected);
+    }
+
+    // Ctrl+C in the grid copies the selection, not only the current cell.
+    void gridCopyShortcut()
+    {
+        runPairing("4");
+        box("txtBrisiSystem")->setText("4");
+        press("cmdKreirajSystem");
+        window().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window()));
+        QTableView *view = grid();
+        view->setFocus();
+        view->selectionModel()->select(view->model()->index(0, 0),
+                                       QItemSelectionModel::ClearAndSelect |
+                                           QItemSelectionModel::Rows);
+        QApplication::clipboard()->clear();
+        QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(),
+                 QStringLiteral("round\twhite\tblack\tsystem\n1\t1\t4\t4\n"));
+    }
+};
+
+QTEST_MAIN(TestPaperCommands)
+#include "tst_papercommands.moc"

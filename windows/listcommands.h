@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <functional>
+
+class QAbstractItemView;
+class QAction;
+
+// The commands of a list or grid in its context menu, each with its shortcut while the view
+// has the focus, so they need no control of their own.
+class ListCommands
+{
+    Q_DECLARE_TR_FUNCTIONS(ListCommands)
+
+public:
+    using Command = std::function<void()>;
+
+    // Copy (Ctrl+C) with copy, and no other command.
+    static void attachCopy(QAbstractItemView *view, const Command &copy);
+
+    // Copy (Ctrl+C), Print… (Ctrl+P) and Save as PDF (Ctrl+Shift+S) of a round list.
+    static void attachRoundCommands(QAbstractItemView *view, const Command &copy,
+                                    const Command &print, const Command &saveAsPdf);
+
+    // Puts the text of the view's current line on the clipboard; nothing without one.
+    static void copyCurrentLine(const QAbstractItemView *view);
+
+private:
+    static QAction *add(QAbstractItemView *view, const char *name, const QString &text,
+                        const QKeySequence &shortcut, const Command &command);
+};
