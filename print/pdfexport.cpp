@@ -1,12 +1,12 @@
 #include "print/pdfexport.h"
 
+#include "core/replacingfile.h"
 #include "formats/bergerfilename.h"
+#include "print/batchingdevice.h"
 #include "print/paperformat.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 namespace PdfExport {
 
@@ -33,32 +33,33 @@ QString fileName(qint16 system)
 ScheduleDocument::Outcome write(const QString &path, int competitors, const QLocale &locale,
                                 const CancellableProgress &progress, QString *error)
 {
-    if (QFileInfo(path).isSymLink())
-        return fail(error, path, QStringLiteral("it is a link, which is not written through"));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return fail(error, path, file.errorString());
+    ReplacingFile file(path);
+    QString reason;
+    if (!file.open(&reason))
+        return fail(error, path, reason);
+    BatchingDevice output(file.file());
+    if (!output.open(QIODevice::WriteOnly))
+        return fail(error, path, output.errorString());
 
     ScheduleDocument::Outcome outcome;
     QString problem;
     {
-        QPdfWriter writer(&file);
+        QPdfWriter writer(&output);
         writer.setResolution(resolution);
         writer.setPageLayout(PaperFormat::forLocale(locale));
         writer.setTitle(ScheduleDocument(competitors).title());
         writer.setCreator(QStringLiteral("Round Robin"));
         outcome = ScheduleDocument(competitors).paint(writer, progress, &problem);
     }
-    if (outcome == ScheduleDocument::Outcome::Cancelled) {
-        file.cancelWriting();
+    // Cancelled or failed, the new file is removed with its building name.
+    if (outcome == ScheduleDocument::Outcome::Cancelled)
         return outcome;
-    }
-    if (outcome == ScheduleDocument::Outcome::Failed) {
-        file.cancelWriting();
+    if (outcome == ScheduleDocument::Outcome::Failed)
         return fail(error, path, problem);
-    }
-    if (!file.commit())
-        return fail(error, path, file.errorString());
+    if (!output.flushAll())
+        return fail(error, path, output.problem());
+    if (!file.commit(&reason))
+        return fail(error, path, reason);
     return outcome;
 }
 

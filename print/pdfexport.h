@@ -15,10 +15,10 @@ namespace PdfExport {
 QString fileName(qint16 system);
 
 // Writes the document of a schedule of competitors (even, 2 … 9998) at path on the paper of
-// locale, replacing any old file only once the new one is complete; a link at path is not
-// written through. Memory stays bounded however large the schedule. On Cancelled and Failed
-// no file is left behind and an old one is as it was; on Failed *error is a sentence that
-// names the file.
+// locale, replacing any old file only once the new one is complete, and only a regular file:
+// a link there is never written through. Memory stays bounded however large the schedule. On
+// Cancelled and Failed no file is left behind and an old one is as it was; on Failed *error is a
+// sentence that names the file.
 ScheduleDocument::Outcome write(const QString &path, int competitors, const QLocale &locale,
                                 const CancellableProgress &progress, QString *error);
 
