@@ -135,6 +135,7 @@ private slots:
     }
     void everyRoundInOrder()
     {
+        SKIP_WITHOUT_PDFTOTEXT();
         QFETCH(int, competitors);
         const QList<PdfPage> pages = written(competitors);
         QVERIFY(!pages.isEmpty());
@@ -162,6 +163,7 @@ private slots:
     }
     void roundsThatFitStayOnOnePage()
     {
+        SKIP_WITHOUT_PDFTOTEXT();
         QFETCH(int, competitors);
         const QList<PdfPage> pages = written(competitors);
         QVERIFY(!pages.isEmpty());
@@ -190,6 +192,7 @@ private slots:
     }
     void crossTable()
     {
+        SKIP_WITHOUT_PDFTOTEXT();
         QFETCH(int, competitors);
         QFETCH(bool, expected);
         const QList<PdfPage> pages = written(competitors);
@@ -249,6 +252,7 @@ private slots:
     }
     void paperFromLocale()
     {
+        SKIP_WITHOUT_PDFTOTEXT();
         QFETCH(QLocale, locale);
         QFETCH(QSizeF, points);
         const QList<PdfPage> pages = written(10, locale);

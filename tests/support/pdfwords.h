@@ -4,12 +4,21 @@
 #include <QProcess>
 #include <QRectF>
 #include <QSizeF>
+#include <QStandardPaths>
 #include <QString>
 #include <QStringList>
 #include <QXmlStreamReader>
 
 #include <algorithm>
 #include <map>
+
+// A test function that reads a PDF skips, saying why, where pdftotext is not installed
+// (scripts/test installs it with the other test tools).
+#define SKIP_WITHOUT_PDFTOTEXT()                                                                   \
+    do {                                                                                           \
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())                 \
+            QSKIP("pdftotext (Debian's poppler-utils) is not installed");                          \
+    } while (false)
 
 // What poppler's pdftotext reads out of a PDF: its pages, each a list of words with their
 // boxes, and the rounds' tables read back out of those words.

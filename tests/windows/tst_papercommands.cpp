@@ -133,6 +133,7 @@ private slots:
     }
     void saveAsPdf()
     {
+        SKIP_WITHOUT_PDFTOTEXT();
         QFETCH(QString, list);
         QFETCH(QString, typed);
         QFETCH(QString, system);
@@ -162,12 +163,14 @@ private slots:
         QTest::keyClick(list, Qt::Key_P, Qt::ControlModifier);
         QCOMPARE(m_printDialog.previews, 1);
         QVERIFY(m_messages.informed.isEmpty());
+        SKIP_WITHOUT_PDFTOTEXT();
         checkDocument(m_printDialog.outputFile, window().combinations());
     }
 
     // Print… from the pairing list, with a preview; its printout has the crosstable page.
     void printFromPairingList()
     {
+        SKIP_WITHOUT_PDFTOTEXT();
         runPairing("10");
         action(roundList("pairing"), "printAction")->trigger();
         QCOMPARE(m_printDialog.previews, 1);
