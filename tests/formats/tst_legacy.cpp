@@ -194,6 +194,15 @@ void TestLegacy::convertsEveryRowInOrder()
 
     QVERIFY(StoreFile::prepare(storePath()).ready);
     QCOMPARE(storedRows(storePath()), fixtureRows());
+    {
+        // The shape of a store the program makes new: its tables, index and triggers, and
+        // its row counts those of its rows.
+        StoreLook converted(storePath());
+        const QTemporaryDir other;
+        QCOMPARE(converted.definitions(), StoreLook(StoreFile::pathIn(other.path())).definitions());
+        QCOMPARE(converted.keptSystemCounts(), (std::map<int, qint64>{{4, 6}, {6, 15}}));
+        QCOMPARE(converted.keptSystemCounts(), converted.systemCounts());
+    }
 
     // Converted once, the store is this program's own: nothing is offered any more.
     QVERIFY(LegacyConversion::offerIfNeeded(m_folder->path(), messages));

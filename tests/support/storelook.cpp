@@ -73,19 +73,30 @@ bool StoreLook::insert(const QList<StoredGame> &games)
 
 std::map<int, qint64> StoreLook::systemCounts()
 {
+    return countsBySystem("SELECT System, count(*) FROM Zreb GROUP BY System",
+                          "counting the systems");
+}
+
+std::map<int, qint64> StoreLook::keptSystemCounts()
+{
+    return countsBySystem(Schema::systemRows(), "reading the row counts");
+}
+
+std::map<int, qint64> StoreLook::countsBySystem(const QByteArray &sql, const char *what)
+{
     std::map<int, qint64> counts;
     if (!m_connection)
         return counts;
-    Statement query(m_connection->handle(), "SELECT System, count(*) FROM Zreb GROUP BY System");
+    Statement query(m_connection->handle(), sql);
     if (!query.prepared()) {
-        failed("counting the systems");
+        failed(what);
         return counts;
     }
     int stepped;
     while ((stepped = query.step()) == SQLITE_ROW)
         counts[query.columnInt(0)] = query.columnInt64(1);
     if (stepped != SQLITE_DONE)
-        failed("counting the systems");
+        failed(what);
     return counts;
 }
 
@@ -169,4 +180,24 @@ QString StoreLook::quickCheck()
             QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(query.get(), 0)));
     }
     return result;
+}
+
+QStringList StoreLook::definitions()
+{
+    QStringList definitions;
+    if (!m_connection)
+        return definitions;
+    Statement query(m_connection->handle(),
+                    "SELECT sql FROM sqlite_schema WHERE sql IS NOT NULL ORDER BY name");
+    if (!query.prepared()) {
+        failed("reading the definitions");
+        return definitions;
+    }
+    int stepped;
+    while ((stepped = query.step()) == SQLITE_ROW)
+        definitions << QString::fromUtf8(
+            reinterpret_cast<const char *>(sqlite3_column_text(query.get(), 0)));
+    if (stepped != SQLITE_DONE)
+        failed("reading the definitions");
+    return definitions;
 }

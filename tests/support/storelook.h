@@ -2,8 +2,10 @@
 
 #include "store/storedgame.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <map>
 #include <memory>
@@ -44,9 +46,16 @@ public:
     QList<StoredRecord> table();
     // The engine's own check of the file: "ok" when it is sound.
     QString quickCheck();
+    // The definition of every table, index and trigger the file holds, in the order of their
+    // names: two stores of one shape have the same.
+    QStringList definitions();
+    // The rows of every system as the store's row counts hold them.
+    std::map<int, qint64> keptSystemCounts();
 
 private:
     bool failed(const char *what);
+    // The (system, rows) pairs a statement reads.
+    std::map<int, qint64> countsBySystem(const QByteArray &sql, const char *what);
 
     std::unique_ptr<StoreConnection> m_connection;
     QString m_problem;

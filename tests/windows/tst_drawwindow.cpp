@@ -20,6 +20,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sqlite3.h>
+
 // The draw window as the user drives it: browsing, making and saving systems, deleting
 // them and writing the text file, each command's bad input included.
 class TestDrawWindow : public ProgramTest
@@ -496,6 +498,48 @@ private slots:
         QCOMPARE(storedRows().size(), 15);
         press("cmdSnimiTekst");
         QCOMPARE(m_messages.informed.last(), QStringLiteral("Saved to filename Berger4.txt"));
+    }
+
+    // A store another program made, with the table alone, gets the row counts when the
+    // window first opens it: then it has the shape of a store made here, shows its rows in
+    // display order, and its counts follow the window's commands.
+    void storeMadeElsewhereGetsItsRowCounts()
+    {
+        m_program.reset();
+        QFile::remove(storePath());
+        const QByteArray table =
+            "CREATE TABLE Zreb (Kolo INTEGER, Bijeli INTEGER, Crni INTEGER, System INTEGER)";
+        {
+            sqlite3 *db = nullptr;
+            QCOMPARE(sqlite3_open(QFile::encodeName(storePath()).constData(), &db), SQLITE_OK);
+            QCOMPARE(sqlite3_exec(db,
+                                  table + "; INSERT INTO Zreb VALUES (1, 1, 6, 6), (2, 4, 2, 4), "
+                                          "(1, 2, 3, 4), (1, 1, 4, 4)",
+                                  nullptr, nullptr, nullptr),
+                     SQLITE_OK);
+            sqlite3_close(db);
+        }
+        m_messages.clear();
+        m_program = std::make_unique<Program>(m_folder->path(), m_messages);
+        runPairing("4");
+        QVERIFY2(m_messages.informed.isEmpty(), qPrintable(m_messages.informed.join(u'\n')));
+        QCOMPARE(gridRows(), (QStringList{"1 1 4 4", "1 2 3 4", "2 4 2 4", "1 1 6 6"}));
+        // Zreb as it was defined, and beside it what a store made here holds.
+        const QTemporaryDir other;
+        QStringList added = StoreLook(storePath()).definitions();
+        QStringList made = StoreLook(StoreFile::pathIn(other.path())).definitions();
+        QVERIFY(!added.isEmpty() && !made.isEmpty());
+        QCOMPARE(added.takeFirst(), QString::fromLatin1(table));
+        made.removeFirst();
+        QCOMPARE(added, made);
+
+        save("8");
+        m_messages.answers.enqueue(true);
+        box("txtBrisiSystem")->setText("4");
+        press("cmdIzbrisiSystem");
+        StoreLook look(storePath());
+        QCOMPARE(look.keptSystemCounts(), (std::map<int, qint64>{{6, 1}, {8, 28}}));
+        QCOMPARE(look.keptSystemCounts(), look.systemCounts());
     }
 
     // The layout control: every control in proportion, and back exactly where it was
