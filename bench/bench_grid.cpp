@@ -14,6 +14,7 @@
 #include "scratchfolder.h"
 #include "sqlitecheck.h"
 #include "store/storefile.h"
+#include "store/zrebpages.h"
 #include "windows/bergerzreb.h"
 #include "windows/clearonclicklineedit.h"
 #include "windows/datacontrol.h"
@@ -225,17 +226,23 @@ struct OpenProgram
     }
     int lastTop() const { return grid.verticalScrollBar()->maximum(); }
 
-    // Sends the grid through other parts of the table, so that what the next step reads is
-    // nowhere kept; skip is a part not to visit.
+    // Sends the grid through more other parts of the table than the grid keeps pages of, so
+    // that what the next step reads is nowhere kept, and makes the row at the top of the last
+    // part the current record, so that every move button has somewhere to go; skip is a part
+    // not to visit.
     void elsewhere(double skip)
     {
-        for (int part = 1; part <= 9; ++part) {
-            const double fraction = (part + 0.37) / 11.0;
+        constexpr int parts = ZrebPages::pagesKept + 4;
+        for (int part = 1; part <= parts; ++part) {
+            const double fraction = (part + 0.37) / (parts + 2.0);
             if (qAbs(fraction - skip) < 0.05)
                 continue;
             grid.verticalScrollBar()->setValue(int(lastTop() * fraction));
             untilPainted(counter, counter.paints);
         }
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {},
+                          QPoint(5, grid.rowHeightPixels() / 2));
+        untilPainted(counter, counter.paints);
     }
 
     CountingMessages messages;
