@@ -29,4 +29,10 @@ QString of(sqlite3 *db)
     return QStringLiteral("The database reported: %1.").arg(QString::fromUtf8(sqlite3_errmsg(db)));
 }
 
+bool isNoDatabase(sqlite3 *db)
+{
+    const int code = db ? sqlite3_errcode(db) & 0xff : SQLITE_OK;
+    return code == SQLITE_NOTADB || code == SQLITE_CORRUPT;
+}
+
 } // namespace EngineProblem

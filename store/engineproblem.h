@@ -12,4 +12,8 @@ namespace EngineProblem {
 
 QString of(sqlite3 *db);
 
+// Whether the engine refused because the file is no database or a damaged one, which no
+// later try can change; busy, unreachable or unwritable files may pass later.
+bool isNoDatabase(sqlite3 *db);
+
 } // namespace EngineProblem

@@ -150,6 +150,7 @@ StoreFile::Status checkPresent(const QString &path)
         return status;
     case Header::Foreign:
         status.problem = foreignProblem(path);
+        status.notTheStore = true;
         return status;
     case Header::Sqlite:
         break;
@@ -169,11 +170,13 @@ StoreFile::Status checkPresent(const QString &path)
         table.setForwardOnly(true);
         if (!table.exec(QString::fromLatin1(Schema::countTables())) || !table.next()) {
             // A file with a valid header but damaged inside ends here too.
-            status.problem = unreadableProblem(path, table.lastError().text());
+            status.problem = unreadableProblem(path, EngineProblem::of(connection.handle()));
+            status.notTheStore = EngineProblem::isNoDatabase(connection.handle());
             return status;
         }
         if (table.value(0).toInt() != 1) {
             status.problem = tableProblem(path);
+            status.notTheStore = true;
             return status;
         }
         QSqlQuery fields(connection.database());
@@ -181,6 +184,7 @@ StoreFile::Status checkPresent(const QString &path)
         // Preparing names every field the grid reads; a missing one fails here.
         if (!fields.prepare(QString::fromLatin1(Schema::selectRows() + " LIMIT 0"))) {
             status.problem = tableProblem(path);
+            status.notTheStore = true;
             return status;
         }
         // The program tells rows apart by their identifier, rowid; a field of that name
@@ -188,11 +192,12 @@ StoreFile::Status checkPresent(const QString &path)
         QSqlQuery shadowing(connection.database());
         shadowing.setForwardOnly(true);
         if (!shadowing.exec(QString::fromLatin1(Schema::countRowidFields())) || !shadowing.next()) {
-            status.problem = unreadableProblem(path, shadowing.lastError().text());
+            status.problem = unreadableProblem(path, EngineProblem::of(connection.handle()));
             return status;
         }
         if (shadowing.value(0).toInt() != 0) {
             status.problem = shadowedRowsProblem(path);
+            status.notTheStore = true;
             return status;
         }
     }

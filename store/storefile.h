@@ -21,6 +21,9 @@ struct Status
 {
     bool ready = false;
     QString problem; // when not ready: a sentence for the user that names the file
+    // When not ready: the file is there but is not this program's store, so a later try
+    // cannot find it ready. A store that was busy, unreadable or not made may be.
+    bool notTheStore = false;
 };
 
 // Creates the file with the table and its index when it is absent; checks that a present

@@ -311,23 +311,29 @@ void BergerZreb::Form_Load()
     // An old Access-format store is offered for conversion first; when that is declined or
     // fails, the user has been told already.
     const bool told = !LegacyConversion::offerIfNeeded(m_programFolder, m_messages);
-    const StoreFile::Status status = StoreFile::prepare(m_storePath);
-    if (!status.ready) {
-        m_storeProblem = status.problem;
+    if (!prepareStore()) {
         if (!told)
-            m_messages.inform(status.problem);
+            m_messages.inform(m_store.problem);
         NastavitveGridaZreb();
         return;
     }
-    {
-        // A store made without the row counts gets them once; the grid needs them to find
-        // any row at once however many are stored.
-        LongWork work(Frame5, tr("Counting the stored rows …"));
-        QString error;
-        if (!StoreFile::addRowCounts(m_storePath, work.callback(), &error))
-            m_messages.inform(error);
-    }
     showAllRows();
+}
+
+// Checks the store, or makes it when there is none, and gives it the row counts it lacks;
+// false when it is not ready.
+bool BergerZreb::prepareStore()
+{
+    m_store = StoreFile::prepare(m_storePath);
+    if (!m_store.ready)
+        return false;
+    // A store made without the row counts gets them once; the grid needs them to find any
+    // row at once however many are stored.
+    LongWork work(Frame5, tr("Counting the stored rows …"));
+    QString error;
+    if (!StoreFile::addRowCounts(m_storePath, work.callback(), &error))
+        m_messages.inform(error);
+    return true;
 }
 
 void BergerZreb::showAllRows()
@@ -354,9 +360,16 @@ void BergerZreb::NastavitveGridaZreb()
 
 bool BergerZreb::storeAvailable()
 {
-    if (m_storeProblem.isEmpty())
+    if (m_store.ready)
         return true;
-    m_messages.inform(tr("The database is not available. %1").arg(m_storeProblem));
+    // A store that was busy, unreadable or not made before may be ready now; then the grid
+    // reads it as the load would have. A file that is not this program's store stays so.
+    if (!m_store.notTheStore && prepareStore()) {
+        Data1->setDatabaseName(m_storePath);
+        Data1->setRecordSource(RecordSource::allRows());
+        return true;
+    }
+    m_messages.inform(tr("The database is not available. %1").arg(m_store.problem));
     return false;
 }
 

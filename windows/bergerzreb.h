@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/storefile.h"
+
 #include <QWidget>
 #include <optional>
 
@@ -81,6 +83,7 @@ private:
 
     void showAllRows();
     void browse(const RecordSource &source);
+    bool prepareStore();
     bool storeAvailable();
     std::optional<qint16> readBox(const QLineEdit *box, const QString &what);
     std::optional<qint16> stepped(qint16 value, int step, const QString &what);
@@ -89,7 +92,7 @@ private:
 
     QString m_programFolder;
     QString m_storePath;
-    QString m_storeProblem;
+    StoreFile::Status m_store;
     Messages &m_messages;
     PairingAccess &m_pairing;
     RoundsOnPaper &m_paper;

@@ -6,7 +6,9 @@
 //   storeworker delete <file> <system>     deletes the system
 //   storeworker deleteall <file>           deletes every system
 //   storeworker hold <file> [milliseconds] takes the write lock and holds it for that long,
-//                                          or until its standard input ends
+//                                          or until its standard input ends; on a store
+//                                          kept with a rollback journal, readers are kept
+//                                          out too
 //
 // It writes "started" (or "locked") on its standard output just before the work begins, then
 // "done" or "failed: " and the reason, and ends with 0 only when the work was done.
@@ -66,13 +68,14 @@ int save(const QString &path, qint16 system)
 }
 
 // Holds the write lock the way another program would: its own engine connection, a write
-// transaction begun at once and never committed.
+// transaction begun at once and never committed. Begun exclusive, so that on a store without
+// a write-ahead log it takes the lock that also keeps readers out; with the log, readers go on.
 int hold(const QString &path, int milliseconds)
 {
     sqlite3 *db = nullptr;
     if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) !=
             SQLITE_OK ||
-        sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        sqlite3_exec(db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) != SQLITE_OK) {
         const QString reason = QString::fromUtf8(sqlite3_errmsg(db));
         sqlite3_close(db);
         return finished(false, reason);

@@ -169,6 +169,50 @@ private slots:
         QVERIFY2(holder.finish(), qPrintable(holder.output()));
     }
 
+    // The program started while another program keeps everyone out of a store kept with a
+    // rollback journal, longer than the load waits: the load says so, and once the lock is
+    // gone the first command that needs the store finds it ready.
+    void startingWhileLockedOut_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<int>("rowsAfter");
+        QTest::newRow("show all") << "show all" << 21;
+        QTest::newRow("save") << "save" << 21 + 28;
+        QTest::newRow("delete") << "delete" << 15;
+    }
+    void startingWhileLockedOut()
+    {
+        QFETCH(QString, command);
+        QFETCH(int, rowsAfter);
+        m_program.reset();
+        {
+            StoreLook look(storePath());
+            QVERIFY(look.run(QStringLiteral("PRAGMA journal_mode=DELETE")));
+        }
+        StoreWorkerProcess holder;
+        QVERIFY2(holder.start({QStringLiteral("hold"), storePath()}), qPrintable(holder.output()));
+        m_messages.clear();
+        m_program = std::make_unique<Program>(m_folder->path(), m_messages);
+        m_program->start();
+        m_program->pairingWindow().findChild<QPushButton *>("cmdGo")->click();
+        QVERIFY(m_program->drawWindow());
+        QVERIFY2(m_messages.informed.size() == 1 &&
+                     m_messages.informed.front().contains(QLatin1String("busy")),
+                 qPrintable(m_messages.informed.join(u'\n')));
+        holder.closeInput();
+        QVERIFY2(holder.finish(), qPrintable(holder.output()));
+
+        if (command == QLatin1String("show all")) {
+            m_messages.clear();
+            press("Command1");
+        } else {
+            run(command);
+        }
+        QVERIFY2(m_messages.informed.isEmpty(), qPrintable(m_messages.informed.join(u'\n')));
+        QCOMPARE(int(storedRows().size()), rowsAfter);
+        QCOMPARE(gridRowsRead(), rowsAfter);
+    }
+
     // A lock let go while a command waits on it: the command goes ahead once it is free.
     void lockReleasedDuringTheWait()
     {

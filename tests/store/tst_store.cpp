@@ -145,6 +145,7 @@ private slots:
 
         const StoreFile::Status status = StoreFile::prepare(path);
         QVERIFY(!status.ready);
+        QVERIFY(status.notTheStore);
         QVERIFY2(status.problem.contains(QDir::toNativeSeparators(path)),
                  qPrintable(status.problem));
 
@@ -198,6 +199,7 @@ private slots:
 
         const StoreFile::Status status = StoreFile::prepare(path);
         QVERIFY(!status.ready);
+        QVERIFY(status.notTheStore);
         QVERIFY2(status.problem.contains(QDir::toNativeSeparators(path)),
                  qPrintable(status.problem));
         QVERIFY(status.problem.contains(QStringLiteral("Zreb")));
@@ -217,6 +219,7 @@ private slots:
 
         const StoreFile::Status status = StoreFile::prepare(path);
         QVERIFY(!status.ready);
+        QVERIFY(!status.notTheStore);
         QVERIFY(status.problem.contains(QDir::toNativeSeparators(leftover.fileName())));
         QCOMPARE(namesIn(folder.path()), QStringList{"data.mdb-wal"});
     }
@@ -292,6 +295,7 @@ private slots:
         const QString path = StoreFile::pathIn(folder.filePath(QStringLiteral("missing")));
         const StoreFile::Status status = StoreFile::prepare(path);
         QVERIFY(!status.ready);
+        QVERIFY(!status.notTheStore);
         QVERIFY(status.problem.contains(QDir::toNativeSeparators(path)));
         QString error;
         QVERIFY(!StoreFile::open(path, &error));
