@@ -2,6 +2,8 @@
 
 #include <QtGlobal>
 
+#include <algorithm>
+
 // One game of a round: the first competitor has white, the second black.
 struct Game
 {
@@ -59,15 +61,24 @@ template <typename Visit> void Schedule::forEachGame(int round, Visit &&visit) c
     else
         visit(opponent, 1);
     // The walk round the circle folded in half: whites go on from its first place, blacks
-    // back from its last, and each side steps over from one end of 2 … N to the other.
-    // Held in locals, so that what visit writes is not thought to change them.
+    // back from its last, and each side steps over from one end of 2 … N to the other at
+    // most once a round. Between those steps lie at most three stretches in which whites
+    // climb and blacks fall by one a game; a stretch is walked without a comparison, so the
+    // games of a stretch make one tight loop. Held in locals, so that what visit writes is
+    // not thought to change them.
     const int last = m_competitors;
-    const int games = gamesPerRound();
     int white = onCircle(round, 0);
     int black = onCircle(round, last - 3);
-    for (int m = 1; m < games; ++m) {
-        visit(white, black);
-        white = white == last ? 2 : white + 1;
-        black = black == 2 ? last : black - 1;
+    for (int left = gamesPerRound() - 1; left > 0;) {
+        const int stretch = std::min({left, last - white + 1, black - 1});
+        for (int i = 0; i < stretch; ++i)
+            visit(white + i, black - i);
+        left -= stretch;
+        white += stretch;
+        black -= stretch;
+        if (white > last)
+            white = 2;
+        if (black < 2)
+            black = last;
     }
 }

@@ -52,14 +52,17 @@ void cutBack(QByteArray &out, const char *end)
 
 ScheduleLines::ScheduleLines(int competitors)
     : m_schedule(competitors), m_codes(std::size_t(competitors) + 1),
-      m_whites(std::size_t(competitors) + 1), m_blacks(std::size_t(competitors) + 1)
+      m_numberedCodes(std::size_t(competitors) + 1), m_whites(std::size_t(competitors) + 1),
+      m_blacks(std::size_t(competitors) + 1)
 {
     for (int n = 1; n <= competitors; ++n) {
         const auto at = std::size_t(n);
-        Piece &code = m_codes[at];
-        code.fill(' ');
+        Code &code = m_codes[at];
         for (int i = 3, rest = n; i >= 0; --i, rest /= 10)
             code[std::size_t(i)] = char('0' + rest % 10);
+        Piece &numberedCode = m_numberedCodes[at];
+        numberedCode.fill(' ');
+        std::memcpy(numberedCode.data(), code.data(), code.size());
 
         Piece &white = m_whites[at];
         Piece &black = m_blacks[at];
@@ -88,18 +91,18 @@ void ScheduleLines::append(Form form, int round, QByteArray &out) const
 
 void ScheduleLines::appendCodeLine(int round, QByteArray &out) const
 {
-    const Piece *codes = m_codes.data();
-    char *cursor = extend(out, 4 * m_schedule.competitors() + pieceSlack);
+    const Code *codes = m_codes.data();
+    char *cursor = extend(out, 4 * m_schedule.competitors());
     m_schedule.forEachGame(round, [&](int white, int black) {
-        cursor = putFixed<4>(cursor, codes[white]);
-        cursor = putFixed<4>(cursor, codes[black]);
+        cursor = put(cursor, codes[white].data(), 4);
+        cursor = put(cursor, codes[black].data(), 4);
     });
     cutBack(out, cursor);
 }
 
 void ScheduleLines::appendNumberedCodeLine(int round, QByteArray &out) const
 {
-    const Piece *codes = m_codes.data();
+    const Piece *codes = m_numberedCodes.data();
     char *cursor = extend(out, 7 + maxRoundDigits + 5 * m_schedule.competitors() + pieceSlack);
     cursor = put(cursor, "Round#", 6);
     cursor = putRound(cursor, round);

@@ -26,6 +26,9 @@ public:
     void append(Form form, int round, QByteArray &out) const;
 
 private:
+    // A competitor's code, four characters with nothing between one and the next, so the
+    // codes of a stretch of games lie one after the other.
+    using Code = std::array<char, 4>;
     // A competitor's text in one form, at most seven characters, written by copying all
     // eight at once; where the length varies it is kept in the last one.
     using Piece = std::array<char, 8>;
@@ -35,10 +38,11 @@ private:
     void appendRoundLine(int round, QByteArray &out) const;
 
     Schedule m_schedule;
-    // By competitor number (0 unused): the code and a blank ("0012 "), in code lines
-    // without the blank; the number and "-" as white of a round line ("12-"); the number
-    // and a blank as black ("12 ").
-    std::vector<Piece> m_codes;
+    // By competitor number (0 unused): the code ("0012"); the code and a blank of a
+    // numbered code line ("0012 "); the number and "-" as white of a round line ("12-");
+    // the number and a blank as black ("12 ").
+    std::vector<Code> m_codes;
+    std::vector<Piece> m_numberedCodes;
     std::vector<Piece> m_whites;
     std::vector<Piece> m_blacks;
     // The games of any round line: every competitor's number and the character after it.
