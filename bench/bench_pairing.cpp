@@ -304,22 +304,27 @@ template <Form form> void listFormatting(benchmark::State &state)
 }
 
 // The floor of each form: the tightest plain loop for the same bytes. The text of every
-// competitor in the form (its code and a blank, or its number and the "-" or blank after it)
-// is prepared once per schedule in eight-byte slots, its length in the last byte; each game
-// copies the two slots whole and moves on by their lengths, fixed where the form's are. The games
-// come from the closed form of the circle method, whites stepping on and blacks back round the
-// circle.
+// competitor in the form is prepared once per schedule: for code lines its four-digit code
+// in four bytes, side by side with the next one's; otherwise in eight-byte slots (its code and
+// a blank, or its number and the "-" or blank after it), its length in the last byte, copied
+// whole and moved on by that length. The games come from the closed form of the circle method:
+// whites step on and blacks back round the circle, in at most three stretches between the
+// steps over its ends, each stretch a loop without a comparison.
 template <Form form> class TableLines
 {
 public:
     explicit TableLines(int competitors)
-        : m_competitors(competitors), m_whites(std::size_t(competitors) + 1),
-          m_blacks(std::size_t(competitors) + 1), m_buffer(std::size_t(32 + 5 * competitors))
+        : m_competitors(competitors), m_codes(std::size_t(competitors) + 1),
+          m_whites(std::size_t(competitors) + 1), m_blacks(std::size_t(competitors) + 1),
+          m_buffer(std::size_t(32 + 5 * competitors))
     {
         for (int n = 1; n <= competitors; ++n) {
+            Code &code = m_codes[std::size_t(n)];
+            for (int i = 3, rest = n; i >= 0; --i, rest /= 10)
+                code[std::size_t(i)] = char('0' + rest % 10);
             Slot &white = m_whites[std::size_t(n)];
             Slot &black = m_blacks[std::size_t(n)];
-            int length = 0;
+            int length = 5;
             if constexpr (form == Form::roundLines) {
                 length = int(std::to_chars(white.data(), white.data() + 4, n).ptr - white.data());
                 std::memcpy(black.data(), white.data(), std::size_t(length));
@@ -327,11 +332,9 @@ public:
                 black[std::size_t(length)] = ' ';
                 ++length;
             } else {
-                for (int i = 3, rest = n; i >= 0; --i, rest /= 10)
-                    white[std::size_t(i)] = char('0' + rest % 10);
+                std::memcpy(white.data(), code.data(), code.size());
                 white[4] = ' ';
                 black = white;
-                length = form == Form::codeLines ? 4 : 5;
             }
             white[7] = black[7] = char(length);
         }
@@ -359,24 +362,30 @@ public:
         out = round % 2 == 1 ? game(out, 1, opponent) : game(out, opponent, 1);
         int white = onCircle(0);
         int black = onCircle(n - 3);
-        for (int m = 1; m < n / 2; ++m) {
-            out = game(out, white, black);
-            white = white == n ? 2 : white + 1;
-            black = black == 2 ? n : black - 1;
+        for (int left = n / 2 - 1; left > 0;) {
+            const int stretch = std::min({left, n - white + 1, black - 1});
+            for (int i = 0; i < stretch; ++i)
+                out = game(out, white + i, black - i);
+            left -= stretch;
+            white += stretch;
+            black -= stretch;
+            if (white > n)
+                white = 2;
+            if (black < 2)
+                black = n;
         }
         return std::size_t(out - m_buffer.data());
     }
     const char *data() const { return m_buffer.data(); }
 
 private:
+    using Code = std::array<char, 4>;
     using Slot = std::array<char, 8>;
 
     // The characters a competitor's slot adds: the form's fixed length, or the one kept.
     static int advance(const Slot &slot)
     {
-        if constexpr (form == Form::codeLines)
-            return 4;
-        else if constexpr (form == Form::numberedCodeLines)
+        if constexpr (form == Form::numberedCodeLines)
             return 5;
         else
             return slot[7];
@@ -384,17 +393,21 @@ private:
 
     char *game(char *out, int white, int black) const
     {
+        if constexpr (form == Form::codeLines) {
+            std::memcpy(out, m_codes[std::size_t(white)].data(), 4);
+            std::memcpy(out + 4, m_codes[std::size_t(black)].data(), 4);
+            return out + 8;
+        }
         const Slot &w = m_whites[std::size_t(white)];
         std::memcpy(out, w.data(), w.size());
         out += advance(w);
-        // Only round lines write black otherwise than white.
-        const Slot &b =
-            form == Form::roundLines ? m_blacks[std::size_t(black)] : m_whites[std::size_t(black)];
+        const Slot &b = m_blacks[std::size_t(black)];
         std::memcpy(out, b.data(), b.size());
         return out + advance(b);
     }
 
     int m_competitors;
+    std::vector<Code> m_codes;
     std::vector<Slot> m_whites;
     std::vector<Slot> m_blacks;
     std::vector<char> m_buffer;
