@@ -41,6 +41,11 @@ QByteArray createIndex()
            ", " + fieldName(Round) + ", " + fieldName(White) + ", " + fieldName(Black) + ")";
 }
 
+QList<QByteArray> createStore()
+{
+    return QList<QByteArray>{createTable(), createIndex()} + addRowCounts();
+}
+
 QByteArray countTables()
 {
     return "SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = '" + table() +

@@ -23,6 +23,9 @@ QByteArray fieldList();
 // Making a new store.
 QByteArray createTable();
 QByteArray createIndex();
+// Everything a new store is made of, the table, its index and the row counts (declared
+// below): run in one transaction, in this order, before any row is stored.
+QList<QByteArray> createStore();
 
 // Whether the table is there at all: one count of the tables of that name.
 QByteArray countTables();

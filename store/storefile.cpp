@@ -231,14 +231,9 @@ StoreFile::Status create(const QString &path)
         QSqlDatabase &database = connection.database();
         if (!connection.isOpen())
             reason = connection.lastError();
-        QStringList statements{
-            QStringLiteral("PRAGMA synchronous=FULL"),
-            QStringLiteral("BEGIN"),
-            QString::fromLatin1(Schema::createTable()),
-            QString::fromLatin1(Schema::createIndex()),
-        };
-        for (const QByteArray &counting : Schema::addRowCounts())
-            statements << QString::fromLatin1(counting);
+        QStringList statements{QStringLiteral("PRAGMA synchronous=FULL"), QStringLiteral("BEGIN")};
+        for (const QByteArray &making : Schema::createStore())
+            statements << QString::fromLatin1(making);
         statements << QStringLiteral("COMMIT")
                    // Kept in the file: every later connection reads while another writes.
                    << QStringLiteral("PRAGMA journal_mode=WAL");

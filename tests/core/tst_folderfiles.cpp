@@ -1,4 +1,6 @@
 #include "core/buildingfile.h"
+#include "core/filefingerprint.h"
+#include "core/folderlock.h"
 #include "core/ownfile.h"
 #include "core/replacingfile.h"
 
@@ -9,6 +11,7 @@
 
 #include <memory>
 
+#include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -224,6 +227,103 @@ private slots:
         expected.sort();
         QCOMPARE(namesIn(m_folder->path()), expected);
         QCOMPARE(bytesOf(outsideFile()), QByteArray("outside"));
+    }
+
+    // A fingerprint is the same only while the name leads to the same file with the same
+    // content: a new file of the same bytes, or a byte changed with the time of change put
+    // back, make another one; what is no regular file has none.
+    void fingerprintTellsTheVeryFile_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("same");
+        QTest::newRow("nothing") << "none" << true;
+        QTest::newRow("read through another name") << "hard link" << true;
+        QTest::newRow("a new file of the same bytes") << "rewrite" << false;
+        QTest::newRow("a byte changed, time put back") << "byte" << false;
+        QTest::newRow("touched") << "touch" << false;
+    }
+    void fingerprintTellsTheVeryFile()
+    {
+        QFETCH(QString, change);
+        QFETCH(bool, same);
+        const QString path = m_folder->filePath(QStringLiteral("data.mdb"));
+        const QByteArray bytes("0123456789abcdef");
+        QVERIFY(writeFile(path, bytes));
+        QString error;
+        const std::optional<FileFingerprint> before = FileFingerprint::of(path, &error);
+        QVERIFY2(before, qPrintable(error));
+
+        QString readPath = path;
+        struct stat info;
+        QCOMPARE(::stat(QFile::encodeName(path).constData(), &info), 0);
+        const struct timespec times[2] = {info.st_atim, info.st_mtim};
+        if (change == u"hard link") {
+            readPath = m_folder->filePath(QStringLiteral("second name"));
+            QCOMPARE(::link(QFile::encodeName(path).constData(),
+                            QFile::encodeName(readPath).constData()),
+                     0);
+        } else if (change == u"rewrite") {
+            // Kept open, so the new file cannot take the old one's number on the disk.
+            QFile old(path);
+            QVERIFY(old.open(QIODevice::ReadOnly));
+            QVERIFY(QFile::remove(path));
+            QVERIFY(writeFile(path, bytes));
+            QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
+        } else if (change == u"byte") {
+            QByteArray changed = bytes;
+            changed[7] = 'x';
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadWrite) && file.write(changed) == changed.size());
+            file.close();
+            QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
+        } else if (change == u"touch") {
+            const struct timespec later[2] = {info.st_atim,
+                                              {info.st_mtim.tv_sec + 1, info.st_mtim.tv_nsec}};
+            QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), later, 0), 0);
+        }
+        const std::optional<FileFingerprint> after = FileFingerprint::of(readPath, &error);
+        QVERIFY2(after, qPrintable(error));
+        QCOMPARE(*after == *before, same);
+    }
+    void fingerprintOfNoRegularFileFails_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("link") << "link";
+        QTest::newRow("named pipe") << "fifo";
+        QTest::newRow("folder") << "folder";
+        QTest::newRow("missing") << "missing";
+    }
+    void fingerprintOfNoRegularFileFails()
+    {
+        QFETCH(QString, kind);
+        const QString path = m_folder->filePath(QStringLiteral("data.mdb"));
+        if (kind == u"link")
+            QVERIFY(QFile::link(outsideFile(), path));
+        else if (kind == u"fifo")
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        else if (kind == u"folder")
+            QVERIFY(QDir().mkdir(path));
+        QString error;
+        QVERIFY(!FileFingerprint::of(path, &error));
+        QVERIFY2(error.contains(QDir::toNativeSeparators(path)), qPrintable(error));
+    }
+
+    // The folder's lock is held by one holder at a time, also two of one program, and is
+    // free again once its holder ends.
+    void folderLockIsHeldByOneAtATime()
+    {
+        auto first = std::make_unique<FolderLock>(m_folder->path(), 0);
+        QVERIFY2(first->held(), qPrintable(first->problem()));
+        const FolderLock second(m_folder->path(), 50);
+        QVERIFY(!second.held());
+        QVERIFY2(second.problem().contains(u"busy"), qPrintable(second.problem()));
+        first.reset();
+        const FolderLock third(m_folder->path(), 0);
+        QVERIFY2(third.held(), qPrintable(third.problem()));
+
+        const FolderLock missing(m_folder->filePath(QStringLiteral("none")), 0);
+        QVERIFY(!missing.held());
+        QVERIFY2(missing.problem().contains(u"could not be opened"), qPrintable(missing.problem()));
     }
 
 private:
