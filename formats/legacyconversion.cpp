@@ -1,6 +1,9 @@
 #include "formats/legacyconversion.h"
 
 #include "core/boxnumber.h"
+#include "core/buildingfile.h"
+#include "core/filefingerprint.h"
+#include "core/folderlock.h"
 #include "core/messages.h"
 #include "formats/legacyreaderprocess.h"
 #include "store/schema.h"
@@ -30,6 +33,9 @@ namespace {
 // Past this many taken kept names something is wrong with the folder, not with the names.
 constexpr int lastKeptNumber = 9999;
 
+// How long a copy waits for another one to finish putting its new store in place.
+constexpr int swapWaitMs = 30000;
+
 QString shownPath(const QString &path)
 {
     return QDir::toNativeSeparators(path);
@@ -53,13 +59,6 @@ bool nameTaken(const QString &path)
     return ::lstat(QFile::encodeName(path).constData(), &info) == 0 || errno != ENOENT;
 }
 
-// The new store is built under this fixed name, so that what an interrupted conversion left
-// behind is found and cleared by the next one.
-QString buildingPath(const QString &programFolder)
-{
-    return QDir(programFolder).filePath(StoreFile::fileName() + QStringLiteral(".converting"));
-}
-
 // The files SQLite keeps beside a database while it works on it.
 const std::array<QString, 3> &sideSuffixes()
 {
@@ -77,15 +76,6 @@ bool removeIfPresent(const QString &path, QString *error)
     return false;
 }
 
-// Removes a database and the files SQLite keeps beside it.
-bool removeDatabaseFiles(const QString &path, QString *error)
-{
-    for (const QString &suffix : sideSuffixes())
-        if (!removeIfPresent(path + suffix, error))
-            return false;
-    return removeIfPresent(path, error);
-}
-
 bool syncPath(const QString &path, int flags, QString *error)
 {
     const int fd = ::open(QFile::encodeName(path).constData(), flags | O_CLOEXEC);
@@ -99,11 +89,6 @@ bool syncPath(const QString &path, int flags, QString *error)
     }
     ::close(fd);
     return true;
-}
-
-bool syncFile(const QString &path, QString *error)
-{
-    return syncPath(path, O_RDONLY, error);
 }
 
 // Makes the names in the folder (a new link, a rename) survive a power cut.
@@ -248,7 +233,8 @@ std::optional<std::array<qint16, 4>> rowValues(int number, const LegacyRows::Row
     return values;
 }
 
-// Fills the prepared store at path with every row of source, in one transaction.
+// Makes a store in the new, empty file at path and fills its table Zreb with every row of
+// source, in one transaction.
 bool copyRows(const QString &path, LegacyRows &source, QString *error)
 {
     const QString writeProblem = QStringLiteral("The new store \"%1\" could not be written: %2");
@@ -278,7 +264,10 @@ bool copyRows(const QString &path, LegacyRows &source, QString *error)
     bool copied = false;
     {
         QSqlQuery insert(db);
-        if (!insert.prepare(QString::fromLatin1(Schema::insertRow()))) {
+        bool made = true;
+        for (const QByteArray &making : Schema::createStore())
+            made = made && insert.exec(QString::fromLatin1(making));
+        if (!made || !insert.prepare(QString::fromLatin1(Schema::insertRow()))) {
             *error = writeProblem.arg(shownPath(path), insert.lastError().text());
         } else {
             LegacyRows::Row row;
@@ -315,20 +304,12 @@ bool copyRows(const QString &path, LegacyRows &source, QString *error)
     return true;
 }
 
-// Builds the complete new store at path; on failure nothing of it is left.
-bool buildStore(const QString &path, LegacyRows &source, QString *error)
+// Whether another copy of the program has put a store of this program's own in the place of
+// the old file.
+bool convertedMeanwhile(const QString &storePath)
 {
-    QString ignored;
-    if (!removeDatabaseFiles(path, error))
-        return false;
-    const StoreFile::Status status = StoreFile::prepare(path);
-    bool built = status.ready;
-    if (!built)
-        *error = status.problem;
-    built = built && copyRows(path, source, error) && syncFile(path, error);
-    if (!built)
-        removeDatabaseFiles(path, &ignored);
-    return built;
+    return QFileInfo::exists(storePath) && !LegacyRows::hasAccessHeader(storePath) &&
+           StoreFile::prepare(storePath).ready;
 }
 
 } // namespace
@@ -343,44 +324,62 @@ QString keptNameIn(const QString &programFolder)
     return keptName(lastKeptNumber);
 }
 
-bool convert(const QString &programFolder, LegacyRows &source, QString *keptName, QString *error)
+Outcome convert(const QString &programFolder, LegacyRows &source, QString *keptName, QString *error)
 {
     const QString storePath = StoreFile::pathIn(programFolder);
-    const QString building = buildingPath(programFolder);
-    QString ignored;
+    const std::optional<FileFingerprint> read = FileFingerprint::of(storePath, error);
+    if (!read)
+        return Outcome::failed;
 
-    const bool opened = source.open(storePath, error);
-    const bool built = opened && buildStore(building, source, error);
+    // Every copy of the program builds under a name of its own.
+    BuildingFile building(storePath);
+    if (!building.isMade()) {
+        *error = QStringLiteral("The new store could not be made: %1.").arg(building.problem());
+        return Outcome::failed;
+    }
+    const bool built = source.open(storePath, error) && copyRows(building.path(), source, error);
     source.close();
+
+    // What "data.mdb" is now is looked at, and the swap made, under the lock that every copy
+    // takes for it, so two copies never both put a store in its place.
+    FolderLock lock(programFolder, swapWaitMs);
+    if (!lock.held()) {
+        *error = QStringLiteral("The new store could not take the place of \"%1\": %2.")
+                     .arg(shownPath(storePath), lock.problem());
+        return Outcome::failed;
+    }
+    if (convertedMeanwhile(storePath))
+        return Outcome::convertedByAnotherCopy;
     if (!built)
-        return false;
+        return Outcome::failed;
+    QString ignored;
+    if (FileFingerprint::of(storePath, &ignored) != read) {
+        *error = QStringLiteral("The file \"%1\" changed while it was being converted, so it was "
+                                "not replaced.")
+                     .arg(shownPath(storePath));
+        return Outcome::failed;
+    }
 
     QString kept;
-    if (!keepOriginal(storePath, programFolder, &kept, error)) {
-        removeDatabaseFiles(building, &ignored);
-        return false;
-    }
+    if (!keepOriginal(storePath, programFolder, &kept, error))
+        return Outcome::failed;
     // Journal files beside the old file can only be left over from an SQLite store that
     // once had this name; SQLite would play them into the new store.
     bool placed = syncFolder(programFolder, error);
     for (const QString &suffix : sideSuffixes())
         placed = placed && removeIfPresent(storePath + suffix, error);
-    if (placed && ::rename(QFile::encodeName(building).constData(),
-                           QFile::encodeName(storePath).constData()) != 0) {
+    QString reason;
+    if (placed && !building.place(BuildingFile::Placing::replace, &reason)) {
         *error = QStringLiteral("The new store could not take the place of \"%1\": %2.")
-                     .arg(shownPath(storePath), systemProblem(errno));
+                     .arg(shownPath(storePath), reason);
         placed = false;
     }
     if (!placed) {
         removeIfPresent(kept, &ignored);
-        removeDatabaseFiles(building, &ignored);
-        return false;
+        return Outcome::failed;
     }
-    // The swap is done either way; a folder that cannot be synced only leaves it to the
-    // system to write the new names, and both states it can be found in are whole.
-    syncFolder(programFolder, &ignored);
     *keptName = QFileInfo(kept).fileName();
-    return true;
+    return Outcome::converted;
 }
 
 bool offerIfNeeded(const QString &programFolder, Messages &messages)
@@ -408,11 +407,19 @@ bool offerIfNeeded(const QString &programFolder, Messages &messages)
     LegacyReaderProcess source;
     QString kept;
     QString error;
-    if (!convert(programFolder, source, &kept, &error)) {
+    switch (convert(programFolder, source, &kept, &error)) {
+    case Outcome::failed:
         messages.inform(QStringLiteral("The database file \"%1\" was not converted and is left "
                                        "as it was.\n\n%2")
                             .arg(shownPath(storePath), error));
         return false;
+    case Outcome::convertedByAnotherCopy:
+        messages.inform(QStringLiteral("Another copy of the program has converted the database "
+                                       "file \"%1\" meanwhile; its new store is used.")
+                            .arg(shownPath(storePath)));
+        return true;
+    case Outcome::converted:
+        break;
     }
     if (kept != offeredName)
         messages.inform(QStringLiteral("The database file \"%1\" was converted. The original "

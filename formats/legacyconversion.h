@@ -20,11 +20,17 @@ QString keptNameIn(const QString &programFolder);
 // the user having been told why (declined, or the conversion failed and changed nothing).
 bool offerIfNeeded(const QString &programFolder, Messages &messages);
 
+enum class Outcome { converted, convertedByAnotherCopy, failed };
+
 // Replaces "data.mdb" of the folder by a store of this program's format holding every row of
 // source's table Zreb, in the file's order, written in one transaction, and keeps the
-// original under the first free kept name, which *keptName receives. All or nothing: on
-// failure returns false, *error says why (naming the row when a row does not convert), and
-// the folder is as it was.
-bool convert(const QString &programFolder, LegacyRows &source, QString *keptName, QString *error);
+// original under the first free kept name, which *keptName receives. The new store is built
+// under a name of its own and takes the old file's place only while "data.mdb" is still the
+// very file that was read, under a lock that every copy of the program takes for it; when
+// another copy has put its converted store there meanwhile, that one is kept. All or nothing:
+// on failure *error says why (naming the row when a row does not convert), and the folder is
+// as it was.
+Outcome convert(const QString &programFolder, LegacyRows &source, QString *keptName,
+                QString *error);
 
 } // namespace LegacyConversion

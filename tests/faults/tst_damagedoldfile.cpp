@@ -158,7 +158,8 @@ private slots:
         LegacyReaderProcess reader(500);
         QString kept;
         QString error;
-        QVERIFY(!LegacyConversion::convert(m_folder->path(), reader, &kept, &error));
+        QCOMPARE(LegacyConversion::convert(m_folder->path(), reader, &kept, &error),
+                 LegacyConversion::Outcome::failed);
         QCOMPARE(error, damagedMessage());
         QCOMPARE(namesIn(m_folder->path()), QStringList{StoreFile::fileName()});
         QCOMPARE(bytesOf(storePath()), m_fixture);
@@ -174,7 +175,8 @@ private slots:
         LegacyReaderProcess reader(500);
         QString kept;
         QString error;
-        QVERIFY2(LegacyConversion::convert(m_folder->path(), reader, &kept, &error),
+        QVERIFY2(LegacyConversion::convert(m_folder->path(), reader, &kept, &error) ==
+                     LegacyConversion::Outcome::converted,
                  qPrintable(error));
         QCOMPARE(kept, QStringLiteral("data-access.mdb"));
     }
@@ -187,7 +189,8 @@ private slots:
         LegacyReaderProcess reader;
         QString kept;
         QString error;
-        QVERIFY(!LegacyConversion::convert(m_folder->path(), reader, &kept, &error));
+        QCOMPARE(LegacyConversion::convert(m_folder->path(), reader, &kept, &error),
+                 LegacyConversion::Outcome::failed);
         QVERIFY2(error.contains(u"could not be started") && error.contains(u"/nonexistent/reader"),
                  qPrintable(error));
         QCOMPARE(bytesOf(storePath()), m_fixture);

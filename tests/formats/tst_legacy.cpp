@@ -1,3 +1,4 @@
+#include "core/buildingfile.h"
 #include "fakemessages.h"
 #include "formats/legacyconversion.h"
 #include "formats/legacyreaderprocess.h"
@@ -211,18 +212,22 @@ void TestLegacy::convertsEveryRowInOrder()
 
 void TestLegacy::clearsWhatAnInterruptedConversionLeft()
 {
-    // A half-built store and its journal from a conversion cut off, and a journal that an
-    // SQLite store of the same name once left behind.
-    const QStringList leftovers{QStringLiteral("data.mdb.converting"),
-                                QStringLiteral("data.mdb.converting-journal"),
+    // A half-built store and its journal from a conversion cut off, cleared as the program
+    // starts, and a journal that an SQLite store of the same name once left behind, which the
+    // conversion clears.
+    const QStringList leftovers{QStringLiteral("data.mdb.new-Ab12Cd"),
+                                QStringLiteral("data.mdb.new-Ab12Cd-journal"),
                                 QStringLiteral("data.mdb-journal")};
     for (const QString &name : leftovers)
         QVERIFY(writeFile(m_folder->filePath(name), "half written"));
 
+    BuildingFile::clearLeftovers(m_folder->path());
     AlteredAccessFile source;
     QString kept;
     QString error;
-    QVERIFY2(LegacyConversion::convert(m_folder->path(), source, &kept, &error), qPrintable(error));
+    QVERIFY2(LegacyConversion::convert(m_folder->path(), source, &kept, &error) ==
+                 LegacyConversion::Outcome::converted,
+             qPrintable(error));
     QCOMPARE(kept, QStringLiteral("data-access.mdb"));
     QCOMPARE(namesIn(m_folder->path()),
              (QStringList{QStringLiteral("data-access.mdb"), StoreFile::fileName()}));
@@ -291,7 +296,8 @@ void TestLegacy::failureChangesNothing()
     source.alteredValue = value;
     QString kept;
     QString error;
-    QVERIFY(!LegacyConversion::convert(m_folder->path(), source, &kept, &error));
+    QCOMPARE(LegacyConversion::convert(m_folder->path(), source, &kept, &error),
+             LegacyConversion::Outcome::failed);
 
     for (const QString &part : told)
         QVERIFY2(error.contains(part), qPrintable(error));
