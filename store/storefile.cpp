@@ -11,7 +11,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSqlError>
 #include <QSqlQuery>
 #include <QUrl>
 #include <QVariant>
@@ -242,7 +241,7 @@ StoreFile::Status create(const QString &path)
                 break;
             QSqlQuery query(database);
             if (!query.exec(statement))
-                reason = query.lastError().text();
+                reason = EngineProblem::of(connection.handle());
         }
     }
     // Only once the engine has let go of the file: closing the file would drop its locks.
@@ -385,11 +384,11 @@ std::unique_ptr<StoreConnection> open(const QString &path, QString *error)
         QSqlQuery query(connection->database());
         query.setForwardOnly(true);
         if (!query.exec(QStringLiteral("PRAGMA journal_mode=WAL")) || !query.next())
-            reason = query.lastError().text();
+            reason = EngineProblem::of(connection->handle());
         else if (query.value(0).toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) != 0)
             reason = QStringLiteral("it could not be switched to write-ahead logging.");
         else if (!query.exec(QStringLiteral("PRAGMA synchronous=FULL")))
-            reason = query.lastError().text();
+            reason = EngineProblem::of(connection->handle());
     }
     if (reason.isEmpty())
         return connection;

@@ -1,11 +1,11 @@
 #include "store/zrebtable.h"
 
+#include "store/engineproblem.h"
 #include "store/schema.h"
 #include "store/storeconnection.h"
 #include "store/storefile.h"
 
 #include <QDir>
-#include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
 
@@ -70,7 +70,7 @@ std::optional<int> ZrebTable::count(const RecordSource &source, QString *error)
         query.addBindValue(value);
     counted = counted && query.exec() && query.next();
     if (!counted)
-        return fail(query.lastError().text());
+        return fail(EngineProblem::of(m_connection->handle()));
     // A view addresses rows by int; a table beyond that shows its first rows.
     return int(std::min<qlonglong>(query.value(0).toLongLong(), std::numeric_limits<int>::max()));
 }

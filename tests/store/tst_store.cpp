@@ -105,6 +105,33 @@ private slots:
         QVERIFY(StoreFile::prepare(path).ready);
     }
 
+    // A store that cannot be made says why in the program's words, and leaves nothing behind.
+    void creationOnAFullDiskIsRefused_data()
+    {
+        QTest::addColumn<int>("bytesLeft");
+        QTest::newRow("no room for the table") << 0;
+        QTest::newRow("no room for the whole store") << 4096;
+    }
+    void creationOnAFullDiskIsRefused()
+    {
+        QFETCH(int, bytesLeft);
+        const QTemporaryDir folder;
+        const QString path = StoreFile::pathIn(folder.path());
+        StoreFile::Status status;
+        {
+            const FileSizeLimit limit{rlim_t(bytesLeft)};
+            QVERIFY(limit.set());
+            status = StoreFile::prepare(path);
+        }
+        QVERIFY(!status.ready);
+        QVERIFY(!status.notTheStore);
+        QVERIFY2(status.problem.contains(QDir::toNativeSeparators(path)),
+                 qPrintable(status.problem));
+        QVERIFY2(status.problem.contains(QLatin1String("The disk is full.")),
+                 qPrintable(status.problem));
+        QVERIFY(namesIn(folder.path()).isEmpty());
+    }
+
     void connectionIsSetUpForTwoWriters()
     {
         StoreFixture fixture;
@@ -121,6 +148,30 @@ private slots:
         QCOMPARE(pragma("journal_mode"), QStringLiteral("wal"));
         QCOMPARE(pragma("synchronous"), QStringLiteral("2")); // FULL
         QVERIFY(pragma("busy_timeout").toInt() >= 1000);
+    }
+
+    // Another program keeps everyone out of a store kept with a rollback journal: opening it
+    // waits a while, then says the store is busy.
+    void openingALockedOutStoreSaysItIsBusy()
+    {
+        StoreFixture fixture;
+        QVERIFY(fixture.run(QStringLiteral("PRAGMA journal_mode=DELETE")));
+        QSqlDatabase holder =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("holder"));
+        holder.setDatabaseName(fixture.path());
+        QVERIFY(holder.open());
+        QVERIFY(QSqlQuery(holder).exec(QStringLiteral("BEGIN EXCLUSIVE")));
+
+        QString error;
+        QVERIFY(!StoreFile::open(fixture.path(), &error));
+        QVERIFY2(error.contains(QDir::toNativeSeparators(fixture.path())), qPrintable(error));
+        QVERIFY2(error.contains(QLatin1String("busy")), qPrintable(error));
+
+        QVERIFY(QSqlQuery(holder).exec(QStringLiteral("ROLLBACK")));
+        holder.close();
+        holder = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("holder"));
+        QVERIFY2(StoreFile::open(fixture.path(), &error), qPrintable(error));
     }
 
     void refusesForeignFile_data()
