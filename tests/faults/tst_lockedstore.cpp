@@ -1,5 +1,6 @@
 #include "app/program.h"
 #include "fakemessages.h"
+#include "gridrows.h"
 #include "programtest.h"
 #include "store/storefile.h"
 #include "storelook.h"
@@ -60,15 +61,7 @@ private:
         }
     }
 
-    // What the grid shows, read page by page as the view reads it.
-    int gridRowsRead()
-    {
-        const ZrebGridModel *model = window().dataControl().model();
-        int read = 0;
-        for (int row = 0; row < model->rowCount(); ++row)
-            read += model->index(row, ZrebGridModel::SystemColumn).data().isValid() ? 1 : 0;
-        return read;
-    }
+    int gridRowsRead() { return ::gridRowsRead(*window().dataControl().model()); }
 
 private slots:
     void init()

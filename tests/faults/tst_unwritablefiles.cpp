@@ -1,6 +1,9 @@
 #include "app/program.h"
 #include "childrun.h"
 #include "fakemessages.h"
+#include "filecontents.h"
+#include "filesizelimit.h"
+#include "gridrows.h"
 #include "programtest.h"
 #include "store/storefile.h"
 #include "storelook.h"
@@ -16,9 +19,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <csignal>
-#include <sys/resource.h>
-
 namespace {
 
 constexpr QFile::Permissions writable = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
@@ -26,30 +26,6 @@ constexpr QFile::Permissions writable = QFile::ReadOwner | QFile::WriteOwner | Q
                                         QFile::ExeOther;
 constexpr QFile::Permissions readOnlyFolder = writable & ~QFile::Permissions(QFile::WriteOwner);
 constexpr QFile::Permissions readOnlyFile = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
-
-// A file-size limit on this process, as on a disk that fills up: writes past it fail with an
-// error instead of the signal that would end the process.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &m_before);
-        rlimit limited = m_before;
-        limited.rlim_cur = bytes;
-        m_set = setrlimit(RLIMIT_FSIZE, &limited) == 0;
-    }
-    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_before); }
-    FileSizeLimit(const FileSizeLimit &) = delete;
-    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
-
-    bool set() const { return m_set; }
-
-private:
-    rlimit m_before{};
-    bool m_set = false;
-};
 
 } // namespace
 
@@ -75,21 +51,7 @@ private:
         m_program->pairingWindow().findChild<QPushButton *>("cmdGo")->click();
     }
 
-    // What the grid shows, read as the view reads it.
-    int gridRowsRead()
-    {
-        const ZrebGridModel *model = window().dataControl().model();
-        int read = 0;
-        for (int row = 0; row < model->rowCount(); ++row)
-            read += model->index(row, ZrebGridModel::SystemColumn).data().isValid() ? 1 : 0;
-        return read;
-    }
-
-    QByteArray contents(const QString &path)
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
-    }
+    int gridRowsRead() { return ::gridRowsRead(*window().dataControl().model()); }
 
     // The files of the folder but the store's log and its index, which a connection that
     // cannot write leaves behind empty.
@@ -229,7 +191,7 @@ private slots:
         const auto rowsBefore = StoreLook(storePath()).allRows();
         QCOMPARE(rowsBefore.size(), std::size_t(21));
         const QString text = textPath(large ? "Berger998.txt" : "Berger4.txt");
-        const QByteArray textBefore = contents(text);
+        const QByteArray textBefore = bytesOf(text);
         const QStringList filesBefore = keptFiles();
 
         if (situation == QLatin1String("folder"))
@@ -262,7 +224,7 @@ private slots:
         QVERIFY(QFile::setPermissions(m_folder->path(), writable));
         QVERIFY(QFile::setPermissions(storePath(), writable));
         QCOMPARE(StoreLook(storePath()).allRows(), rowsBefore);
-        QCOMPARE(contents(text), textBefore);
+        QCOMPARE(bytesOf(text), textBefore);
         QCOMPARE(keptFiles(), filesBefore);
     }
 };

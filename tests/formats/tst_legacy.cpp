@@ -1,5 +1,6 @@
 #include "core/buildingfile.h"
 #include "fakemessages.h"
+#include "filecontents.h"
 #include "formats/legacyconversion.h"
 #include "formats/legacyreaderprocess.h"
 #include "store/storefile.h"
@@ -23,23 +24,10 @@ const QList<StoredGame> &fixtureRows()
     return rows;
 }
 
-QByteArray bytesOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 bool writeFile(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-// Every name in the folder, hidden ones and SQLite's journals included.
-QStringList namesIn(const QString &folder)
-{
-    return QDir(folder).entryList(
-        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
 // The rows of Zreb in the order they were written.

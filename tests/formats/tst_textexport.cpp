@@ -1,6 +1,8 @@
 #include "core/codelinelist.h"
 #include "core/numberedcodelinelist.h"
 #include "core/roundlinelist.h"
+#include "filecontents.h"
+#include "filesizelimit.h"
 #include "formats/textexport.h"
 #include "schedulelistings.h"
 
@@ -9,8 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <csignal>
-#include <sys/resource.h>
+#include <unistd.h>
 
 // The text file of a schedule: its exact bytes, replacing an old file, and failures that
 // leave an old file as it was.
@@ -19,48 +20,12 @@ class TestTextExport : public QObject
     Q_OBJECT
 
 private:
-    static QByteArray readAll(const QString &path)
-    {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            return "(unreadable)";
-        return file.readAll();
-    }
-
     static void writeFile(const QString &path, const QByteArray &bytes)
     {
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
         QCOMPARE(file.write(bytes), bytes.size());
     }
-
-    // While it lives, no file of this process may grow beyond limit bytes: a write past it
-    // fails as on a full disk, also for root.
-    class FileSizeLimit
-    {
-    public:
-        explicit FileSizeLimit(rlim_t limit)
-        {
-            m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-            getrlimit(RLIMIT_FSIZE, &m_old);
-            rlimit tight = m_old;
-            tight.rlim_cur = limit;
-            m_set = setrlimit(RLIMIT_FSIZE, &tight) == 0;
-        }
-        ~FileSizeLimit()
-        {
-            setrlimit(RLIMIT_FSIZE, &m_old);
-            std::signal(SIGXFSZ, m_oldHandler);
-        }
-        FileSizeLimit(const FileSizeLimit &) = delete;
-        FileSizeLimit &operator=(const FileSizeLimit &) = delete;
-        bool set() const { return m_set; }
-
-    private:
-        rlimit m_old{};
-        void (*m_oldHandler)(int) = SIG_DFL;
-        bool m_set = false;
-    };
 
 private slots:
     void fileName_data()
@@ -120,7 +85,7 @@ private slots:
             expected.append("\r\n");
         }
         expected.append("\r\n\r\n\r\n");
-        const QByteArray bytes = readAll(path);
+        const QByteArray bytes = bytesOf(path);
         QVERIFY(bytes.startsWith(begins));
         QCOMPARE(bytes, expected);
         QCOMPARE(bytes.count("\r\n"), competitors - 1 + 3);
@@ -136,7 +101,7 @@ private slots:
         const ScheduleListings listings(4);
         QVERIFY(TextExport::write(path, listings.rounds, {}, nullptr));
         QVERIFY(TextExport::write(path, listings.rounds, {}, nullptr));
-        QCOMPARE(readAll(path), QByteArray("Round (1) 1-4 2-3 \r\nRound (2) 3-1 4-2 \r\n"
+        QCOMPARE(bytesOf(path), QByteArray("Round (1) 1-4 2-3 \r\nRound (2) 3-1 4-2 \r\n"
                                            "Round (3) 1-2 3-4 \r\n\r\n\r\n\r\n"));
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"Berger4.txt"});
     }
@@ -187,7 +152,7 @@ private slots:
         QVERIFY2(error.contains(u"was not written"), qPrintable(error));
         QVERIFY2(!error.contains(u"Unknown error"), qPrintable(error));
         if (hasOldFile) {
-            QCOMPARE(readAll(path), oldBytes);
+            QCOMPARE(bytesOf(path), oldBytes);
             QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{"Berger200.txt"});
         } else {
             QVERIFY(!QFile::exists(path));

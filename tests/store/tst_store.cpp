@@ -1,3 +1,4 @@
+#include "filecontents.h"
 #include "filesizelimit.h"
 #include "store/recordsource.h"
 #include "store/storeconnection.h"

@@ -3,8 +3,6 @@
 #include "store/storefile.h"
 #include "storelook.h"
 
-#include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 
 // A store file in a folder of its own, prepared as the program prepares it, and a look of
@@ -30,16 +28,3 @@ private:
     QString m_path;
     StoreLook m_look;
 };
-
-// The file's bytes, to show that a refused file stays exactly as it was.
-inline QByteArray bytesOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// The names in a folder, to show that nothing was left beside a file.
-inline QStringList namesIn(const QString &folder)
-{
-    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
-}

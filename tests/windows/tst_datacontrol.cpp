@@ -1,4 +1,5 @@
 #include "fakemessages.h"
+#include "filecontents.h"
 #include "store/recordsource.h"
 #include "storefixture.h"
 #include "windows/datacontrol.h"

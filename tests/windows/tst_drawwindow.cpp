@@ -2,6 +2,7 @@
 #include "core/roundlinelist.h"
 #include "fakemessages.h"
 #include "formats/legacyreaderprocess.h"
+#include "gridrows.h"
 #include "programtest.h"
 #include "store/storefile.h"
 #include "storelook.h"
@@ -44,18 +45,9 @@ private:
                 games << record.game;
         return games;
     }
-    // What the grid shows, as "Kolo Bijeli Crni System" per row.
     QStringList gridRows()
     {
-        const QAbstractItemModel *model = window().findChild<QTableView *>("DBGrid1")->model();
-        QStringList rows;
-        for (int row = 0; row < model->rowCount(); ++row) {
-            QStringList cells;
-            for (int column = 0; column < 4; ++column)
-                cells << model->index(row, column).data().toString();
-            rows << cells.join(u' ');
-        }
-        return rows;
+        return ::gridRows(*window().findChild<QTableView *>("DBGrid1")->model());
     }
     QStringList combinations()
     {

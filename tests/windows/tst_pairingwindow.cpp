@@ -1,6 +1,6 @@
 #include "app/program.h"
 #include "core/roundlinelist.h"
-#include "fakemessages.h"
+#include "programtest.h"
 #include "windows/bergerzreb.h"
 #include "windows/clearonclicklineedit.h"
 #include "windows/roundrobin.h"
@@ -18,22 +18,12 @@
 #include <QTimer>
 
 // The pairing window as the user drives it, and the draw window's life around it.
-class TestPairingWindow : public QObject
+class TestPairingWindow : public ProgramTest
 {
     Q_OBJECT
 
 private:
-    QTemporaryDir m_folder;
-    FakeMessages m_messages;
-    std::unique_ptr<Program> m_program;
-
-    RoundRobin &window() { return m_program->pairingWindow(); }
-    QLineEdit *players() { return window().findChild<QLineEdit *>("txtPlayers"); }
-    void run(const QString &count)
-    {
-        players()->setText(count);
-        window().findChild<QPushButton *>("cmdGo")->click();
-    }
+    QLineEdit *players() { return pairing().findChild<QLineEdit *>("txtPlayers"); }
     static QStringList lines(const QAbstractItemModel &model)
     {
         QStringList result;
@@ -49,38 +39,33 @@ private:
                 texts << action->text();
         return texts;
     }
-    QStringList pairingLines() { return lines(window().roundLines()); }
+    QStringList pairingLines() { return lines(pairing().roundLines()); }
     QStringList drawLines() { return lines(m_program->drawWindow()->combinations()); }
 
     // Runs the event loop after closing the pairing window: 0 when the program ended by
     // itself, 7 when it was still running a moment later.
     int closePairingWindowAndWait()
     {
-        QTimer::singleShot(0, &window(), &QWidget::close);
+        QTimer::singleShot(0, &pairing(), &QWidget::close);
         QTimer::singleShot(300, [] { QCoreApplication::exit(7); });
         return QCoreApplication::exec();
     }
 
 private slots:
-    void init()
-    {
-        m_messages.clear();
-        m_program = std::make_unique<Program>(m_folder.path(), m_messages);
-        m_program->start();
-    }
-    void cleanup() { m_program.reset(); }
+    void init() { startProgram(); }
+    void cleanup() { stopProgram(); }
 
     void startsWithTen()
     {
-        QCOMPARE(window().windowTitle(), QStringLiteral(" Round Robin"));
+        QCOMPARE(pairing().windowTitle(), QStringLiteral(" Round Robin"));
         QCOMPARE(players()->text(), QStringLiteral("10"));
         QVERIFY(!m_program->drawWindow());
-        QCOMPARE(window().size(), QSize(734, 464));
-        QVERIFY(!(window().windowFlags() & Qt::WindowMinimizeButtonHint));
+        QCOMPARE(pairing().size(), QSize(734, 464));
+        QVERIFY(!(pairing().windowFlags() & Qt::WindowMinimizeButtonHint));
         QCOMPARE(players()->geometry(), QRect(8, 8, 113, 19));
-        QCOMPARE(window().findChild<QListView *>("List1")->geometry(), QRect(128, 8, 593, 446));
+        QCOMPARE(pairing().findChild<QListView *>("List1")->geometry(), QRect(128, 8, 593, 446));
         QVERIFY(!players()->accessibleName().isEmpty());
-        QCOMPARE(QAccessible::queryAccessibleInterface(&window())->role(), QAccessible::Window);
+        QCOMPARE(QAccessible::queryAccessibleInterface(&pairing())->role(), QAccessible::Window);
     }
 
     void run_data()
@@ -108,20 +93,20 @@ private slots:
         QFETCH(QString, boxAfter);
         QFETCH(int, rounds);
         QFETCH(QString, firstLine);
-        run(typed);
+        runPairing(typed);
         QCOMPARE(players()->text(), boxAfter);
-        QCOMPARE(window().roundLines().rowCount(), rounds);
+        QCOMPARE(pairing().roundLines().rowCount(), rounds);
         QCOMPARE(m_program->drawWindow()->combinations().rowCount(), rounds);
         if (!firstLine.isEmpty())
-            QCOMPARE(window().roundLines().line(0), firstLine);
+            QCOMPARE(pairing().roundLines().line(0), firstLine);
         QCOMPARE(m_program->drawWindow()->combinations().line(rounds - 1),
-                 window().roundLines().line(rounds - 1));
+                 pairing().roundLines().line(rounds - 1));
         QVERIFY(m_messages.informed.isEmpty());
     }
 
     void typicalRunShowsBothLists()
     {
-        run("6");
+        runPairing("6");
         const QStringList six{"Round (1) 1-6 2-5 3-4 ", "Round (2) 5-1 6-4 2-3 ",
                               "Round (3) 1-4 5-3 6-2 ", "Round (4) 3-1 4-2 5-6 ",
                               "Round (5) 1-2 3-6 4-5 "};
@@ -132,8 +117,8 @@ private slots:
 
     void secondRunReplacesFirst()
     {
-        run("6");
-        run("4");
+        runPairing("6");
+        runPairing("4");
         const QStringList four{"Round (1) 1-4 2-3 ", "Round (2) 3-1 4-2 ", "Round (3) 1-2 3-4 "};
         QCOMPARE(pairingLines(), four);
         QCOMPARE(drawLines(), four);
@@ -149,11 +134,11 @@ private slots:
     void badInputChangesNothing()
     {
         QFETCH(QString, typed);
-        run(typed);
+        runPairing(typed);
         QVERIFY(!m_program->drawWindow());
-        run("4");
+        runPairing("4");
         m_messages.clear();
-        run(typed);
+        runPairing(typed);
         QCOMPARE(m_messages.informed,
                  QStringList{"The number of competitors must be a whole number from 1 to 6550."});
         QCOMPARE(players()->text(), typed);
@@ -163,12 +148,12 @@ private slots:
 
     void mouseClickEmptiesTheBox()
     {
-        window().activateWindow();
+        pairing().activateWindow();
         QTest::mouseClick(players(), Qt::LeftButton);
         QCOMPARE(players()->text(), QString());
         players()->setText("12");
         players()->clearFocus();
-        QTest::keyClick(&window(), Qt::Key_Tab);
+        QTest::keyClick(&pairing(), Qt::Key_Tab);
         players()->setFocus(Qt::TabFocusReason);
         QCOMPARE(players()->text(), QStringLiteral("12"));
     }
@@ -177,8 +162,8 @@ private slots:
     // press whose release ends outside it, leaves the text.
     void leftButtonEmptiesOnTheClickOnly()
     {
-        window().show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window()));
+        pairing().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&pairing()));
         QTest::mousePress(players(), Qt::LeftButton);
         QCOMPARE(players()->text(), QStringLiteral("10"));
         QTest::mouseRelease(players(), Qt::LeftButton, {}, QPoint(-20, -20));
@@ -198,8 +183,8 @@ private slots:
     void otherButtonsLeaveTheText()
     {
         QFETCH(Qt::MouseButton, button);
-        window().show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window()));
+        pairing().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&pairing()));
         QTest::mouseClick(players(), button);
         QCOMPARE(players()->text(), QStringLiteral("10"));
     }
@@ -208,8 +193,8 @@ private slots:
     // text box, and the text stays.
     void rightButtonOpensTheUsualMenu()
     {
-        window().show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window()));
+        pairing().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&pairing()));
         const QPoint inside = players()->rect().center();
         QTest::mousePress(players(), Qt::RightButton, {}, inside);
         QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, inside,
@@ -228,11 +213,11 @@ private slots:
 
     void drawWindowIsCreatedOnceAndShownEveryRun()
     {
-        run("4");
+        runPairing("4");
         BergerZreb *first = m_program->drawWindow();
         QVERIFY(first && first->isVisible());
         first->hide();
-        run("6");
+        runPairing("6");
         QCOMPARE(m_program->drawWindow(), first);
         QVERIFY(first->isVisible());
     }
@@ -242,7 +227,7 @@ private slots:
     void closingPairingWindowLaterDoesNot()
     {
         QSignalSpy ended(m_program.get(), &Program::ended);
-        run("4");
+        runPairing("4");
         QCOMPARE(closePairingWindowAndWait(), 7);
         QCOMPARE(ended.size(), 0);
         m_program->drawWindow()->close();
