@@ -18,7 +18,6 @@
 #include "windows/drawgrid.h"
 #include "windows/gridcopy.h"
 #include "windows/listcommands.h"
-#include "windows/longwork.h"
 #include "windows/pairingaccess.h"
 #include "windows/roundsonpaper.h"
 #include "windows/visibletextdelegate.h"
@@ -329,7 +328,7 @@ bool BergerZreb::prepareStore()
         return false;
     // A store made without the row counts gets them once; the grid needs them to find any
     // row at once however many are stored.
-    LongWork work(Frame5, tr("Counting the stored rows …"));
+    LongWork work(Frame5, tr("Counting the stored rows …"), m_workClock);
     QString error;
     if (!StoreFile::addRowCounts(m_storePath, work.callback(), &error))
         m_messages.inform(error);
@@ -538,7 +537,7 @@ void BergerZreb::IzdvojiPoteze2()
         m_combinationsView->setCurrentIndex(ListKombinacije->index(0));
     bool saved = false;
     {
-        LongWork work(Frame5, tr("Saving system %1 …").arg(system));
+        LongWork work(Frame5, tr("Saving system %1 …").arg(system), m_workClock);
         saved = store.saveSystem(system, *ListKombinacije, work.callback(), &error);
     }
     if (lines > 0)
@@ -599,7 +598,7 @@ void BergerZreb::cmdIzbrisiSystem_Click()
     QString error;
     bool deleted = false;
     {
-        LongWork work(Frame5, tr("Deleting system %1 …").arg(*system));
+        LongWork work(Frame5, tr("Deleting system %1 …").arg(*system), m_workClock);
         deleted = DrawStore(m_storePath).deleteSystem(*system, work.callback(), &error);
     }
     if (!deleted)
@@ -625,7 +624,7 @@ void BergerZreb::cmdSnimiTekst_Click()
     QString error;
     bool written = false;
     {
-        LongWork work(Frame5, tr("Saving %1 …").arg(fileName));
+        LongWork work(Frame5, tr("Saving %1 …").arg(fileName), m_workClock);
         written = TextExport::write(QDir(m_programFolder).filePath(fileName), *ListKombinacije,
                                     work.callback(), &error);
     }
@@ -649,7 +648,7 @@ void BergerZreb::copyGridSelection()
         return;
     QString text;
     {
-        LongWork work(Frame5, tr("Copying the selected rows …"));
+        LongWork work(Frame5, tr("Copying the selected rows …"), m_workClock);
         text = GridCopy::text(*Data1->model(), selection, work.callback());
     }
     QGuiApplication::clipboard()->setText(text);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "store/storefile.h"
+#include "windows/longwork.h"
 
 #include <QWidget>
 #include <optional>
@@ -44,6 +45,10 @@ public:
     // commands of the window that asked are held back meanwhile.
     void saveRoundsAsPdf(const LineList &rounds, QWidget *commands);
     DataControl &dataControl() const { return *Data1; }
+
+    // The clock the window's long work reads, in place of the steady one: a test sets each
+    // moment with it.
+    void setWorkClock(LongWork::Clock clock) { m_workClock = std::move(clock); }
 
 signals:
     // The user closed the window or pressed "Exit": the program ends.
@@ -97,6 +102,7 @@ private:
     PairingAccess &m_pairing;
     RoundsOnPaper &m_paper;
     bool m_showingRecord = false;
+    LongWork::Clock m_workClock;
 
     QFrame *Frame5;
     QGroupBox *Frame6;

@@ -7,7 +7,7 @@
 
 namespace {
 
-LongWork::Clock startedSteadyClock()
+LongWork::Clock steadyClock()
 {
     QElapsedTimer timer;
     timer.start();
@@ -28,7 +28,8 @@ LongWork::LongWork(QWidget *commands, const QString &label, Clock clock)
             m_heldBack.append(window);
         }
     }
-    m_clock = clock ? std::move(clock) : startedSteadyClock();
+    m_clock = clock ? std::move(clock) : steadyClock();
+    m_startedAt = m_clock();
 }
 
 LongWork::~LongWork()
@@ -43,7 +44,7 @@ LongWork::~LongWork()
 
 void LongWork::report(qint64 done, qint64 total)
 {
-    const qint64 now = m_clock();
+    const qint64 now = m_clock() - m_startedAt;
     if (now - m_lastEventsAt < eventsEveryMs)
         return;
     m_lastEventsAt = now;

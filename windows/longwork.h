@@ -15,7 +15,7 @@ class QWidget;
 class LongWork
 {
 public:
-    // Milliseconds since the work began.
+    // A steady clock in milliseconds; the work counts from its reading when it begins.
     using Clock = std::function<qint64()>;
 
     // The progress box appears once the work has lasted this long.
@@ -23,7 +23,7 @@ public:
     // Events are let through at most this often.
     static constexpr qint64 eventsEveryMs = 50;
 
-    // The clock is the steady one, started now, unless a test hands in its own.
+    // The clock is the steady one unless a test hands in its own.
     LongWork(QWidget *commands, const QString &label, Clock clock = {});
     ~LongWork();
     LongWork(const LongWork &) = delete;
@@ -44,6 +44,7 @@ private:
     QList<QPointer<QWidget>> m_heldBack;
     QString m_label;
     Clock m_clock;
+    qint64 m_startedAt = 0;
     qint64 m_lastEventsAt = 0;
     bool m_cancellable = false;
     QProgressDialog *m_dialog = nullptr;

@@ -7,6 +7,7 @@
 #include "storelook.h"
 #include "windows/bergerzreb.h"
 #include "windows/clearonclicklineedit.h"
+#include "windows/longwork.h"
 #include "windows/roundrobin.h"
 
 #include <QFile>
@@ -17,7 +18,7 @@
 #include <QTimer>
 
 namespace {
-// A text file long enough to let events through while it is written.
+// A text file of many rounds, written in many steps, each of which reports its progress.
 constexpr int textCompetitors = 4000;
 } // namespace
 
@@ -67,6 +68,11 @@ private slots:
         startProgram();
         runPairing(QStringLiteral("10"));
         QVERIFY(m_program->drawWindow());
+        // Every reading of the work's clock is the next moment at which events are let
+        // through, so each command lets them through at its first progress step, however
+        // fast this machine does the work.
+        window().setWorkClock(
+            [now = qint64(0)]() mutable { return now += LongWork::eventsEveryMs; });
     }
     void cleanup() { stopProgram(); }
 
