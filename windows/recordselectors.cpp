@@ -40,16 +40,24 @@ void RecordSelectors::paintEvent(QPaintEvent *event)
         box.orientation = Qt::Vertical;
         box.position = QStyleOptionHeader::Middle;
         box.section = row;
+        // The style's header leaves the painter clipped to what it was given, nothing when
+        // the painter was not clipped, so each box is drawn on a state of its own.
+        painter.save();
         style()->drawControl(QStyle::CE_Header, &box, &painter, this);
-        if (row != current)
-            continue;
-        QStyleOption arrow;
-        arrow.initFrom(this);
-        const int side = qMin(width(), height) * 2 / 3;
-        arrow.rect = QRect(0, 0, side, side);
-        arrow.rect.moveCenter(box.rect.center());
-        style()->drawPrimitive(QStyle::PE_IndicatorArrowRight, &arrow, &painter, this);
+        painter.restore();
+        if (row == current)
+            paintCurrentMark(painter, box.rect);
     }
+}
+
+void RecordSelectors::paintCurrentMark(QPainter &painter, const QRect &box) const
+{
+    QStyleOption arrow;
+    arrow.initFrom(this);
+    const int side = qMin(box.width(), box.height()) * 2 / 3;
+    arrow.rect = QRect(0, 0, side, side);
+    arrow.rect.moveCenter(box.center());
+    style()->drawPrimitive(QStyle::PE_IndicatorArrowRight, &arrow, &painter, this);
 }
 
 void RecordSelectors::mousePressEvent(QMouseEvent *event)

@@ -67,6 +67,14 @@ struct ShownGrid
     DrawGrid grid;
 };
 
+QWidget *recordSelectors(const DrawGrid &grid)
+{
+    for (QWidget *child : grid.findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+        if (child->accessibleName() == QLatin1String("Record selectors"))
+            return child;
+    return nullptr;
+}
+
 } // namespace
 
 // The grid of stored rows: rows found, painted and reached by arithmetic, whatever their
@@ -186,17 +194,43 @@ private slots:
                           shown.grid.visualRect(target).center());
         QCOMPARE(shown.grid.currentIndex(), target);
 
-        QWidget *strip = nullptr;
-        for (QWidget *child :
-             shown.grid.findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
-            if (child->accessibleName() == QLatin1String("Record selectors"))
-                strip = child;
+        QWidget *strip = recordSelectors(shown.grid);
         QVERIFY(strip);
         QCOMPARE(strip->width(), shown.grid.recordSelectorWidth());
         QTest::mouseClick(strip, Qt::LeftButton, {},
                           QPoint(strip->width() / 2, shown.grid.rowHeightPixels() * 7 + 3));
         QCOMPARE(shown.grid.currentIndex(), shown.rows.index(507, 2));
         QVERIFY(shown.grid.selectionModel()->isRowSelected(507, {}));
+    }
+
+    // The record selectors mark the current row, wherever the grid stands, and no other.
+    void theCurrentRowsSelectorIsMarked_data()
+    {
+        QTest::addColumn<int>("top");
+        QTest::addColumn<int>("current");
+        QTest::newRow("first row") << 0 << 0;
+        QTest::newRow("a row further down") << 0 << 6;
+        QTest::newRow("after a scroll") << 500 << 503;
+        QTest::newRow("the last row") << wholeDomain - 10 << wholeDomain - 1;
+    }
+    void theCurrentRowsSelectorIsMarked()
+    {
+        QFETCH(int, top);
+        QFETCH(int, current);
+        ShownGrid shown(wholeDomain);
+        shown.grid.setCurrentIndex(shown.rows.index(current, 1));
+        shown.grid.verticalScrollBar()->setValue(top);
+        QWidget *strip = recordSelectors(shown.grid);
+        QVERIFY(strip);
+        const QImage image = strip->grab().toImage();
+        const int height = shown.grid.rowHeightPixels();
+        const auto box = [&](int row) {
+            return image.copy(0, (row - shown.grid.firstVisibleRow()) * height, image.width(),
+                              height);
+        };
+        const int other = current == top ? current + 1 : current - 1;
+        QVERIFY(box(current) != box(other));
+        QCOMPARE(box(other), box(current == top ? current + 2 : current - 2));
     }
 
     // A screen reader reads the grid as a table: its size and every cell.
