@@ -2,11 +2,6 @@
 
 #include <QFontMetricsF>
 #include <cmath>
-#include <limits>
-
-namespace {
-constexpr double unmeasured = std::numeric_limits<double>::quiet_NaN();
-}
 
 TextAdvances::TextAdvances(const QFont &font) : m_font(font)
 {
@@ -17,33 +12,26 @@ TextAdvances::TextAdvances(const QFont &font) : m_font(font)
 bool TextAdvances::covers(QStringView text)
 {
     for (const QChar character : text)
-        if (character.unicode() < first || character.unicode() >= first + count)
+        if (!covers(character))
             return false;
     return true;
 }
 
-double TextAdvances::single(QChar character) const
+TextAdvances::Units TextAdvances::measured(const QString &text) const
 {
-    double &advance = m_singles[character.unicode() - first];
-    if (std::isnan(advance))
-        advance = QFontMetricsF(m_font).horizontalAdvance(QString(character));
-    return advance;
+    return Units(std::lround(QFontMetricsF(m_font).horizontalAdvance(text) * unitsPerPixel));
 }
 
-double TextAdvances::step(QChar character, QChar next) const
+TextAdvances::Units TextAdvances::measuredStep(QChar character, QChar next) const
 {
-    double &advance = m_pairs[(character.unicode() - first) * count + (next.unicode() - first)];
-    if (std::isnan(advance)) {
-        const QChar pair[] = {character, next};
-        advance = QFontMetricsF(m_font).horizontalAdvance(QString(pair, 2)) - single(next);
-    }
-    return advance;
+    const QChar pair[] = {character, next};
+    return measured(QString(pair, 2)) - single(next);
 }
 
 double TextAdvances::advance(QStringView text, qsizetype end) const
 {
-    double total = 0;
+    qint64 total = 0;
     for (qsizetype i = 0; i < end; ++i)
         total += i + 1 < text.size() ? step(text[i], text[i + 1]) : single(text[i]);
-    return total;
+    return double(total) / unitsPerPixel;
 }

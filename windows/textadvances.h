@@ -3,19 +3,30 @@
 #include <QFont>
 #include <QStringView>
 #include <array>
+#include <limits>
 
 // How far a line of plain ASCII text advances in one font, without laying the line out: the
 // advance of every character and the kerning of every pair of neighbours, each measured once
-// in that font, add up to the advance the font's own layout gives the line. A long round line
-// is measured so in microseconds; laid out it costs milliseconds.
+// in that font, add up to the advance the font's own layout gives the line. The font keeps
+// its advances in 64ths of a pixel, and so does this, so the sums are exact. A long round
+// line is measured so in microseconds; laid out it costs milliseconds.
 class TextAdvances
 {
 public:
+    // An advance in 64ths of a pixel.
+    using Units = qint32;
+    static constexpr double unitsPerPixel = 64;
+
     explicit TextAdvances(const QFont &font);
 
     const QFont &font() const { return m_font; }
 
-    // Whether every character of text is printable ASCII, which is all this measures.
+    // Whether character is printable ASCII, which is all this measures.
+    static bool covers(QChar character)
+    {
+        return character.unicode() >= first && character.unicode() < first + count;
+    }
+    // Whether every character of text is.
     static bool covers(QStringView text);
 
     // The advance of text from its first character to the start of character end (which may be
@@ -23,16 +34,34 @@ public:
     double advance(QStringView text, qsizetype end) const;
     double advance(QStringView text) const { return advance(text, text.size()); }
 
-    // The advance of one character followed by its neighbour, less the neighbour's own: what a
-    // character adds to a line, given what comes next.
-    double step(QChar character, QChar next) const;
-    double single(QChar character) const;
+    // The advance of one covered character followed by its covered neighbour, less the
+    // neighbour's own: what a character adds to a line, given what comes next.
+    Units step(QChar character, QChar next) const
+    {
+        Units &advance = m_pairs[index(character) * count + index(next)];
+        if (advance == unmeasured)
+            advance = measuredStep(character, next);
+        return advance;
+    }
+    // What the last character of a line adds to it.
+    Units single(QChar character) const
+    {
+        Units &advance = m_singles[index(character)];
+        if (advance == unmeasured)
+            advance = measured(QString(character));
+        return advance;
+    }
 
 private:
     static constexpr int first = 0x20;
     static constexpr int count = 0x7f - first;
+    static constexpr Units unmeasured = std::numeric_limits<Units>::min();
+
+    static int index(QChar character) { return character.unicode() - first; }
+    Units measured(const QString &text) const;
+    Units measuredStep(QChar character, QChar next) const;
 
     QFont m_font;
-    mutable std::array<double, count> m_singles;
-    mutable std::array<double, count * count> m_pairs;
+    mutable std::array<Units, count> m_singles;
+    mutable std::array<Units, count * count> m_pairs;
 };

@@ -31,23 +31,29 @@ struct Stretch
     double firstAdvance = 0;
 };
 
+// The stretch of text, which advances covers, shown between the advances shownFrom and
+// shownTo.
 Stretch stretchShown(QStringView text, const TextAdvances &advances, double shownFrom,
                      double shownTo)
 {
+    // The advance before character i, in whole units, and the bounds rounded so that the
+    // comparisons in units are those in pixels.
+    const qint64 from = qint64(std::ceil(shownFrom * TextAdvances::unitsPerPixel));
+    const qint64 to = qint64(std::floor(shownTo * TextAdvances::unitsPerPixel));
     Stretch stretch;
     stretch.end = text.size();
-    double x = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == QLatin1Char(' ')) {
-            if (x > shownTo) {
-                stretch.end = i + 1;
-                return stretch;
-            }
+    qint64 x = 0;
+    const qsizetype last = text.size() - 1;
+    for (qsizetype i = 0; i <= last; ++i) {
+        const bool space = text[i] == QLatin1Char(' ');
+        if (space && x > to) {
+            stretch.end = i + 1;
+            return stretch;
         }
-        x += i + 1 < text.size() ? advances.step(text[i], text[i + 1]) : advances.single(text[i]);
-        if (text[i] == QLatin1Char(' ') && x < shownFrom) {
+        x += i < last ? advances.step(text[i], text[i + 1]) : advances.single(text[i]);
+        if (space && x < from) {
             stretch.first = i + 1;
-            stretch.firstAdvance = x;
+            stretch.firstAdvance = double(x) / TextAdvances::unitsPerPixel;
         }
     }
     return stretch;
@@ -62,6 +68,8 @@ const TextAdvances *VisibleTextDelegate::measurable(const QStyleOptionViewItem &
     const QStyleOptionViewItem::ViewItemFeatures others = QStyleOptionViewItem::WrapText |
                                                           QStyleOptionViewItem::HasCheckIndicator |
                                                           QStyleOptionViewItem::HasDecoration;
+    // Any character the advances do not cover, even one beyond the part shown, may have the
+    // font's layout place the whole line otherwise.
     if (item.direction != Qt::LeftToRight || !leftAligned || (item.features & others) ||
         !TextAdvances::covers(item.text))
         return nullptr;
@@ -91,7 +99,6 @@ void VisibleTextDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
     const QString line = item.text;
     const Stretch stretch = stretchShown(line, *advances, shown.left() - textLeft - slack,
                                          shown.right() + 1 - textLeft + slack);
-
     if (stretch.first == 0) {
         item.text = line.left(stretch.end);
         style->drawControl(QStyle::CE_ItemViewItem, &item, painter, item.widget);

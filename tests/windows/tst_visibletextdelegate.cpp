@@ -173,18 +173,38 @@ private slots:
         }
     }
 
-    // Text it cannot measure is painted whole, as the standard delegate paints it.
-    void otherTextIsPaintedWhole()
+    // Text it cannot measure is painted whole, as the standard delegate paints it; a long line
+    // is cut as ever where what it cannot measure lies beyond the part shown.
+    void otherTextIsPaintedAsTheStandardDelegatePaintsIt_data()
     {
-        QStringListModel model({QString::fromUtf8("Runde (1) 1-4 2-3 \u00fc"),
-                                QStringLiteral("two\tcolumns"), QString()});
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<Scroll>("horizontal");
+        QTest::addColumn<int>("currentRow"); // -1 for none
+
+        const QString round = ScheduleListings(1000).rounds.line(3);
+        const QString other = QString::fromUtf8("\u00fc");
+        QTest::newRow("short lines") << QStringList{QString::fromUtf8("Runde (1) 1-4 2-3 \u00fc"),
+                                                    QStringLiteral("two\tcolumns"), QString()}
+                                     << Scroll::start << 1;
+        QTest::newRow("a long line, other text before the part shown")
+            << QStringList{other + round, round} << Scroll::third << -1;
+        QTest::newRow("a long line, other text after the part shown")
+            << QStringList{round + other, round} << Scroll::third << -1;
+    }
+    void otherTextIsPaintedAsTheStandardDelegatePaintsIt()
+    {
+        QFETCH(QStringList, lines);
+        QFETCH(Scroll, horizontal);
+        QFETCH(int, currentRow);
+        QStringListModel model(lines);
         QListView view;
         setUp(view, model, 8.25);
-        view.setCurrentIndex(model.index(1, 0));
+        if (currentRow >= 0)
+            view.setCurrentIndex(model.index(currentRow, 0));
         QStyledItemDelegate standard;
         VisibleTextDelegate visible;
-        const QImage expected = shot(view, standard, Scroll::start, 0);
-        const QString apart = difference(expected, shot(view, visible, Scroll::start, 0), {});
+        const QImage expected = shot(view, standard, horizontal, 0);
+        const QString apart = difference(expected, shot(view, visible, horizontal, 0), {});
         QVERIFY2(apart.isEmpty(), qPrintable(apart));
     }
 };
