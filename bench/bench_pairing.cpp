@@ -359,13 +359,14 @@ public:
         // Circle place j holds 2 + (j − round + 1) mod (N − 1) in this round.
         const auto onCircle = [&](int place) { return 2 + (place - round + 1 + circle) % circle; };
         const int opponent = onCircle(n - 2);
-        out = round % 2 == 1 ? game(out, 1, opponent) : game(out, opponent, 1);
+        const Tables tables{m_codes.data(), m_whites.data(), m_blacks.data()};
+        out = round % 2 == 1 ? game(out, tables, 1, opponent) : game(out, tables, opponent, 1);
         int white = onCircle(0);
         int black = onCircle(n - 3);
         for (int left = n / 2 - 1; left > 0;) {
             const int stretch = std::min({left, n - white + 1, black - 1});
             for (int i = 0; i < stretch; ++i)
-                out = game(out, white + i, black - i);
+                out = game(out, tables, white + i, black - i);
             left -= stretch;
             white += stretch;
             black -= stretch;
@@ -391,17 +392,26 @@ private:
             return slot[7];
     }
 
-    char *game(char *out, int white, int black) const
+    // The prepared texts, held apart from the object, so that what a game writes is not
+    // thought to move them.
+    struct Tables
+    {
+        const Code *codes;
+        const Slot *whites;
+        const Slot *blacks;
+    };
+
+    static char *game(char *out, const Tables &tables, int white, int black)
     {
         if constexpr (form == Form::codeLines) {
-            std::memcpy(out, m_codes[std::size_t(white)].data(), 4);
-            std::memcpy(out + 4, m_codes[std::size_t(black)].data(), 4);
+            std::memcpy(out, tables.codes[white].data(), 4);
+            std::memcpy(out + 4, tables.codes[black].data(), 4);
             return out + 8;
         }
-        const Slot &w = m_whites[std::size_t(white)];
+        const Slot &w = tables.whites[white];
         std::memcpy(out, w.data(), w.size());
         out += advance(w);
-        const Slot &b = m_blacks[std::size_t(black)];
+        const Slot &b = tables.blacks[black];
         std::memcpy(out, b.data(), b.size());
         return out + advance(b);
     }
