@@ -393,14 +393,33 @@ private slots:
 
     // Every row, ordered by system, round, white and black; equal rows as they were added.
     // Pages are read from either end and next to pages already read.
+    // Every row is found along the row counts; without them, or within one round, a page is
+    // found from the edge row of a neighbouring page or counted from the nearer end.
+    void showsEveryRowInDisplayOrder_data()
+    {
+        QTest::addColumn<QString>("view");
+        QTest::newRow("all rows") << "all rows";
+        QTest::newRow("all rows, the counts not kept") << "no counts";
+        QTest::newRow("one round of many rows") << "one round";
+    }
     void showsEveryRowInDisplayOrder()
     {
+        QFETCH(QString, view);
         StoreFixture fixture;
-        const QList<StoredGame> rows = manyRows(3000); // more pages than the grid keeps
+        QList<StoredGame> rows = manyRows(3000); // more pages than the grid keeps
+        RecordSource source = RecordSource::allRows();
+        if (view == QLatin1String("one round")) {
+            source = RecordSource::oneRound(1, 4);
+            for (StoredGame &row : rows)
+                row = {1, row.white, row.black, 4};
+        }
         QVERIFY(fixture.insert(rows));
+        // Counts that a trigger no longer keeps are not relied on.
+        if (view == QLatin1String("no counts"))
+            QVERIFY(fixture.run(QStringLiteral("DROP TRIGGER ZrebRowMoved")));
         ZrebGridModel model;
         QString error;
-        QVERIFY(model.reload(fixture.path(), RecordSource::allRows(), &error));
+        QVERIFY(model.reload(fixture.path(), source, &error));
         const QList<StoredGame> expected = inDisplayOrder(rows);
         QCOMPARE(model.rowCount(), expected.size());
 
