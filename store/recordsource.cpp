@@ -2,23 +2,9 @@
 
 #include "store/schema.h"
 
-namespace {
-
-QString field(Schema::Field field)
+QByteArray RecordSource::whereClause() const
 {
-    return QString::fromLatin1(Schema::fieldName(field));
-}
-
-} // namespace
-
-QString RecordSource::whereClause() const
-{
-    // Kolo and System are whole-number fields: "=" selects exactly the rows whose decimal
-    // text is the number's, which is what a digit-only pattern match would select.
-    if (kind == Kind::OneRound)
-        return QStringLiteral(" WHERE %1 = ? AND %2 = ?")
-            .arg(field(Schema::Round), field(Schema::System));
-    return {};
+    return kind == Kind::OneRound ? Schema::oneRoundWhere() : QByteArray();
 }
 
 QVariantList RecordSource::boundValues() const
@@ -28,12 +14,13 @@ QVariantList RecordSource::boundValues() const
     return {};
 }
 
-QStringList RecordSource::orderKeys() const
+QList<QByteArray> RecordSource::orderKeys() const
 {
+    using namespace Schema;
     // Within one round of one system the display-order index is already narrowed to the
-    // rows in order of white, black and rowid.
+    // rows in order of white, black and identifier.
     if (kind == Kind::OneRound)
-        return {field(Schema::White), field(Schema::Black), QStringLiteral("rowid")};
-    return {field(Schema::System), field(Schema::Round), field(Schema::White), field(Schema::Black),
-            QStringLiteral("rowid")};
+        return {fieldName(White), fieldName(Black), rowIdentifier()};
+    return {fieldName(System), fieldName(Round), fieldName(White), fieldName(Black),
+            rowIdentifier()};
 }

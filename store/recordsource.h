@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QString>
-#include <QStringList>
+#include <QByteArray>
+#include <QList>
 #include <QVariantList>
 #include <QtGlobal>
 
@@ -20,12 +20,12 @@ struct RecordSource
     }
 
     // " WHERE …" with placeholders for boundValues(), or empty for every row.
-    QString whereClause() const;
+    QByteArray whereClause() const;
     // The values for the placeholders of whereClause(), in order.
     QVariantList boundValues() const;
-    // The fields that put the selected rows in display order, ending with rowid so that
-    // equal rows keep one place; fields the selection fixes are left out.
-    QStringList orderKeys() const;
+    // The fields that put the selected rows in display order, ending with the rows'
+    // identifier so that equal rows keep one place; fields the selection fixes are left out.
+    QList<QByteArray> orderKeys() const;
 
     bool operator==(const RecordSource &) const = default;
 

@@ -26,6 +26,11 @@ QByteArray fieldList()
     return list;
 }
 
+QByteArray rowIdentifier()
+{
+    return QByteArrayLiteral("rowid");
+}
+
 QByteArray createTable()
 {
     QByteArray columns;
@@ -54,18 +59,42 @@ QByteArray countTables()
 
 QByteArray countRowidFields()
 {
-    return "SELECT count(*) FROM pragma_table_xinfo('" + table() +
-           "') WHERE name = 'rowid' COLLATE NOCASE";
+    return "SELECT count(*) FROM pragma_table_xinfo('" + table() + "') WHERE name = '" +
+           rowIdentifier() + "' COLLATE NOCASE";
 }
 
 QByteArray selectRows()
 {
-    return "SELECT rowid, " + fieldList() + " FROM " + table();
+    return "SELECT " + rowIdentifier() + ", " + fieldList() + " FROM " + table();
 }
 
 QByteArray countRows()
 {
     return "SELECT count(*) FROM " + table();
+}
+
+QByteArray oneRoundWhere()
+{
+    // Kolo and System are whole-number fields: "=" selects exactly the rows whose decimal
+    // text is the number's, which is what a digit-only pattern match would select.
+    return " WHERE " + fieldName(Round) + " = ? AND " + fieldName(System) + " = ?";
+}
+
+QByteArray selectPage(const QByteArray &where, const QList<QByteArray> &keys, PageStart start,
+                      bool descending)
+{
+    QByteArray sql = selectRows() + where;
+    if (start != PageStart::Counted) {
+        QByteArray placeholders;
+        for (qsizetype key = 0; key < keys.size(); ++key)
+            placeholders += key == 0 ? "?" : ", ?";
+        sql += (where.isEmpty() ? " WHERE (" : " AND (") + keys.join(", ") +
+               (start == PageStart::After ? ") > (" : ") < (") + placeholders + ")";
+    }
+    QByteArray order;
+    for (const QByteArray &key : keys)
+        order += (order.isEmpty() ? "" : ", ") + key + (descending ? " DESC" : "");
+    return sql + " ORDER BY " + order + " LIMIT ? OFFSET ?";
 }
 
 QByteArray insertRow()
@@ -119,7 +148,7 @@ namespace {
 // field matches only an empty one.
 QByteArray matchingRow(int first)
 {
-    QByteArray terms = "rowid = ?" + QByteArray::number(first);
+    QByteArray terms = rowIdentifier() + " = ?" + QByteArray::number(first);
     for (int field = 0; field < FieldCount; ++field)
         terms += " AND " + fieldName(field) + " IS ?" + QByteArray::number(first + 1 + field);
     return terms;
@@ -268,7 +297,7 @@ int rowCountTriggers()
 
 QByteArray highestRowid()
 {
-    return "SELECT max(rowid) FROM " + table();
+    return "SELECT max(" + rowIdentifier() + ") FROM " + table();
 }
 
 QByteArray uncountedRows()
@@ -290,8 +319,8 @@ QByteArray roundRows()
 QByteArray roundPage()
 {
     return selectRows() + " WHERE " + fieldName(System) + " = ?1 AND " + fieldName(Round) +
-           " = ?2 ORDER BY " + fieldName(White) + ", " + fieldName(Black) +
-           ", rowid LIMIT ?3 OFFSET ?4";
+           " = ?2 ORDER BY " + fieldName(White) + ", " + fieldName(Black) + ", " + rowIdentifier() +
+           " LIMIT ?3 OFFSET ?4";
 }
 
 QList<QByteArray> emptyRowCounts()

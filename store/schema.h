@@ -19,6 +19,9 @@ QByteArray table();
 QByteArray fieldName(int field);
 // "Kolo, Bijeli, Crni, System".
 QByteArray fieldList();
+// "rowid": what tells rows apart, the last of the keys that order them and what a cell edit
+// finds its row by.
+QByteArray rowIdentifier();
 
 // Making a new store.
 QByteArray createTable();
@@ -29,12 +32,23 @@ QList<QByteArray> createStore();
 
 // Whether the table is there at all: one count of the tables of that name.
 QByteArray countTables();
-// How many of the table's fields are named rowid, in any case.
+// How many of the table's fields are named as the rows' identifier, in any case.
 QByteArray countRowidFields();
 // The rows' identifier and the four fields, every row; a WHERE or ORDER BY may follow.
 QByteArray selectRows();
 // Counts rows; a WHERE may follow.
 QByteArray countRows();
+// " WHERE …" selecting the rows of one round (?) of one system (?).
+QByteArray oneRoundWhere();
+
+// Where a page of rows starts along its order keys: a number of rows from the first, or
+// right after or right before the row whose keys are bound.
+enum class PageStart { Counted, After, Before };
+// One page of the rows that where selects (oneRoundWhere(), or empty for every row), ordered
+// by keys, all of them descending when asked. Bound in order: where's values, then for After
+// and Before one value per key, then how many rows and how many rows to pass over.
+QByteArray selectPage(const QByteArray &where, const QList<QByteArray> &keys, PageStart start,
+                      bool descending);
 
 // ?1 Kolo, ?2 Bijeli, ?3 Crni, ?4 System.
 QByteArray insertRow();

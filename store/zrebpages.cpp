@@ -12,20 +12,22 @@
 namespace {
 
 // The value of a sort key in a row that has been read.
-QVariant keyValue(const ZrebPages::Row &row, const QString &key)
+QVariant keyValue(const ZrebPages::Row &row, const QByteArray &key)
 {
     for (int field = 0; field < Schema::FieldCount; ++field)
-        if (key == QLatin1String(Schema::fieldName(field)))
+        if (key == Schema::fieldName(field))
             return row.fields[std::size_t(field)];
     return QVariant(row.rowid);
 }
 
-QString orderBy(const QStringList &keys, bool descending)
+// The row a query of selectRows() stands on.
+ZrebPages::Row rowAt(const QSqlQuery &query)
 {
-    QStringList terms;
-    for (const QString &key : keys)
-        terms << (descending ? key + QStringLiteral(" DESC") : key);
-    return QStringLiteral(" ORDER BY ") + terms.join(QStringLiteral(", "));
+    ZrebPages::Row row;
+    row.rowid = query.value(0).toLongLong();
+    for (int field = 0; field < Schema::FieldCount; ++field)
+        row.fields[std::size_t(field)] = query.value(field + 1);
+    return row;
 }
 
 } // namespace
@@ -91,13 +93,8 @@ bool ZrebPages::readCounted(int first, int wanted, QList<Row> *rows)
         query.bindValue(3, place->offset);
         if (!query.exec())
             return false;
-        while (query.next()) {
-            Row row;
-            row.rowid = query.value(0).toLongLong();
-            for (int field = 0; field < Schema::FieldCount; ++field)
-                row.fields[std::size_t(field)] = query.value(field + 1);
-            rows->append(std::move(row));
-        }
+        while (query.next())
+            rows->append(rowAt(query));
         if (query.lastError().isValid())
             return false;
         query.finish();
@@ -111,7 +108,7 @@ bool ZrebPages::read(int number, QList<Row> *rows)
     const int wanted = std::min(pageSize, m_rowCount - first);
     if (m_counts && m_counts->loaded())
         return readCounted(first, wanted, rows);
-    const QStringList keys = m_source.orderKeys();
+    const QList<QByteArray> keys = m_source.orderKeys();
 
     // Where the page starts: after the last row of the page before it, before the first row
     // of the page after it, or a number of rows from the nearer end. A neighbour's edge row
@@ -119,8 +116,9 @@ bool ZrebPages::read(int number, QList<Row> *rows)
     const Row *after = nullptr;
     const Row *before = nullptr;
     const auto usable = [&keys](const Row &edge) {
-        return std::none_of(keys.begin(), keys.end(),
-                            [&edge](const QString &key) { return keyValue(edge, key).isNull(); });
+        return std::none_of(keys.begin(), keys.end(), [&edge](const QByteArray &key) {
+            return keyValue(edge, key).isNull();
+        });
     };
     if (const Page *previous = find(number - 1);
         previous && previous->rows.size() == pageSize && usable(previous->rows.last()))
@@ -131,22 +129,16 @@ bool ZrebPages::read(int number, QList<Row> *rows)
     const int fromEnd = m_rowCount - (first + wanted);
     const bool descending = before || (!after && fromEnd < first);
 
-    QString sql = QString::fromLatin1(Schema::selectRows()) + m_source.whereClause();
     QVariantList values = m_source.boundValues();
-    if (after || before) {
-        QStringList placeholders;
-        for (const QString &key : keys) {
-            placeholders << QStringLiteral("?");
-            values << keyValue(after ? *after : *before, key);
-        }
-        sql += (m_source.whereClause().isEmpty() ? QStringLiteral(" WHERE (")
-                                                 : QStringLiteral(" AND (")) +
-               keys.join(QStringLiteral(", ")) +
-               (after ? QStringLiteral(") > (") : QStringLiteral(") < (")) +
-               placeholders.join(QStringLiteral(", ")) + QStringLiteral(")");
-    }
-    sql += orderBy(keys, descending) + QStringLiteral(" LIMIT ? OFFSET ?");
+    if (const Row *edge = after ? after : before)
+        for (const QByteArray &key : keys)
+            values << keyValue(*edge, key);
     values << wanted << (after || before ? 0 : descending ? fromEnd : first);
+    const Schema::PageStart start = after    ? Schema::PageStart::After
+                                    : before ? Schema::PageStart::Before
+                                             : Schema::PageStart::Counted;
+    const QString sql =
+        QString::fromLatin1(Schema::selectPage(m_source.whereClause(), keys, start, descending));
 
     // Forward only: a scrollable query would keep every row it has passed.
     QSqlQuery query(QSqlDatabase::database(m_connectionName, false));
@@ -158,13 +150,8 @@ bool ZrebPages::read(int number, QList<Row> *rows)
     if (!query.exec())
         return false;
     rows->reserve(wanted);
-    while (query.next()) {
-        Row row;
-        row.rowid = query.value(0).toLongLong();
-        for (int field = 0; field < 4; ++field)
-            row.fields[std::size_t(field)] = query.value(field + 1);
-        rows->append(std::move(row));
-    }
+    while (query.next())
+        rows->append(rowAt(query));
     if (query.lastError().isValid())
         return false;
     if (descending)

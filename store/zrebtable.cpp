@@ -65,7 +65,7 @@ std::optional<int> ZrebTable::count(const RecordSource &source, QString *error)
         return int(std::min<qint64>(m_rowCounts.total(), std::numeric_limits<int>::max()));
     QSqlQuery query(m_connection->database());
     query.setForwardOnly(true);
-    bool counted = query.prepare(QString::fromLatin1(Schema::countRows()) + source.whereClause());
+    bool counted = query.prepare(QString::fromLatin1(Schema::countRows() + source.whereClause()));
     for (const QVariant &value : source.boundValues())
         query.addBindValue(value);
     counted = counted && query.exec() && query.next();
