@@ -1,4 +1,5 @@
 #include "fakemessages.h"
+#include "filecontents.h"
 #include "formats/legacyconversion.h"
 #include "formats/legacyreaderprocess.h"
 #include "stepwatchdog.h"
@@ -22,24 +23,6 @@ constexpr int defaultCases = 200;
 // Setting this byte of the fixture to FF made the library that reads the format crash while
 // it read the file's catalogue.
 constexpr qsizetype catalogueCrashOffset = 8247;
-
-QByteArray bytesOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
-}
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QStringList namesIn(const QString &folder)
-{
-    return QDir(folder).entryList(
-        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-}
 
 int fromEnvironment(const char *name, int otherwise)
 {

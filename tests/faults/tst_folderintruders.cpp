@@ -1,6 +1,7 @@
 #include "app/program.h"
 #include "core/buildingfile.h"
 #include "fakemessages.h"
+#include "filecontents.h"
 #include "programtest.h"
 #include "stepwatchdog.h"
 #include "store/storefile.h"
@@ -13,34 +14,6 @@
 #include <QTest>
 
 #include <sys/stat.h>
-
-namespace {
-
-QByteArray bytesOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
-}
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-bool isLink(const QString &path)
-{
-    struct stat info;
-    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 && S_ISLNK(info.st_mode);
-}
-
-QStringList namesIn(const QString &folder)
-{
-    return QDir(folder).entryList(
-        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-}
-
-} // namespace
 
 // What others put in the program's folder under the names of its own files: links that point
 // out of it, a named pipe, and the half-built files of a copy that was ended midway. The
@@ -55,8 +28,7 @@ private:
     void startIn(const QString &folder)
     {
         m_messages.clear();
-        m_program = std::make_unique<Program>(folder, m_messages);
-        m_program->start();
+        startProgramIn(folder);
         runPairing(QStringLiteral("4"));
         QVERIFY(m_program->drawWindow());
     }

@@ -67,7 +67,7 @@ private slots:
     void init()
     {
         startProgram();
-        m_program->pairingWindow().findChild<QPushButton *>("cmdGo")->click();
+        pairing().goButton()->click();
         QVERIFY(m_program->drawWindow());
         for (const char *system : {"4", "6"}) {
             setSystemBox(QLatin1String(system));
@@ -152,9 +152,8 @@ private slots:
         StoreWorkerProcess holder;
         QVERIFY2(holder.start({QStringLiteral("hold"), storePath()}), qPrintable(holder.output()));
         m_messages.clear();
-        m_program = std::make_unique<Program>(m_folder->path(), m_messages);
-        m_program->start();
-        m_program->pairingWindow().findChild<QPushButton *>("cmdGo")->click();
+        restartProgram();
+        pairing().goButton()->click();
         QVERIFY(m_program->drawWindow());
         QVERIFY2(m_messages.informed.isEmpty(), qPrintable(m_messages.informed.join(u'\n')));
         QCOMPARE(gridRowsRead(), 21);
@@ -185,9 +184,8 @@ private slots:
         StoreWorkerProcess holder;
         QVERIFY2(holder.start({QStringLiteral("hold"), storePath()}), qPrintable(holder.output()));
         m_messages.clear();
-        m_program = std::make_unique<Program>(m_folder->path(), m_messages);
-        m_program->start();
-        m_program->pairingWindow().findChild<QPushButton *>("cmdGo")->click();
+        restartProgram();
+        pairing().goButton()->click();
         QVERIFY(m_program->drawWindow());
         QVERIFY2(m_messages.informed.size() == 1 &&
                      m_messages.informed.front().contains(QLatin1String("busy")),

@@ -418,13 +418,10 @@ private slots:
         QFETCH(int, steps);
         m_random.seed(seed);
         m_text = std::make_unique<HostileText>(m_random);
-        m_folder = std::make_unique<QTemporaryDir>();
-        m_messages.clear();
         m_expected.clear();
         m_recent.clear();
         m_done.clear();
-        m_program = std::make_unique<Program>(m_folder->path(), m_messages);
-        m_program->start();
+        startProgram();
         pairing().goButton()->click();
         QVERIFY(m_program->drawWindow());
         m_look = std::make_unique<StoreLook>(StoreFile::pathIn(m_folder->path()));

@@ -1,4 +1,5 @@
 #include "fakemessages.h"
+#include "filecontents.h"
 #include "formats/legacyconversion.h"
 #include "formats/legacyreaderprocess.h"
 #include "store/storefile.h"
@@ -16,24 +17,6 @@ namespace {
 
 // The old fixture holds 21 rows.
 constexpr int fixtureRows = 21;
-
-QByteArray bytesOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
-}
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QStringList namesIn(const QString &folder)
-{
-    return QDir(folder).entryList(
-        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-}
 
 int storedRowCount(const QString &path)
 {

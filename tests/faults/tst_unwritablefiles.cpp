@@ -45,10 +45,8 @@ private:
 
     void startProgram(const QString &competitors)
     {
-        m_program = std::make_unique<Program>(m_folder->path(), m_messages);
-        m_program->start();
-        m_program->pairingWindow().findChild<QLineEdit *>("txtPlayers")->setText(competitors);
-        m_program->pairingWindow().findChild<QPushButton *>("cmdGo")->click();
+        restartProgram();
+        runPairing(competitors);
     }
 
     int gridRowsRead() { return ::gridRowsRead(*window().dataControl().model()); }

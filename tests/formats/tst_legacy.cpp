@@ -24,12 +24,6 @@ const QList<StoredGame> &fixtureRows()
     return rows;
 }
 
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
 // The rows of Zreb in the order they were written.
 QList<StoredGame> storedRows(const QString &path)
 {

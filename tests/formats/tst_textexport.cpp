@@ -19,14 +19,6 @@ class TestTextExport : public QObject
 {
     Q_OBJECT
 
-private:
-    static void writeFile(const QString &path, const QByteArray &bytes)
-    {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        QCOMPARE(file.write(bytes), bytes.size());
-    }
-
 private slots:
     void fileName_data()
     {
@@ -97,7 +89,7 @@ private slots:
     {
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("Berger4.txt"));
-        writeFile(path, QByteArray(5000, 'x'));
+        QVERIFY(writeFile(path, QByteArray(5000, 'x')));
         const ScheduleListings listings(4);
         QVERIFY(TextExport::write(path, listings.rounds, {}, nullptr));
         QVERIFY(TextExport::write(path, listings.rounds, {}, nullptr));
@@ -122,10 +114,10 @@ private slots:
         const QByteArray oldBytes("the old file\r\n");
         bool hasOldFile = false;
         if (kind == u"file") {
-            writeFile(folder, "not a folder");
+            QVERIFY(writeFile(folder, "not a folder"));
         } else if (kind != u"missing") {
             QVERIFY(QDir().mkpath(folder));
-            writeFile(folder + QStringLiteral("/Berger200.txt"), oldBytes);
+            QVERIFY(writeFile(folder + QStringLiteral("/Berger200.txt"), oldBytes));
             hasOldFile = true;
         }
         const QString path = folder + QStringLiteral("/Berger200.txt");

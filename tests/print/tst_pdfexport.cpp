@@ -1,5 +1,6 @@
 #include "childrun.h"
 #include "core/schedule.h"
+#include "filecontents.h"
 #include "pdfwords.h"
 #include "print/crosstable.h"
 #include "print/pdfexport.h"
@@ -40,19 +41,6 @@ std::map<int, QStringList> expectedTables(int competitors)
         }
     }
     return tables;
-}
-
-QByteArray contents(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
 }
 
 const QLocale germany(QLocale::German, QLocale::Germany);
@@ -267,11 +255,11 @@ private slots:
     void replacesAnOldFile()
     {
         const QString path = m_folder->filePath(QStringLiteral("Berger10.pdf"));
-        writeFile(path, "an old file");
+        QVERIFY(writeFile(path, "an old file"));
         QString error;
         QCOMPARE(PdfExport::write(path, 10, germany, {}, &error), ScheduleDocument::Outcome::Made);
-        QVERIFY(contents(path).startsWith("%PDF-"));
-        QVERIFY(contents(path).trimmed().endsWith("%%EOF"));
+        QVERIFY(bytesOf(path).startsWith("%PDF-"));
+        QVERIFY(bytesOf(path).trimmed().endsWith("%%EOF"));
         QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
                  QStringList{QStringLiteral("Berger10.pdf")});
     }
@@ -291,7 +279,7 @@ private slots:
         QFETCH(int, pagesBeforeCancel);
         const QString path = m_folder->filePath(QStringLiteral("Berger200.pdf"));
         if (oldFile)
-            writeFile(path, "an old file");
+            QVERIFY(writeFile(path, "an old file"));
         int reports = 0;
         QString error;
         const auto outcome = PdfExport::write(
@@ -304,7 +292,7 @@ private slots:
             QDir(m_folder->path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
         if (oldFile) {
             QCOMPARE(left, QStringList{QStringLiteral("Berger200.pdf")});
-            QCOMPARE(contents(path), QByteArray("an old file"));
+            QCOMPARE(bytesOf(path), QByteArray("an old file"));
         } else {
             QVERIFY2(left.isEmpty(), qPrintable(left.join(u' ')));
         }
@@ -329,7 +317,7 @@ private slots:
             QVERIFY(QDir(m_folder->path()).mkdir(QStringLiteral("Berger10.pdf")));
         } else {
             if (thing == QLatin1String("link"))
-                writeFile(outsideFile, "outside");
+                QVERIFY(writeFile(outsideFile, "outside"));
             QVERIFY(QFile::link(outsideFile, path));
         }
         QString error;
@@ -345,7 +333,7 @@ private slots:
                      thing == QLatin1String("link") ? QStringList{QStringLiteral("elsewhere.pdf")}
                                                     : QStringList());
             if (thing == QLatin1String("link"))
-                QCOMPARE(contents(outsideFile), QByteArray("outside"));
+                QCOMPARE(bytesOf(outsideFile), QByteArray("outside"));
         }
         QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files | QDir::Hidden | QDir::System).size(),
                  thing == QLatin1String("directory") ? 0 : 1);
@@ -371,7 +359,7 @@ private slots:
         QFETCH(QString, situation);
         QVERIFY(QFile::setPermissions(m_folder->path(), writable));
         const QString path = m_folder->filePath(QStringLiteral("Berger400.pdf"));
-        writeFile(path, "an old file");
+        QVERIFY(writeFile(path, "an old file"));
         QString error;
         ScheduleDocument::Outcome outcome;
         if (situation == QLatin1String("read-only folder")) {
@@ -392,7 +380,7 @@ private slots:
         QVERIFY2(error.contains(QStringLiteral("\"%1\" was not written").arg(path)),
                  qPrintable(error));
         qInfo("%s", qPrintable(error));
-        QCOMPARE(contents(path), QByteArray("an old file"));
+        QCOMPARE(bytesOf(path), QByteArray("an old file"));
         QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
                  QStringList{QStringLiteral("Berger400.pdf")});
     }

@@ -1,4 +1,5 @@
 #include "childrun.h"
+#include "filecontents.h"
 #include "store/datafolder.h"
 
 #include <QDir>
@@ -17,12 +18,6 @@ constexpr QFile::Permissions readOnlyFolder = QFile::ReadOwner | QFile::ExeOwner
 constexpr QFile::Permissions writableFolder = readOnlyFolder | QFile::WriteOwner;
 constexpr QFile::Permissions othersMayUse = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
                                             QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 } // namespace
 

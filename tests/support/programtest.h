@@ -8,6 +8,7 @@
 #include "windows/clearonclicklineedit.h"
 #include "windows/roundrobin.h"
 
+#include <QDir>
 #include <QLineEdit>
 #include <QObject>
 #include <QPushButton>
@@ -24,9 +25,18 @@ protected:
     {
         m_folder = std::make_unique<QTemporaryDir>();
         m_messages.clear();
+        startProgramIn(m_folder->path());
+    }
+    // The program started again in its folder, as a user starts it after it ended: what it
+    // left there is found, and the scripted answers not yet given are still to come.
+    void restartProgram() { startProgramIn(m_folder->path()); }
+    // The program in the given folder, its pairing window open; a running one ends first.
+    void startProgramIn(const QString &folder)
+    {
+        m_program.reset();
         m_printDialog.clear();
-        m_printDialog.outputFile = m_folder->filePath(QStringLiteral("printed.pdf"));
-        m_program = std::make_unique<Program>(m_folder->path(), m_messages, m_printDialog);
+        m_printDialog.outputFile = QDir(folder).filePath(QStringLiteral("printed.pdf"));
+        m_program = std::make_unique<Program>(folder, m_messages, m_printDialog);
         m_program->start();
     }
     // Ends the program, then removes its folder.

@@ -471,7 +471,7 @@ private slots:
         QVERIFY(QFile::copy(LEGACY_FIXTURE, storePath()));
         m_messages.clear();
         m_messages.answers.enqueue(true);
-        m_program = std::make_unique<Program>(m_folder->path(), m_messages);
+        restartProgram();
         runPairing("6");
         QCOMPARE(m_messages.asked.size(), 1);
         QVERIFY(m_messages.asked.first().contains("data-access.mdb"));
@@ -512,7 +512,7 @@ private slots:
             sqlite3_close(db);
         }
         m_messages.clear();
-        m_program = std::make_unique<Program>(m_folder->path(), m_messages);
+        restartProgram();
         runPairing("4");
         QVERIFY2(m_messages.informed.isEmpty(), qPrintable(m_messages.informed.join(u'\n')));
         QCOMPARE(gridRows(), (QStringList{"1 1 4 4", "1 2 3 4", "2 4 2 4", "1 1 6 6"}));
