@@ -6,6 +6,7 @@
 #include "core/folderlock.h"
 #include "core/messages.h"
 #include "formats/legacyreaderprocess.h"
+#include "store/engineproblem.h"
 #include "store/schema.h"
 #include "store/storeconnection.h"
 #include "store/storefile.h"
@@ -14,7 +15,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
-#include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
 #include <QVariant>
@@ -253,12 +253,12 @@ bool copyRows(const QString &path, LegacyRows &source, QString *error)
         if (!pragma.exec(QStringLiteral("PRAGMA journal_mode=DELETE")) || !pragma.next() ||
             pragma.value(0).toString().compare(u"delete", Qt::CaseInsensitive) != 0 ||
             !pragma.exec(QStringLiteral("PRAGMA synchronous=FULL"))) {
-            *error = writeProblem.arg(shownPath(path), pragma.lastError().text());
+            *error = writeProblem.arg(shownPath(path), EngineProblem::of(connection.handle()));
             return false;
         }
     }
     if (!db.transaction()) {
-        *error = writeProblem.arg(shownPath(path), db.lastError().text());
+        *error = writeProblem.arg(shownPath(path), EngineProblem::of(connection.handle()));
         return false;
     }
     bool copied = false;
@@ -268,7 +268,7 @@ bool copyRows(const QString &path, LegacyRows &source, QString *error)
         for (const QByteArray &making : Schema::createStore())
             made = made && insert.exec(QString::fromLatin1(making));
         if (!made || !insert.prepare(QString::fromLatin1(Schema::insertRow()))) {
-            *error = writeProblem.arg(shownPath(path), insert.lastError().text());
+            *error = writeProblem.arg(shownPath(path), EngineProblem::of(connection.handle()));
         } else {
             LegacyRows::Row row;
             int number = 0;
@@ -286,7 +286,8 @@ bool copyRows(const QString &path, LegacyRows &source, QString *error)
                 for (std::size_t field = 0; field < values->size(); ++field)
                     insert.bindValue(static_cast<int>(field), int((*values)[field]));
                 if (!insert.exec()) {
-                    *error = writeProblem.arg(shownPath(path), insert.lastError().text());
+                    *error =
+                        writeProblem.arg(shownPath(path), EngineProblem::of(connection.handle()));
                     break;
                 }
             }
@@ -297,7 +298,7 @@ bool copyRows(const QString &path, LegacyRows &source, QString *error)
         return false;
     }
     if (!db.commit()) {
-        *error = writeProblem.arg(shownPath(path), db.lastError().text());
+        *error = writeProblem.arg(shownPath(path), EngineProblem::of(connection.handle()));
         db.rollback();
         return false;
     }

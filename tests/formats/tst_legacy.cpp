@@ -1,6 +1,7 @@
 #include "core/buildingfile.h"
 #include "fakemessages.h"
 #include "filecontents.h"
+#include "filesizelimit.h"
 #include "formats/legacyconversion.h"
 #include "formats/legacyreaderprocess.h"
 #include "store/storefile.h"
@@ -10,6 +11,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <optional>
 
 namespace {
 
@@ -241,26 +244,30 @@ void TestLegacy::failureChangesNothing_data()
     QTest::addColumn<int>("field");
     QTest::addColumn<QString>("value");
     QTest::addColumn<QStringList>("told");
+    QTest::addColumn<int>("diskRoom"); // the size a written file may reach; -1 any
 
     QTest::newRow("reading stops midway")
-        << 10 << 0 << 0 << QString() << QStringList{QStringLiteral("disk stopped")};
+        << 10 << 0 << 0 << QString() << QStringList{QStringLiteral("disk stopped")} << -1;
     QTest::newRow("reading fails after the last row")
-        << 21 << 0 << 0 << QString() << QStringList{QStringLiteral("disk stopped")};
+        << 21 << 0 << 0 << QString() << QStringList{QStringLiteral("disk stopped")} << -1;
     QTest::newRow("System past 16 bits")
         << -1 << 8 << 3 << QStringLiteral("32768")
         << QStringList{QStringLiteral("Row 8 "), QStringLiteral("System \"32768\""),
-                       QStringLiteral("a System that is not a whole number")};
+                       QStringLiteral("a System that is not a whole number")}
+        << -1;
     QTest::newRow("Kolo below 16 bits")
         << -1 << 21 << 0 << QStringLiteral("-32769")
-        << QStringList{QStringLiteral("Row 21 "), QStringLiteral("a Kolo that")};
+        << QStringList{QStringLiteral("Row 21 "), QStringLiteral("a Kolo that")} << -1;
     QTest::newRow("Bijeli missing")
         << -1 << 1 << 1 << QString()
-        << QStringList{QStringLiteral("Row 1 "), QStringLiteral("has no Bijeli")};
+        << QStringList{QStringLiteral("Row 1 "), QStringLiteral("has no Bijeli")} << -1;
     QTest::newRow("Crni not digits")
         << -1 << 12 << 2 << QStringLiteral("3a")
-        << QStringList{QStringLiteral("Row 12 "), QStringLiteral("Crni \"3a\"")};
+        << QStringList{QStringLiteral("Row 12 "), QStringLiteral("Crni \"3a\"")} << -1;
     QTest::newRow("Crni a fraction")
-        << -1 << 5 << 2 << QStringLiteral("2.5") << QStringList{QStringLiteral("Row 5 ")};
+        << -1 << 5 << 2 << QStringLiteral("2.5") << QStringList{QStringLiteral("Row 5 ")} << -1;
+    QTest::newRow("the disk full")
+        << -1 << 0 << 0 << QString() << QStringList{QStringLiteral("The disk is full.")} << 4096;
 }
 
 void TestLegacy::failureChangesNothing()
@@ -270,6 +277,7 @@ void TestLegacy::failureChangesNothing()
     QFETCH(int, field);
     QFETCH(QString, value);
     QFETCH(QStringList, told);
+    QFETCH(int, diskRoom);
 
     AlteredAccessFile source;
     source.failAfter = failAfter;
@@ -278,8 +286,15 @@ void TestLegacy::failureChangesNothing()
     source.alteredValue = value;
     QString kept;
     QString error;
-    QCOMPARE(LegacyConversion::convert(m_folder->path(), source, &kept, &error),
-             LegacyConversion::Outcome::failed);
+    {
+        std::optional<FileSizeLimit> limit;
+        if (diskRoom >= 0) {
+            limit.emplace(rlim_t(diskRoom));
+            QVERIFY(limit->set());
+        }
+        QCOMPARE(LegacyConversion::convert(m_folder->path(), source, &kept, &error),
+                 LegacyConversion::Outcome::failed);
+    }
 
     for (const QString &part : told)
         QVERIFY2(error.contains(part), qPrintable(error));
