@@ -464,7 +464,7 @@ void printRatio(int competitors, Form form)
     const auto floor = g_ratios.timing(formKey("table", form, competitors));
     if (!ours || !floor || ours->seconds <= 0 || floor->seconds <= 0)
         return;
-    std::printf("%s of %d (%.1f MB): lists %.2f ms, table floor %.2f ms, ratio %.2f\n",
+    std::printf("%s of %d (%.1f MB): lists %.3f ms, table floor %.3f ms, ratio %.2f\n",
                 formName(form), competitors, ours->bytes / 1e6, ours->seconds * 1e3,
                 floor->seconds * 1e3, ours->seconds / floor->seconds);
 }
