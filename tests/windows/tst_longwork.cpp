@@ -1,5 +1,6 @@
 #include "windows/longwork.h"
 
+#include <QProgressBar>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTest>
@@ -18,6 +19,22 @@ private:
     {
         return [this] { return m_now; };
     }
+
+    // Counts the paint events of one widget.
+    class PaintCount final : public QObject
+    {
+    public:
+        explicit PaintCount(QWidget *widget) { widget->installEventFilter(this); }
+        int count = 0;
+
+    protected:
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (event->type() == QEvent::Paint)
+                ++count;
+            return QObject::eventFilter(watched, event);
+        }
+    };
 
     // Whether a report at the clock's moment let events through.
     static bool letEventsThrough(LongWork &work)
@@ -143,6 +160,31 @@ private slots:
         m_now = 400;
         QVERIFY(letEventsThrough(work));
         QVERIFY(!window.findChild<QProgressDialog *>());
+    }
+
+    // What the progress steps repaint is the progress box: the window behind it is repainted
+    // once, held back, however many steps follow.
+    void stepsRepaintOnlyTheProgressBox()
+    {
+        QWidget window;
+        auto *behind = new QWidget(&window);
+        behind->resize(200, 100);
+        window.show();
+        QCoreApplication::processEvents();
+        const PaintCount behindPaints(behind);
+        LongWork work(&window, QStringLiteral("Saving system 998 …"), clock());
+        m_now = LongWork::showAfterMs;
+        work.report(0, 100);
+        auto *bar = window.findChild<QProgressBar *>();
+        QVERIFY(bar);
+        const PaintCount barPaints(bar);
+        for (int step = 1; step <= 20; ++step) {
+            m_now += LongWork::eventsEveryMs;
+            work.report(step, 40);
+        }
+        QCOMPARE(bar->value(), 500);
+        QVERIFY(barPaints.count > 1);
+        QVERIFY(behindPaints.count <= 1);
     }
 };
 
