@@ -22,10 +22,7 @@ public:
     const QFont &font() const { return m_font; }
 
     // Whether character is printable ASCII, which is all this measures.
-    static bool covers(QChar character)
-    {
-        return character.unicode() >= first && character.unicode() < first + count;
-    }
+    static bool covers(QChar character) { return char16_t(character.unicode() - first) < count; }
     // Whether every character of text is.
     static bool covers(QStringView text);
 
