@@ -1,9 +1,10 @@
-// The draw window's grid over about 1, 5.85 and 20 million stored rows, driven through the
-// window as a user drives it, offscreen: the first opening of the window, "show all", the
-// first, last and middle row and a scroll through every part of the table, each until the
-// grid has painted its rows; beside the bare SQLite statements that are their floor, and
-// the memory the window takes, in the same run. No timed step is served from rows an untimed
-// step has read: before each one the grid is sent to other parts of the table.
+// The draw window's grid over about 1, 5.85 and 20 million stored rows, and the whole domain
+// when asked for (see StoreSize), driven through the window as a user drives it, offscreen:
+// the first opening of the window, "show all", the first, last and middle row and a scroll
+// through every part of the table, each until the grid has painted its rows; beside the bare
+// SQLite statements that are their floor, and the memory the window takes, in the same run. No
+// timed step is served from rows an untimed step has read: before each one the grid is sent to
+// other parts of the table.
 
 #include "app/program.h"
 #include "core/messages.h"
@@ -58,27 +59,50 @@ public:
     int told = 0;
 };
 
-// The stores measured: every even system from 4 to lastSystem, and system 998.
+// The stores measured: every even system from 4 to lastSystem, and system 998; or every system
+// from 1 to lastSystem, each odd one holding the schedule of the even number after it, as the
+// program saves it. The whole domain, every system 1 to 998 (about 166 million rows), is
+// measured too when BENCH_GRID_WHOLE_DOMAIN is set: building it takes minutes and gigabytes.
 struct StoreSize
 {
     const char *name;
     int lastSystem;
+    bool everySystem;
     bool withLargest;
+
+    int firstSystem() const { return everySystem ? 1 : 4; }
+    int step() const { return everySystem ? 1 : 2; }
+    static int competitors(int system) { return system + system % 2; }
 };
-const StoreSize sizes[] = {
-    {"empty", 0, false},
-    {"1M", 180, true},
-    {"5.85M", 400, true},
-    {"20M", 620, true},
-};
-constexpr int sizeCount = int(std::size(sizes));
+
+const std::vector<StoreSize> &sizes()
+{
+    static const std::vector<StoreSize> measured = [] {
+        std::vector<StoreSize> list{
+            {"empty", 0, false, false},
+            {"1M", 180, false, true},
+            {"5.85M", 400, false, true},
+            {"20M", 620, false, true},
+        };
+        if (qEnvironmentVariableIsSet("BENCH_GRID_WHOLE_DOMAIN"))
+            list.push_back({"166M", 998, true, false});
+        return list;
+    }();
+    return measured;
+}
+
+int sizeCount()
+{
+    return int(sizes().size());
+}
 
 qint64 rowsOf(const StoreSize &size)
 {
     qint64 rows = 0;
-    for (int system = 4; system <= size.lastSystem; system += 2)
-        rows += qint64(system) * (system - 1) / 2;
-    return rows + (size.withLargest ? 998 * 997 / 2 : 0);
+    const auto games = [](int competitors) { return qint64(competitors) * (competitors - 1) / 2; };
+    for (int system = size.firstSystem(); system <= size.lastSystem; system += size.step())
+        rows += games(StoreSize::competitors(system));
+    return rows + (size.withLargest ? games(998) : 0);
 }
 
 // A folder holding a store of that size as another program, or an earlier one, would have
@@ -98,8 +122,10 @@ void fill(const QString &path, const StoreSize &size)
     checkSqlite(sqlite3_open_v2(QFile::encodeName(path).constData(), &db,
                                 SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr),
                 db, "open");
+    // Built without a journal, so that the whole domain does not need its size twice on the
+    // disk; kept in the file as the write-ahead log the program's stores use.
     checkSqlite(sqlite3_exec(db,
-                             "PRAGMA journal_mode=WAL; BEGIN; "
+                             "PRAGMA journal_mode=OFF; BEGIN; "
                              "CREATE TABLE Zreb (Kolo INTEGER, Bijeli INTEGER, Crni INTEGER, "
                              "System INTEGER) STRICT; "
                              "CREATE INDEX ZrebDisplayOrder ON Zreb (System, Kolo, Bijeli, Crni)",
@@ -110,8 +136,9 @@ void fill(const QString &path, const StoreSize &size)
         sqlite3_prepare_v2(db, "INSERT INTO Zreb (Kolo, Bijeli, Crni, System) VALUES (?, ?, ?, ?)",
                            -1, &insert, nullptr),
         db, "prepare");
-    const auto addSystem = [&](int competitors) {
-        sqlite3_bind_int(insert, 4, competitors);
+    const auto addSystem = [&](int system) {
+        const int competitors = StoreSize::competitors(system);
+        sqlite3_bind_int(insert, 4, system);
         for (int round = 1; round < competitors; ++round)
             for (int game = 0; game < competitors / 2; ++game) {
                 sqlite3_bind_int(insert, 1, round);
@@ -121,12 +148,13 @@ void fill(const QString &path, const StoreSize &size)
                 sqlite3_reset(insert);
             }
     };
-    for (int system = 4; system <= size.lastSystem; system += 2)
+    for (int system = size.firstSystem(); system <= size.lastSystem; system += size.step())
         addSystem(system);
     if (size.withLargest)
         addSystem(998);
     sqlite3_finalize(insert);
-    checkSqlite(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), db, "commit");
+    checkSqlite(sqlite3_exec(db, "COMMIT; PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr), db,
+                "commit");
     sqlite3_close(db);
 }
 
@@ -135,12 +163,13 @@ BergerZreb &openDrawWindow(Program &program);
 
 const Store &storeOf(int index)
 {
-    static std::vector<std::unique_ptr<Store>> made(sizeCount);
+    static std::vector<std::unique_ptr<Store>> made =
+        std::vector<std::unique_ptr<Store>>(static_cast<std::size_t>(sizeCount()));
     std::unique_ptr<Store> &store = made[std::size_t(index)];
     if (store)
         return *store;
     store = std::make_unique<Store>();
-    const StoreSize &size = sizes[index];
+    const StoreSize &size = sizes()[std::size_t(index)];
     store->folder = scratchFolder().filePath(QString::fromLatin1(size.name));
     QDir().mkpath(store->folder);
     store->rows = rowsOf(size);
@@ -254,7 +283,7 @@ struct OpenProgram
 
 std::string key(const char *what, int size)
 {
-    return std::string(what) + "/" + sizes[size].name;
+    return std::string(what) + "/" + sizes()[std::size_t(size)].name;
 }
 
 void reportStore(benchmark::State &state, const Store &store)
@@ -532,13 +561,13 @@ void seekBare(benchmark::State &state)
 
 void everySize(benchmark::internal::Benchmark *benchmark)
 {
-    for (int size = 0; size < sizeCount; ++size)
+    for (int size = 0; size < sizeCount(); ++size)
         benchmark->Arg(size);
 }
 
 void storedSizes(benchmark::internal::Benchmark *benchmark)
 {
-    for (int size = 1; size < sizeCount; ++size)
+    for (int size = 1; size < sizeCount(); ++size)
         benchmark->Arg(size);
 }
 
@@ -589,8 +618,9 @@ BENCHMARK(memory)->Apply(everySize)->Iterations(1);
 int main(int argc, char **argv)
 {
     return runBenchmarks(argc, argv, BenchApplication::widgets, [] {
-        for (int size = 0; size < sizeCount; ++size) {
-            const std::string over = std::string(" over ") + sizes[size].name + " rows";
+        for (int size = 0; size < sizeCount(); ++size) {
+            const std::string over =
+                std::string(" over ") + sizes()[std::size_t(size)].name + " rows";
             g_ratios.printTimeRatio("opening the draw window" + over +
                                         " against opening it over an empty store",
                                     key("firstOpen", size), key("firstOpen", 0));
