@@ -41,14 +41,18 @@ QByteArray createTable()
 
 QByteArray createIndex()
 {
-    // Every view comes out in display order along it: system, round, white, black.
-    return "CREATE INDEX " + table() + "DisplayOrder ON " + table() + " (" + fieldName(System) +
-           ", " + fieldName(Round) + ", " + fieldName(White) + ", " + fieldName(Black) + ")";
+    // Every view comes out in display order along it: system, round, white, black. The file
+    // keeps the definition without IF NOT EXISTS, so a store made here and one given the
+    // index later hold the same.
+    return "CREATE INDEX IF NOT EXISTS " + table() + "DisplayOrder ON " + table() + " (" +
+           fieldName(System) + ", " + fieldName(Round) + ", " + fieldName(White) + ", " +
+           fieldName(Black) + ")";
 }
 
 QList<QByteArray> createStore()
 {
-    return QList<QByteArray>{createTable(), createIndex()} + addRowCounts();
+    // The row counts bring the index with them.
+    return QList<QByteArray>{createTable()} + addRowCounts();
 }
 
 QByteArray countTables()
@@ -256,10 +260,8 @@ QByteArray uncountedRowsTable()
 
 QList<QByteArray> addRowCounts()
 {
-    QByteArray index = createIndex();
-    index.replace("CREATE INDEX ", "CREATE INDEX IF NOT EXISTS ");
     QList<QByteArray> statements{
-        index,
+        createIndex(),
         "CREATE TABLE IF NOT EXISTS " + systemRowsTable() +
             " (System INTEGER PRIMARY KEY, Rows INTEGER NOT NULL)",
         "CREATE TABLE IF NOT EXISTS " + roundRowsTable() +

@@ -23,7 +23,7 @@ QByteArray fieldList();
 // finds its row by.
 QByteArray rowIdentifier();
 
-// Making a new store.
+// Making a new store: the table, and the index where it is missing.
 QByteArray createTable();
 QByteArray createIndex();
 // Everything a new store is made of, the table, its index and the row counts (declared
