@@ -1,3 +1,4 @@
+#include "childrun.h"
 #include "filecontents.h"
 #include "store/recordsource.h"
 #include "store/storeconnection.h"
@@ -6,6 +7,7 @@
 #include "store/zrebtable.h"
 #include "storefixture.h"
 
+#include <QScopeGuard>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -13,8 +15,6 @@
 #include <QTest>
 
 #include <sqlite3.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
@@ -268,9 +268,15 @@ private slots:
     }
 
     // A store this program may only read is shown as it is, its rows counted the plain way.
-    // Root may write to any file, so then the look is taken by a child that runs as nobody.
+    // Root may write to any file, so then the test runs again as nobody.
     void storeOnlyReadKeepsItsShape()
     {
+        if (!ChildRun::isChild()) {
+            QString output;
+            QVERIFY2(ChildRun::runAgain(QTest::currentTestFunction(), nullptr, &output),
+                     qPrintable(output));
+            return;
+        }
         QTemporaryDir folder;
         const QString path = StoreFile::pathIn(folder.path());
         makeBareStore(path, {"CREATE TABLE Zreb (Kolo INTEGER, Bijeli INTEGER, Crni INTEGER, "
@@ -282,38 +288,22 @@ private slots:
         QVERIFY(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner |
                                                          QFile::ReadGroup | QFile::ExeGroup |
                                                          QFile::ReadOther | QFile::ExeOther));
-        const auto look = [&path]() -> int {
-            QString error;
-            if (!StoreFile::addRowCounts(path, {}, &error))
-                return 10;
+        const auto writableAgain = qScopeGuard([&folder] {
+            QFile::setPermissions(folder.path(),
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        });
+
+        QString error;
+        QVERIFY2(StoreFile::addRowCounts(path, {}, &error), qPrintable(error));
+        {
             ZrebTable table;
-            if (!table.open(path, &error))
-                return 11;
+            QVERIFY2(table.open(path, &error), qPrintable(error));
             int count = 0;
             const QList<qint64> rowids = rowidsThroughPages(table, RecordSource::allRows(), &count);
-            if (count != 2 || rowids != QList<qint64>{1, 2} || table.rowCounts().loaded())
-                return 12;
-            return 0;
-        };
-        int result = 0;
-        if (::geteuid() != 0) {
-            result = look();
-        } else {
-            const pid_t child = ::fork();
-            QVERIFY(child >= 0);
-            if (child == 0) {
-                if (::setgid(65534) != 0 || ::setuid(65534) != 0)
-                    ::_exit(20);
-                ::_exit(look());
-            }
-            int status = 0;
-            QCOMPARE(::waitpid(child, &status, 0), child);
-            QVERIFY(WIFEXITED(status));
-            result = WEXITSTATUS(status);
+            QCOMPARE(count, 2);
+            QCOMPARE(rowids, (QList<qint64>{1, 2}));
+            QVERIFY(!table.rowCounts().loaded());
         }
-        QFile::setPermissions(folder.path(),
-                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        QCOMPARE(result, 0);
         QCOMPARE(bytesOf(path), before);
     }
 };

@@ -1,3 +1,4 @@
+#include "childrun.h"
 #include "filecontents.h"
 #include "filesizelimit.h"
 #include "store/recordsource.h"
@@ -8,6 +9,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -17,8 +19,6 @@
 
 #include <algorithm>
 #include <optional>
-#include <sys/wait.h>
-#include <unistd.h>
 
 Q_DECLARE_METATYPE(RecordSource)
 
@@ -277,7 +277,7 @@ private slots:
     }
 
     // A store its user may only read is shown; writing to it fails. Root may write anywhere,
-    // so then the look is taken by a child process that runs as nobody.
+    // so then the test runs again as nobody.
     void readOnlyStoreIsShown_data()
     {
         QTest::addColumn<bool>("folderWritable");
@@ -286,6 +286,13 @@ private slots:
     }
     void readOnlyStoreIsShown()
     {
+        if (!ChildRun::isChild()) {
+            QString output;
+            QVERIFY2(
+                ChildRun::runAgain(QTest::currentTestFunction(), QTest::currentDataTag(), &output),
+                qPrintable(output));
+            return;
+        }
         QFETCH(bool, folderWritable);
         QTemporaryDir folder;
         const QString path = StoreFile::pathIn(folder.path());
@@ -303,41 +310,21 @@ private slots:
         if (folderWritable)
             folderPermissions |= QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
         QVERIFY(QFile::setPermissions(folder.path(), folderPermissions));
+        const auto writableAgain = qScopeGuard([&folder] {
+            QFile::setPermissions(folder.path(),
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        });
 
-        const auto look = [&path]() -> int {
-            if (!StoreFile::prepare(path).ready)
-                return 10;
+        QVERIFY(StoreFile::prepare(path).ready);
+        {
             QString error;
             const std::unique_ptr<StoreConnection> read = StoreFile::open(path, &error);
-            if (!read)
-                return 11;
+            QVERIFY2(read, qPrintable(error));
             QSqlQuery query(read->database());
-            if (!query.exec(QStringLiteral("SELECT count(*) FROM Zreb")) || !query.next() ||
-                query.value(0).toInt() != 2)
-                return 12;
-            if (query.exec(QStringLiteral("DELETE FROM Zreb")))
-                return 13;
-            return 0;
-        };
-        int result = 0;
-        if (::geteuid() != 0) {
-            result = look();
-        } else {
-            const pid_t child = ::fork();
-            QVERIFY(child >= 0);
-            if (child == 0) {
-                if (::setgid(65534) != 0 || ::setuid(65534) != 0)
-                    ::_exit(20);
-                ::_exit(look());
-            }
-            int status = 0;
-            QCOMPARE(::waitpid(child, &status, 0), child);
-            QVERIFY(WIFEXITED(status));
-            result = WEXITSTATUS(status);
+            QVERIFY(query.exec(QStringLiteral("SELECT count(*) FROM Zreb")) && query.next());
+            QCOMPARE(query.value(0).toInt(), 2);
+            QVERIFY(!query.exec(QStringLiteral("DELETE FROM Zreb")));
         }
-        QFile::setPermissions(folder.path(),
-                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        QCOMPARE(result, 0);
         QCOMPARE(bytesOf(path), before);
     }
 
