@@ -1,5 +1,7 @@
 #include "childrun.h"
+#include "filecontents.h"
 #include "formats/legacyreaderprocess.h"
+#include "storelook.h"
 
 #include <QDir>
 #include <QFile>
@@ -7,9 +9,6 @@
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -48,33 +47,13 @@ QList<Game> gamesOf(const QStringList &lines)
 // The games of system 6 in the store file, read without changing it.
 QList<Game> storedGamesOfSix(const QString &path, QString *error)
 {
+    StoreLook look(path, StoreLook::Opening::ReadOnly);
     QList<Game> games;
-    {
-        QSqlDatabase database =
-            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("look"));
-        database.setDatabaseName(path);
-        database.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-        if (!database.open()) {
-            *error = database.lastError().text();
-        } else {
-            QSqlQuery query(database);
-            if (!query.exec(QStringLiteral("SELECT Kolo, Bijeli, Crni FROM Zreb WHERE System = 6 "
-                                           "ORDER BY Kolo, Bijeli, Crni")))
-                *error = query.lastError().text();
-            while (query.next())
-                games << Game{query.value(0).toInt(), query.value(1).toInt(),
-                              query.value(2).toInt()};
-        }
-        database.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("look"));
+    for (const StoredGame &game : look.rowsOf(6))
+        games << Game{game.round, game.white, game.black};
+    std::sort(games.begin(), games.end());
+    *error = look.problem();
     return games;
-}
-
-QStringList entriesOf(const QString &folder)
-{
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                  QDir::NoDotAndDotDot);
 }
 
 } // namespace
@@ -191,7 +170,7 @@ private slots:
             QVERIFY(QFile::copy(installedProgram(), program));
         }
         const QString programFolder = QFileInfo(program).path();
-        const QStringList programFolderBefore = entriesOf(programFolder);
+        const QStringList programFolderBefore = namesIn(programFolder);
 
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
@@ -238,9 +217,9 @@ private slots:
                      .toLatin1());
 
         if (installed) {
-            QCOMPARE(entriesOf(programFolder), programFolderBefore);
+            QCOMPARE(namesIn(programFolder), programFolderBefore);
         } else {
-            QVERIFY(entriesOf(programFolder).contains(QStringLiteral("data.mdb")));
+            QVERIFY(namesIn(programFolder).contains(QStringLiteral("data.mdb")));
             QVERIFY(!QFileInfo::exists(dataHome + QLatin1Char('/') + userFolderName));
         }
     }

@@ -6,11 +6,9 @@
 #include "store/zrebpages.h"
 #include "store/zrebtable.h"
 #include "storefixture.h"
+#include "storelook.h"
 
 #include <QScopeGuard>
-#include <QSqlDatabase>
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -43,61 +41,32 @@ char *toString(const CountsSeen &seen)
     return qstrdup(qPrintable(text));
 }
 
-class PlainLook
+// The counts the store keeps beside Zreb.
+CountsSeen countsKept(StoreLook &look)
 {
-public:
-    explicit PlainLook(const QString &path) : m_name(QStringLiteral("plain-look"))
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
-        db.setDatabaseName(path);
-        db.open();
-    }
-    ~PlainLook() { QSqlDatabase::removeDatabase(m_name); }
+    const Counts uncounted = look.numbers(QStringLiteral("SELECT Rows FROM ZrebUncountedRows"));
+    return {look.numbers(QStringLiteral("SELECT System, Kolo, Rows FROM ZrebRoundRows "
+                                        "WHERE Rows > 0 ORDER BY System, Kolo")),
+            look.numbers(QStringLiteral("SELECT System, Rows FROM ZrebSystemRows "
+                                        "WHERE Rows > 0 ORDER BY System")),
+            uncounted.size() == 1 ? uncounted[0][0] : -1};
+}
 
-    bool run(const QString &sql)
-    {
-        QSqlQuery query(QSqlDatabase::database(m_name));
-        return query.exec(sql);
-    }
-    Counts rows(const QString &sql)
-    {
-        Counts rows;
-        QSqlQuery query(QSqlDatabase::database(m_name));
-        query.exec(sql);
-        while (query.next()) {
-            QList<qint64> row;
-            for (int field = 0; field < query.record().count(); ++field)
-                row << query.value(field).toLongLong();
-            rows << row;
-        }
-        return rows;
-    }
-    CountsSeen kept()
-    {
-        const Counts uncounted = rows(QStringLiteral("SELECT Rows FROM ZrebUncountedRows"));
-        return {rows(QStringLiteral("SELECT System, Kolo, Rows FROM ZrebRoundRows "
-                                    "WHERE Rows > 0 ORDER BY System, Kolo")),
-                rows(QStringLiteral("SELECT System, Rows FROM ZrebSystemRows "
-                                    "WHERE Rows > 0 ORDER BY System")),
-                uncounted.size() == 1 ? uncounted[0][0] : -1};
-    }
-    CountsSeen stored()
-    {
-        const QString counted =
-            QStringLiteral("typeof(System) = 'integer' AND typeof(Kolo) = 'integer'");
-        return {
-            rows(QStringLiteral("SELECT System, Kolo, count(*) FROM Zreb WHERE %1 "
-                                "GROUP BY System, Kolo ORDER BY System, Kolo")
-                     .arg(counted)),
-            rows(QStringLiteral("SELECT System, count(*) FROM Zreb WHERE %1 "
-                                "GROUP BY System ORDER BY System")
-                     .arg(counted)),
-            rows(QStringLiteral("SELECT count(*) FROM Zreb WHERE NOT (%1)").arg(counted))[0][0]};
-    }
-
-private:
-    QString m_name;
-};
+// The counts as Zreb's rows give them, counted here.
+CountsSeen countsStored(StoreLook &look)
+{
+    const QString counted =
+        QStringLiteral("typeof(System) = 'integer' AND typeof(Kolo) = 'integer'");
+    const Counts uncounted =
+        look.numbers(QStringLiteral("SELECT count(*) FROM Zreb WHERE NOT (%1)").arg(counted));
+    return {look.numbers(QStringLiteral("SELECT System, Kolo, count(*) FROM Zreb WHERE %1 "
+                                        "GROUP BY System, Kolo ORDER BY System, Kolo")
+                             .arg(counted)),
+            look.numbers(QStringLiteral("SELECT System, count(*) FROM Zreb WHERE %1 "
+                                        "GROUP BY System ORDER BY System")
+                             .arg(counted)),
+            uncounted.size() == 1 ? uncounted[0][0] : -1};
+}
 
 // Every row as the grid's pages read it, position by position from the end, so that no
 // page is found from its neighbour.
@@ -187,10 +156,11 @@ private slots:
         QFETCH(QStringList, changes);
         StoreFixture fixture;
         QVERIFY(fixture.problem().isEmpty());
-        PlainLook look(fixture.path());
+        StoreLook look(fixture.path(), StoreLook::Opening::AsItIs);
         for (const QString &change : changes)
             QVERIFY2(look.run(change), qPrintable(change));
-        QCOMPARE(look.kept(), look.stored());
+        QCOMPARE(countsKept(look), countsStored(look));
+        QVERIFY2(look.sound(), qPrintable(look.problem()));
     }
 
     void everyRowIsFoundInDisplayOrder_data()
@@ -211,11 +181,11 @@ private slots:
         QFETCH(QStringList, changes);
         QFETCH(bool, counted);
         StoreFixture fixture;
-        PlainLook look(fixture.path());
+        StoreLook look(fixture.path(), StoreLook::Opening::AsItIs);
         for (const QString &change : changes)
             QVERIFY2(look.run(change), qPrintable(change));
         QList<qint64> expected;
-        for (const auto &row : look.rows(QStringLiteral(
+        for (const auto &row : look.numbers(QStringLiteral(
                  "SELECT rowid FROM Zreb ORDER BY System, Kolo, Bijeli, Crni, rowid")))
             expected << row[0];
 
@@ -250,16 +220,17 @@ private slots:
         QVERIFY(lastTotal > 0);
         QCOMPARE(lastDone, lastTotal);
         {
-            PlainLook look(path);
-            QCOMPARE(look.kept(), look.stored());
-            QCOMPARE(look.rows(QStringLiteral("SELECT count(*) FROM sqlite_schema WHERE "
-                                              "type = 'index' AND tbl_name = 'Zreb'")),
+            StoreLook look(path, StoreLook::Opening::AsItIs);
+            QCOMPARE(countsKept(look), countsStored(look));
+            QCOMPARE(look.numbers(QStringLiteral("SELECT count(*) FROM sqlite_schema WHERE "
+                                                 "type = 'index' AND tbl_name = 'Zreb'")),
                      Counts{{1}});
-            QCOMPARE(look.rows(QStringLiteral("SELECT Kolo, Bijeli, Crni, System FROM Zreb "
-                                              "ORDER BY rowid")),
+            QCOMPARE(look.numbers(QStringLiteral("SELECT Kolo, Bijeli, Crni, System FROM Zreb "
+                                                 "ORDER BY rowid")),
                      (Counts{{2, 1, 4, 4}, {1, 2, 3, 4}, {1, 1, 6, 6}}));
             QVERIFY(look.run(QStringLiteral("INSERT INTO Zreb VALUES (3, 1, 2, 4)")));
-            QCOMPARE(look.kept(), look.stored());
+            QCOMPARE(countsKept(look), countsStored(look));
+            QVERIFY2(look.sound(), qPrintable(look.problem()));
         }
         lastTotal = -1;
         QVERIFY(StoreFile::addRowCounts(

@@ -6,6 +6,7 @@
 #include "store/storefile.h"
 
 #include <QDebug>
+#include <QFileInfo>
 
 #include <sqlite3.h>
 
@@ -19,8 +20,23 @@ StoredGame gameAt(const Statement &row, int first)
 
 } // namespace
 
-StoreLook::StoreLook(const QString &path)
+StoreLook::StoreLook(const QString &path, Opening opening)
 {
+    if (opening != Opening::Prepared) {
+        if (!QFileInfo::exists(path)) {
+            m_problem = QStringLiteral("there is no file %1").arg(path);
+            return;
+        }
+        m_connection = std::make_unique<StoreConnection>(
+            path,
+            opening == Opening::ReadOnly ? QStringLiteral("QSQLITE_OPEN_READONLY") : QString(),
+            "look");
+        if (!m_connection->isOpen()) {
+            m_problem = m_connection->lastError();
+            m_connection.reset();
+        }
+        return;
+    }
     const StoreFile::Status status = StoreFile::prepare(path);
     if (!status.ready) {
         m_problem = status.problem;
@@ -52,6 +68,28 @@ bool StoreLook::run(const QString &sql)
         return true;
     qWarning() << sql << sqlite3_errmsg(m_connection->handle());
     return false;
+}
+
+QList<QList<qint64>> StoreLook::numbers(const QString &sql)
+{
+    QList<QList<qint64>> rows;
+    if (!m_connection)
+        return rows;
+    Statement query(m_connection->handle(), sql.toUtf8());
+    if (!query.prepared()) {
+        failed("preparing a query of the test's own");
+        return rows;
+    }
+    int stepped;
+    while ((stepped = query.step()) == SQLITE_ROW) {
+        QList<qint64> row;
+        for (int field = 0; field < sqlite3_column_count(query.get()); ++field)
+            row << query.columnInt64(field);
+        rows << row;
+    }
+    if (stepped != SQLITE_DONE)
+        failed("running a query of the test's own");
+    return rows;
 }
 
 bool StoreLook::insert(const QList<StoredGame> &games)

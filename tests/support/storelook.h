@@ -15,12 +15,19 @@ class StoreConnection;
 
 // A look into a store file from outside the windows, opened the way the program opens it
 // (the file made ready, then a connection of the program's kind), so that opening it is
-// itself part of what is looked at. Reads go through the engine directly, as a million rows
+// itself part of what is looked at; or opened as the file is, so that the look changes
+// nothing another program made. Reads go through the engine directly, as a million rows
 // must be read fast; a test can also change the table behind the program's back.
 class StoreLook
 {
 public:
-    explicit StoreLook(const QString &path);
+    enum class Opening {
+        Prepared, // made ready as the program makes it
+        AsItIs,   // an existing file, neither made ready nor changed by the opening
+        ReadOnly, // an existing file as it is, and nothing written to it
+    };
+
+    explicit StoreLook(const QString &path, Opening opening = Opening::Prepared);
     ~StoreLook();
     StoreLook(const StoreLook &) = delete;
     StoreLook &operator=(const StoreLook &) = delete;
@@ -31,6 +38,8 @@ public:
 
     // Runs a statement of the test's own; false (with a warning) when the engine refused.
     bool run(const QString &sql);
+    // The rows a query of the test's own gives, every field read as a whole number.
+    QList<QList<qint64>> numbers(const QString &sql);
     // Adds the games in the order given, in one transaction.
     bool insert(const QList<StoredGame> &games);
 
