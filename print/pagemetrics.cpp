@@ -42,8 +42,13 @@ PageMetrics::PageMetrics(const QPaintDevice &device)
                           body.horizontalAdvance(QStringLiteral("0000"))}) +
                 2 * cellPadding;
     tableWidth = 3 * cellWidth;
-    const qreal gap = cellWidth;
-    columns = std::max(1, static_cast<int>((width + gap) / (tableWidth + gap)));
+    headingWidth =
+        std::max(tableWidth, QFontMetricsF(headingFont, &device)
+                                 .horizontalAdvance(QStringLiteral("Round 0000 (continued)")));
+    // Between two tables at least a cell's width, and room for the heading of the left one.
+    const qreal gap = std::max(cellWidth, headingWidth - tableWidth + cellPadding);
+    columns = std::max(
+        1, static_cast<int>((width - headingWidth + tableWidth + gap) / (tableWidth + gap)));
     titleHeight = std::ceil(title.height() * 2.2);
     footerHeight = 2 * rowHeight;
     rowsPerColumn = std::max(0, static_cast<int>((height - footerHeight) / rowHeight));
@@ -53,11 +58,11 @@ PageMetrics::PageMetrics(const QPaintDevice &device)
 
 qreal PageMetrics::columnLeft(int column) const
 {
-    // The columns spread over the whole width, the first at the left margin, the last at
-    // the right one.
+    // The columns spread over the whole width, the first at the left margin, the last with
+    // its widest heading at the right one.
     if (columns == 1)
         return 0;
-    return column * (width - tableWidth) / (columns - 1);
+    return column * (width - headingWidth) / (columns - 1);
 }
 
 qreal PageMetrics::rowTop(int page, int row) const

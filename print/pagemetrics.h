@@ -26,6 +26,9 @@ struct PageMetrics
     qreal cellPadding = 0;
     qreal cellWidth = 0;
     qreal tableWidth = 0;
+    // The widest heading a table can have, "Round 9997 (continued)": wider than its table, it
+    // reaches into the gap after it, and the last column leaves room for it.
+    qreal headingWidth = 0;
     qreal titleHeight = 0;
     qreal footerHeight = 0;
 

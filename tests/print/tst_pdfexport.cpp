@@ -110,8 +110,8 @@ private slots:
     }
 
     // Every round's heading over its table, every game in the order of the round line, the
-    // title on the first page and "page x of y" on every page; rounds longer than a column
-    // (200) or a page (400) carry on under a repeated heading and header.
+    // title on the first page and "page x of y" on every page, all within the margins; rounds
+    // longer than a column (200) or a page (400) carry on under a repeated heading and header.
     void everyRoundInOrder_data()
     {
         QTest::addColumn<int>("competitors");
@@ -133,6 +133,16 @@ private slots:
             QVERIFY2(pages[p].lines().contains(
                          QStringLiteral("page %1 of %2").arg(p + 1).arg(pages.size())),
                      qPrintable(pages[p].lines().join(u'\n')));
+
+        // Nothing reaches into the margins of 15 mm, where it would be cut off (a point's
+        // leeway for the fonts' boxes).
+        const qreal margin = 15 / 25.4 * 72 - 1;
+        for (const PdfPage &page : pages) {
+            const QRectF printable(QPointF(margin, margin),
+                                   page.size - QSizeF(2 * margin, 2 * margin));
+            for (const PdfWord &word : page.words)
+                QVERIFY2(printable.contains(word.box), qPrintable(word.text));
+        }
 
         QStringList others;
         const std::map<int, QStringList> tables = roundTables(pages, &others);
