@@ -1,0 +1,318 @@
+// The PDF of the schedule for 1000 competitors (499,500 games) and for 6550 (21.4 M games)
+// through the export, with the export's peak memory, which must be the same for both; beside
+// Qt's PDF writer alone drawing as many full pages laid out beforehand, and a plain buffered
+// write of the export's bytes, read back beforehand, in one run.
+
+#include "core/schedule.h"
+#include "iterationtimer.h"
+#include "memoryprobe.h"
+#include "print/pagemetrics.h"
+#include "print/paperformat.h"
+#include "print/pdfexport.h"
+#include "print/roundflow.h"
+#include "ratioreport.h"
+#include "runbenchmarks.h"
+#include "scratchfolder.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QGlyphRun>
+#include <QLocale>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <string>
+
+namespace {
+
+constexpr int resolution = 600; // the export's
+RatioReport g_ratios;
+// The largest resident size while each export ran, in MB, by competitors.
+std::map<int, double> g_peakResidentMb;
+
+const QLocale &paper()
+{
+    static const QLocale germany(QLocale::German, QLocale::Germany);
+    return germany;
+}
+
+QString target(int competitors)
+{
+    return scratchFolder().filePath(PdfExport::fileName(qint16(competitors)));
+}
+
+// The largest resident size since the probe's last start, in MB.
+double residentPeakMb()
+{
+    return double(MemoryProbe::statusKilobytes("VmHWM")) / 1024;
+}
+
+std::string exportName(int competitors)
+{
+    return "export " + std::to_string(competitors);
+}
+
+std::string plainName(int competitors)
+{
+    return "plain " + std::to_string(competitors);
+}
+
+std::string writerName(int competitors)
+{
+    return "writer " + std::to_string(competitors);
+}
+
+void setUp(QPdfWriter &writer)
+{
+    writer.setResolution(resolution);
+    writer.setPageLayout(PaperFormat::forLocale(paper()));
+}
+
+// One full page of rounds, laid out once: in every column a heading and a header over a table
+// filled with games, every number one glyph run.
+class PreparedPage
+{
+public:
+    PreparedPage(const PageMetrics &metrics, const Schedule &schedule) : m_metrics(metrics)
+    {
+        const int games = metrics.rowsPerColumn - RoundFlow::headRows;
+        QList<quint32> glyphs;
+        QList<QPointF> positions;
+        const QList<quint32> digitGlyphs =
+            metrics.numberFont.glyphIndexesForString(QStringLiteral("0123456789"));
+        const QList<QPointF> advances = metrics.numberFont.advancesForGlyphIndexes(digitGlyphs);
+        const auto addNumber = [&](int number, qreal right, qreal baseline) {
+            const QString digits = QString::number(number);
+            qreal x = right;
+            for (const QChar digit : digits)
+                x -= advances[digit.digitValue()].x();
+            for (const QChar digit : digits) {
+                glyphs.append(digitGlyphs[digit.digitValue()]);
+                positions.append(QPointF(x, baseline));
+                x += advances[digit.digitValue()].x();
+            }
+        };
+        for (int column = 0; column < metrics.columns; ++column) {
+            const qreal left = metrics.columnLeft(column);
+            const qreal headerTop = metrics.rowTop(1, 2);
+            const qreal gamesTop = headerTop + metrics.rowHeight;
+            const qreal bottom = gamesTop + games * metrics.rowHeight;
+            m_headingLefts.append(left);
+            m_headerCells.append(QRectF(left, headerTop, metrics.tableWidth, metrics.rowHeight));
+            for (int i = 1; i < games; i += 2)
+                m_alternateRows.append(QRectF(left, gamesTop + i * metrics.rowHeight,
+                                              metrics.tableWidth, metrics.rowHeight));
+            m_frames.append(QRectF(left, headerTop, metrics.tableWidth, bottom - headerTop));
+            m_lines.append(QLineF(left, gamesTop, left + metrics.tableWidth, gamesTop));
+            for (int c = 1; c < 3; ++c)
+                m_lines.append(QLineF(left + c * metrics.cellWidth, headerTop,
+                                      left + c * metrics.cellWidth, bottom));
+            for (int i = 0; i < games; ++i) {
+                const int board = (column * games + i) % schedule.gamesPerRound();
+                const Game game = schedule.game(1, board);
+                const qreal baseline = metrics.baselineIn(gamesTop + i * metrics.rowHeight);
+                const qreal right = left + metrics.cellWidth - metrics.cellPadding;
+                addNumber(board + 1, right, baseline);
+                addNumber(game.white, right + metrics.cellWidth, baseline);
+                addNumber(game.black, right + 2 * metrics.cellWidth, baseline);
+            }
+        }
+        m_numbers.setRawFont(metrics.numberFont);
+        m_numbers.setGlyphIndexes(glyphs);
+        m_numbers.setPositions(positions);
+    }
+
+    void draw(QPainter &painter, int page, int pages) const
+    {
+        const qreal row = m_metrics.rowHeight;
+        painter.setFont(m_metrics.headingFont);
+        for (const qreal left : m_headingLefts)
+            painter.drawText(QRectF(left, 0, m_metrics.width - left, 2 * row),
+                             Qt::AlignLeft | Qt::AlignBottom | Qt::TextSingleLine,
+                             QStringLiteral("Round %1 (continued)").arg(page));
+        painter.setFont(m_metrics.headerFont);
+        for (const QRectF &header : m_headerCells) {
+            painter.fillRect(header, QColor(225, 225, 225));
+            for (int c = 0; c < 3; ++c)
+                painter.drawText(QRectF(header.left() + c * m_metrics.cellWidth, header.top(),
+                                        m_metrics.cellWidth, row),
+                                 Qt::AlignCenter | Qt::TextSingleLine, captions[c]);
+        }
+        for (const QRectF &alternate : m_alternateRows)
+            painter.fillRect(alternate, QColor(243, 243, 243));
+        painter.drawGlyphRun(QPointF(0, 0), m_numbers);
+        for (const QRectF &frame : m_frames)
+            painter.drawRect(frame);
+        painter.drawLines(m_lines);
+        painter.setFont(m_metrics.bodyFont);
+        painter.drawText(QRectF(0, m_metrics.height - m_metrics.footerHeight, m_metrics.width,
+                                m_metrics.footerHeight),
+                         Qt::AlignHCenter | Qt::AlignBottom | Qt::TextSingleLine,
+                         QStringLiteral("page %1 of %2").arg(page).arg(pages));
+    }
+
+private:
+    inline static const QString captions[] = {QStringLiteral("Board"), QStringLiteral("White"),
+                                              QStringLiteral("Black")};
+    const PageMetrics &m_metrics;
+    QList<qreal> m_headingLefts;
+    QList<QRectF> m_headerCells;
+    QList<QRectF> m_alternateRows;
+    QList<QRectF> m_frames;
+    QList<QLineF> m_lines;
+    QGlyphRun m_numbers;
+};
+
+void exportPdf(benchmark::State &state)
+{
+    const int competitors = int(state.range(0));
+    MemoryProbe probe;
+    double peakResidentMb = 0;
+    IterationTimer timer(state);
+    for (auto _ : state) {
+        QFile::remove(target(competitors));
+        probe.start();
+        QString error;
+        timer.start();
+        const auto outcome =
+            PdfExport::write(target(competitors), competitors, paper(), {}, &error);
+        timer.stop();
+        probe.stop();
+        peakResidentMb = std::max(peakResidentMb, residentPeakMb());
+        if (outcome != ScheduleDocument::Outcome::Made)
+            state.SkipWithError(qPrintable(error));
+    }
+    state.counters["games"] = double(competitors - 1) * (competitors / 2);
+    state.counters["bytes"] = double(QFile(target(competitors)).size());
+    state.counters["peakGrowthMB"] = probe.peakGrowthMb();
+    state.counters["peakResidentMB"] = peakResidentMb;
+    g_peakResidentMb[competitors] = peakResidentMb;
+    g_ratios.keep(exportName(competitors), state, timer.totalSeconds());
+}
+
+// Qt's PDF writer alone: as many pages as the export's, each the full page laid out
+// beforehand, through a buffered file; no schedule, no flow of the rounds, no replacing.
+void writerAlone(benchmark::State &state)
+{
+    const int competitors = int(state.range(0));
+    const Schedule schedule(competitors);
+    int pages = 0;
+    {
+        QBuffer scratch;
+        scratch.open(QIODevice::WriteOnly);
+        QPdfWriter measuring(&scratch);
+        setUp(measuring);
+        pages = ScheduleDocument(competitors).pageCount(measuring);
+    }
+    const QString path = target(competitors) + QStringLiteral(".writer");
+    MemoryProbe probe;
+    double peakResidentMb = 0;
+    IterationTimer timer(state);
+    for (auto _ : state) {
+        QFile::remove(path);
+        probe.start();
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly)) {
+            state.SkipWithError("the writer's file could not be made");
+            break;
+        }
+        QPdfWriter writer(&file);
+        setUp(writer);
+        const PageMetrics metrics(writer);
+        const PreparedPage page(metrics, schedule);
+        timer.start();
+        QPainter painter(&writer);
+        for (int p = 1; p <= pages; ++p) {
+            if (p > 1)
+                writer.newPage();
+            page.draw(painter, p, pages);
+        }
+        painter.end();
+        file.close();
+        timer.stop();
+        probe.stop();
+        peakResidentMb = std::max(peakResidentMb, residentPeakMb());
+    }
+    state.counters["pages"] = pages;
+    state.counters["peakGrowthMB"] = probe.peakGrowthMb();
+    state.counters["peakResidentMB"] = peakResidentMb;
+    state.counters["bytes"] = double(QFile(path).size());
+    QFile::remove(path);
+    g_ratios.keep(writerName(competitors), state, timer.totalSeconds());
+}
+
+// The bytes of the export's file, read back beforehand, written with fwrite: the time the
+// file alone takes.
+void plainWrite(benchmark::State &state)
+{
+    const int competitors = int(state.range(0));
+    QByteArray bytes;
+    {
+        QFile made(target(competitors));
+        if (!made.open(QIODevice::ReadOnly)) {
+            state.SkipWithError("the export's file is not there to copy");
+            return;
+        }
+        bytes = made.readAll();
+    }
+    const QString copy = target(competitors) + QStringLiteral(".plain");
+    IterationTimer timer(state);
+    for (auto _ : state) {
+        QFile::remove(copy);
+        timer.start();
+        std::FILE *file = std::fopen(QFile::encodeName(copy).constData(), "wb");
+        if (!file || std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), file) !=
+                         std::size_t(bytes.size()))
+            state.SkipWithError("the plain write failed");
+        if (file)
+            std::fclose(file);
+        timer.stop();
+    }
+    QFile::remove(copy);
+    state.counters["bytes"] = double(bytes.size());
+    g_ratios.keep(plainName(competitors), state, timer.totalSeconds());
+}
+
+// The peak memory of the two exports side by side.
+void printMemoryAgainstSize()
+{
+    const auto small = g_peakResidentMb.find(1000);
+    const auto large = g_peakResidentMb.find(6550);
+    if (small == g_peakResidentMb.end() || large == g_peakResidentMb.end() || small->second <= 0 ||
+        large->second <= 0)
+        return;
+    std::printf("largest resident size while the PDF is made: %.1f MB for 499,500 games, "
+                "%.1f MB for 21,448,725 games (%+.1f MB for 43 times the games)\n",
+                small->second, large->second, large->second - small->second);
+}
+
+} // namespace
+
+// The exports first, so that their resident sizes are not the plain writes' buffers; each
+// plain write copies its export's file.
+BENCHMARK(exportPdf)->Arg(1000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(exportPdf)->Arg(6550)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(writerAlone)->Arg(1000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(writerAlone)->Arg(6550)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(plainWrite)->Arg(1000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(plainWrite)->Arg(6550)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+
+int main(int argc, char **argv)
+{
+    return runBenchmarks(argc, argv, BenchApplication::widgets, [] {
+        for (const int competitors : {1000, 6550}) {
+            const std::string pdf = "PDF of " + std::to_string(competitors);
+            g_ratios.printTimeRatio(pdf + " against Qt's PDF writer alone", exportName(competitors),
+                                    writerName(competitors));
+            g_ratios.printTimeRatio(pdf + " against a plain write of its bytes",
+                                    exportName(competitors), plainName(competitors));
+        }
+        printMemoryAgainstSize();
+    });
+}
