@@ -22,7 +22,6 @@
 #include "windows/roundrobin.h"
 
 #include <QAbstractEventDispatcher>
-#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QListView>
@@ -38,7 +37,6 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <unistd.h>
@@ -240,14 +238,16 @@ void pairingRun(benchmark::State &state)
     const int competitors = int(state.range(0));
     RunningProgram program;
     program.pairingWindow().playersBox()->setText(QString::number(competitors));
-    const PaintCount paints(program.roundLines(true)->viewport());
+    const PaintCount pairingPaints(program.roundLines(false)->viewport());
+    const PaintCount drawPaints(program.roundLines(true)->viewport());
     IterationTimer timer(state);
     for (auto _ : state) {
-        const int before = paints.count();
+        const int pairingBefore = pairingPaints.count();
+        const int drawBefore = drawPaints.count();
         timer.start();
         program.press("cmdGo");
         timer.stop();
-        if (paints.count() == before ||
+        if (pairingPaints.count() == pairingBefore || drawPaints.count() == drawBefore ||
             program.pairingWindow().roundLines().rowCount() != competitors - 1) {
             state.SkipWithError("the run did not fill and paint the lists");
             break;
