@@ -309,9 +309,10 @@ QModelIndex DrawGrid::moveCursor(CursorAction cursorAction, Qt::KeyboardModifier
 
 int DrawGrid::verticalOffset() const
 {
-    // In pixels, as far as an int reaches; the rows themselves are placed by rowTop().
+    // In pixels, up to half of what an int holds: the view adds a position in the cells to
+    // it when a button is pressed. The rows themselves are placed by rowTop().
     const qint64 offset = qint64(firstVisibleRow()) * m_rowHeight;
-    return int(qMin<qint64>(offset, std::numeric_limits<int>::max()));
+    return int(qMin<qint64>(offset, std::numeric_limits<int>::max() / 2));
 }
 
 bool DrawGrid::isIndexHidden(const QModelIndex &index) const

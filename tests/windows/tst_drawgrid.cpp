@@ -185,11 +185,21 @@ private slots:
         QVERIFY(shown.grid.selectionModel()->isRowSelected(row, {}));
     }
 
+    void clicksPickTheirCell_data()
+    {
+        QTest::addColumn<int>("rowCount");
+        QTest::addColumn<int>("top");
+        QTest::newRow("a thousand rows") << 1000 << 500;
+        QTest::newRow("the end of the whole domain") << wholeDomain << wholeDomain - 20;
+    }
     void clicksPickTheirCell()
     {
-        ShownGrid shown(1000);
-        shown.grid.verticalScrollBar()->setValue(500);
-        const QModelIndex target = shown.rows.index(503, 2);
+        QFETCH(int, rowCount);
+        QFETCH(int, top);
+        ShownGrid shown(rowCount);
+        shown.grid.verticalScrollBar()->setValue(top);
+        QCOMPARE(shown.grid.firstVisibleRow(), top);
+        const QModelIndex target = shown.rows.index(top + 3, 2);
         QTest::mouseClick(shown.grid.viewport(), Qt::LeftButton, {},
                           shown.grid.visualRect(target).center());
         QCOMPARE(shown.grid.currentIndex(), target);
@@ -199,8 +209,8 @@ private slots:
         QCOMPARE(strip->width(), shown.grid.recordSelectorWidth());
         QTest::mouseClick(strip, Qt::LeftButton, {},
                           QPoint(strip->width() / 2, shown.grid.rowHeightPixels() * 7 + 3));
-        QCOMPARE(shown.grid.currentIndex(), shown.rows.index(507, 2));
-        QVERIFY(shown.grid.selectionModel()->isRowSelected(507, {}));
+        QCOMPARE(shown.grid.currentIndex(), shown.rows.index(top + 7, 2));
+        QVERIFY(shown.grid.selectionModel()->isRowSelected(top + 7, {}));
     }
 
     // The record selectors mark the current row, wherever the grid stands, and no other.
