@@ -1,5 +1,7 @@
 #include "formats/legacyaccessfile.h"
 
+#include "store/schema.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -64,7 +66,8 @@ bool LegacyAccessFile::open(const QString &path, QString *error)
     MdbCatalogEntry *zreb = nullptr;
     for (unsigned int i = 0; i < opened->handle->num_catalog && !zreb; ++i) {
         auto *entry = static_cast<MdbCatalogEntry *>(g_ptr_array_index(opened->handle->catalog, i));
-        if (entry->object_type == MDB_TABLE && g_ascii_strcasecmp(entry->object_name, "Zreb") == 0)
+        if (entry->object_type == MDB_TABLE &&
+            g_ascii_strcasecmp(entry->object_name, Schema::table().constData()) == 0)
             zreb = entry;
     }
     if (!zreb) {
@@ -78,26 +81,26 @@ bool LegacyAccessFile::open(const QString &path, QString *error)
         return false;
     }
 
-    for (std::size_t field = 0; field < fieldNames().size(); ++field) {
+    for (std::size_t field = 0; field < Schema::fieldNames.size(); ++field) {
         int number = 0;
         const MdbColumn *column = nullptr;
         for (unsigned int i = 0; i < opened->table->num_cols && !column; ++i) {
             auto *candidate =
                 static_cast<MdbColumn *>(g_ptr_array_index(opened->table->columns, i));
-            if (g_ascii_strcasecmp(candidate->name, fieldNames()[field]) == 0) {
+            if (g_ascii_strcasecmp(candidate->name, Schema::fieldNames[field]) == 0) {
                 column = candidate;
                 number = static_cast<int>(i) + 1;
             }
         }
         if (!column) {
             *error = QStringLiteral("The table Zreb of the file \"%1\" has no field %2.")
-                         .arg(shownPath(path), QLatin1String(fieldNames()[field]));
+                         .arg(shownPath(path), QLatin1String(Schema::fieldNames[field]));
             return false;
         }
         if (!readableType(column->col_type)) {
             *error = QStringLiteral("The field %1 of the table Zreb in the file \"%2\" holds "
                                     "neither whole numbers nor short text.")
-                         .arg(QLatin1String(fieldNames()[field]), shownPath(path));
+                         .arg(QLatin1String(Schema::fieldNames[field]), shownPath(path));
             return false;
         }
         opened->values[field].assign(opened->handle->bind_size, '\0');
@@ -105,7 +108,7 @@ bool LegacyAccessFile::open(const QString &path, QString *error)
                             &opened->lengths[field]) < 0) {
             *error = QStringLiteral("The field %1 of the table Zreb in the file \"%2\" cannot "
                                     "be read.")
-                         .arg(QLatin1String(fieldNames()[field]), shownPath(path));
+                         .arg(QLatin1String(Schema::fieldNames[field]), shownPath(path));
             return false;
         }
     }

@@ -206,7 +206,7 @@ QString shownRow(int number, const LegacyRows::Row &row)
     QStringList values;
     for (std::size_t field = 0; field < row.size(); ++field)
         values << QStringLiteral("%1 \"%2\"")
-                      .arg(QLatin1String(LegacyRows::fieldNames()[field]), row[field]);
+                      .arg(QLatin1String(Schema::fieldNames[field]), row[field]);
     return QStringLiteral("Row %1 of the table Zreb (%2)").arg(number).arg(values.join(u", "));
 }
 
@@ -216,7 +216,7 @@ std::optional<std::array<qint16, 4>> rowValues(int number, const LegacyRows::Row
 {
     std::array<qint16, 4> values{};
     for (std::size_t field = 0; field < row.size(); ++field) {
-        const QLatin1String name(LegacyRows::fieldNames()[field]);
+        const QLatin1String name(Schema::fieldNames[field]);
         if (row[field].isEmpty()) {
             *error = QStringLiteral("%1 has no %2.").arg(shownRow(number, row), name);
             return std::nullopt;

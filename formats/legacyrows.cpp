@@ -8,12 +8,6 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-const std::array<const char *, 4> &LegacyRows::fieldNames()
-{
-    static const std::array<const char *, 4> names{"Kolo", "Bijeli", "Crni", "System"};
-    return names;
-}
-
 bool LegacyRows::hasAccessHeader(const QString &path)
 {
     // A link or a named pipe is no old store: it is neither followed nor opened, and the

@@ -20,9 +20,6 @@ public:
     LegacyRows(const LegacyRows &) = delete;
     LegacyRows &operator=(const LegacyRows &) = delete;
 
-    // The field names of Zreb, in the order of a Row.
-    static const std::array<const char *, 4> &fieldNames();
-
     // Whether the file starts like an Access-format database (00 01 00 00, then
     // "Standard Jet DB" or "Standard ACE DB"); false for any other or unreadable file, and for
     // a link or anything but a regular file, which is not even opened.

@@ -2,12 +2,6 @@
 
 namespace Schema {
 
-namespace {
-
-constexpr std::array<const char *, FieldCount> fieldNames{"Kolo", "Bijeli", "Crni", "System"};
-
-} // namespace
-
 QByteArray table()
 {
     return QByteArrayLiteral("Zreb");

@@ -15,6 +15,10 @@ enum Field { Round, White, Black, System, FieldCount };
 
 // "Zreb".
 QByteArray table();
+// The fields' names in the table, in the order of Field; the old Access-format file names
+// them the same.
+inline constexpr std::array<const char *, FieldCount> fieldNames{"Kolo", "Bijeli", "Crni",
+                                                                 "System"};
 // The field's name in the table: Kolo, Bijeli, Crni or System.
 QByteArray fieldName(int field);
 // "Kolo, Bijeli, Crni, System".
