@@ -62,7 +62,7 @@ public:
 // The stores measured: every even system from 4 to lastSystem, and system 998; or every system
 // from 1 to lastSystem, each odd one holding the schedule of the even number after it, as the
 // program saves it. The whole domain, every system 1 to 998 (about 166 million rows), is
-// measured too when BENCH_GRID_WHOLE_DOMAIN is set: building it takes minutes and gigabytes.
+// measured too when RR_BENCH_GRID_WHOLE_DOMAIN is set: building it takes minutes and gigabytes.
 struct StoreSize
 {
     const char *name;
@@ -84,7 +84,7 @@ const std::vector<StoreSize> &sizes()
             {"5.85M", 400, false, true},
             {"20M", 620, false, true},
         };
-        if (qEnvironmentVariableIsSet("BENCH_GRID_WHOLE_DOMAIN"))
+        if (qEnvironmentVariableIsSet("RR_BENCH_GRID_WHOLE_DOMAIN"))
             list.push_back({"166M", 998, true, false});
         return list;
     }();
