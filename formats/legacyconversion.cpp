@@ -6,18 +6,14 @@
 #include "core/folderlock.h"
 #include "core/messages.h"
 #include "formats/legacyreaderprocess.h"
-#include "store/engineproblem.h"
 #include "store/schema.h"
-#include "store/storeconnection.h"
+#include "store/storebuilder.h"
 #include "store/storefile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QStringList>
-#include <QVariant>
 
 #include <array>
 #include <cerrno>
@@ -238,68 +234,30 @@ std::optional<std::array<qint16, 4>> rowValues(int number, const LegacyRows::Row
 bool copyRows(const QString &path, LegacyRows &source, QString *error)
 {
     const QString writeProblem = QStringLiteral("The new store \"%1\" could not be written: %2");
-    // The conversion's own connection to the store being built, closed before the file is
-    // renamed.
-    StoreConnection connection(path, QString(), "conversion");
-    QSqlDatabase &db = connection.database();
-    if (!connection.isOpen()) {
-        *error = writeProblem.arg(shownPath(path), connection.lastError());
+    StoreBuilder store(path);
+    if (!store.ready()) {
+        *error = writeProblem.arg(shownPath(path), store.problem());
         return false;
     }
-    {
-        // A rollback journal rather than a write-ahead log: once the connection is closed
-        // the one file holds everything, so it can be renamed on its own.
-        QSqlQuery pragma(db);
-        if (!pragma.exec(QStringLiteral("PRAGMA journal_mode=DELETE")) || !pragma.next() ||
-            pragma.value(0).toString().compare(u"delete", Qt::CaseInsensitive) != 0 ||
-            !pragma.exec(QStringLiteral("PRAGMA synchronous=FULL"))) {
-            *error = writeProblem.arg(shownPath(path), EngineProblem::of(connection.handle()));
+    LegacyRows::Row row;
+    int number = 0;
+    for (;;) {
+        const LegacyRows::Read read = source.readRow(&row, error);
+        if (read == LegacyRows::Read::end)
+            break;
+        if (read == LegacyRows::Read::failed)
+            return false;
+        const auto values = rowValues(++number, row, error);
+        if (!values)
+            return false;
+        if (!store.add({(*values)[Schema::Round], (*values)[Schema::White],
+                        (*values)[Schema::Black], (*values)[Schema::System]})) {
+            *error = writeProblem.arg(shownPath(path), store.problem());
             return false;
         }
     }
-    if (!db.transaction()) {
-        *error = writeProblem.arg(shownPath(path), EngineProblem::of(connection.handle()));
-        return false;
-    }
-    bool copied = false;
-    {
-        QSqlQuery insert(db);
-        bool made = true;
-        for (const QByteArray &making : Schema::createStore())
-            made = made && insert.exec(QString::fromLatin1(making));
-        if (!made || !insert.prepare(QString::fromLatin1(Schema::insertRow()))) {
-            *error = writeProblem.arg(shownPath(path), EngineProblem::of(connection.handle()));
-        } else {
-            LegacyRows::Row row;
-            int number = 0;
-            for (;;) {
-                const LegacyRows::Read read = source.readRow(&row, error);
-                if (read == LegacyRows::Read::end) {
-                    copied = true;
-                    break;
-                }
-                if (read == LegacyRows::Read::failed)
-                    break;
-                const auto values = rowValues(++number, row, error);
-                if (!values)
-                    break;
-                for (std::size_t field = 0; field < values->size(); ++field)
-                    insert.bindValue(static_cast<int>(field), int((*values)[field]));
-                if (!insert.exec()) {
-                    *error =
-                        writeProblem.arg(shownPath(path), EngineProblem::of(connection.handle()));
-                    break;
-                }
-            }
-        }
-    }
-    if (!copied) {
-        db.rollback();
-        return false;
-    }
-    if (!db.commit()) {
-        *error = writeProblem.arg(shownPath(path), EngineProblem::of(connection.handle()));
-        db.rollback();
+    if (!store.finish()) {
+        *error = writeProblem.arg(shownPath(path), store.problem());
         return false;
     }
     return true;
