@@ -238,6 +238,40 @@ private slots:
         QCOMPARE(lastTotal, -1); // nothing to add the second time
     }
 
+    // Counting a store of many rows reports its progress as it goes, always forward, ending
+    // at its total.
+    void countingReportsProgressAsItGoes()
+    {
+        const QTemporaryDir folder;
+        const QString path = StoreFile::pathIn(folder.path());
+        makeBareStore(path, {"CREATE TABLE Zreb (Kolo, Bijeli, Crni, System)",
+                             "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n "
+                             "WHERE i < 59999) INSERT INTO Zreb "
+                             "SELECT i % 59 + 1, i % 7, i % 11, i / 1000 FROM n"});
+        QVERIFY(StoreFile::prepare(path).ready);
+        QList<QPair<qint64, qint64>> reports;
+        QString error;
+        QVERIFY2(StoreFile::addRowCounts(
+                     path,
+                     [&](qint64 done, qint64 total) {
+                         reports.append({done, total});
+                     },
+                     &error),
+                 qPrintable(error));
+        QVERIFY(reports.size() > 2);
+        for (qsizetype i = 0; i < reports.size(); ++i) {
+            QCOMPARE(reports[i].second, reports.first().second);
+            QVERIFY(reports[i].first <= reports[i].second);
+            if (i > 0)
+                QVERIFY(reports[i].first >= reports[i - 1].first);
+        }
+        QVERIFY(reports.first().first < reports.first().second);
+        QCOMPARE(reports.last().first, reports.last().second);
+        StoreLook look(path, StoreLook::Opening::AsItIs);
+        QCOMPARE(countsKept(look), countsStored(look));
+        QVERIFY2(look.sound(), qPrintable(look.problem()));
+    }
+
     // A store this program may only read is shown as it is, its rows counted the plain way.
     // Root may write to any file, so then the test runs again as nobody.
     void storeOnlyReadKeepsItsShape()
