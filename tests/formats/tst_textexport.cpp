@@ -1,3 +1,4 @@
+#include "childrun.h"
 #include "core/codelinelist.h"
 #include "core/numberedcodelinelist.h"
 #include "core/roundlinelist.h"
@@ -109,6 +110,14 @@ private slots:
     void failedWrite()
     {
         QFETCH(QString, kind);
+        // Root writes in any folder; a folder is read-only for it only as another user.
+        if (kind == u"readonly" && !ChildRun::isChild() && geteuid() == 0) {
+            QString output;
+            QVERIFY2(
+                ChildRun::runAgain(QTest::currentTestFunction(), QTest::currentDataTag(), &output),
+                qPrintable(output));
+            return;
+        }
         QTemporaryDir top;
         QString folder = top.filePath(QStringLiteral("out"));
         const QByteArray oldBytes("the old file\r\n");
@@ -126,8 +135,6 @@ private slots:
         bool written = true;
         QString error;
         if (kind == u"readonly") {
-            if (geteuid() == 0)
-                QSKIP("root writes into a read-only folder");
             QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
             written = TextExport::write(path, listings.rounds, {}, &error);
             QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
