@@ -12,8 +12,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <sqlite3.h>
-
 namespace {
 
 using Counts = QList<QList<qint64>>;
@@ -86,18 +84,6 @@ QList<qint64> rowidsThroughPages(ZrebTable &table, const RecordSource &source, i
         if (const ZrebPages::Row *row = pages.row(position))
             rowids[position] = row->rowid;
     return rowids;
-}
-
-// A store as another program makes it: the table and rows only, no index, no counts.
-void makeBareStore(const QString &path, const QStringList &statements)
-{
-    sqlite3 *db = nullptr;
-    sqlite3_open(QFile::encodeName(path).constData(), &db);
-    for (const QString &statement : statements)
-        QVERIFY2(sqlite3_exec(db, statement.toUtf8().constData(), nullptr, nullptr, nullptr) ==
-                     SQLITE_OK,
-                 sqlite3_errmsg(db));
-    sqlite3_close(db);
 }
 
 // Systems of all sizes, some rounds longer than a page, games out of order.
@@ -203,8 +189,9 @@ private slots:
     {
         const QTemporaryDir folder;
         const QString path = StoreFile::pathIn(folder.path());
-        makeBareStore(path, {"CREATE TABLE Zreb (Kolo, Bijeli, Crni, System)",
-                             "INSERT INTO Zreb VALUES (2, 1, 4, 4), (1, 2, 3, 4), (1, 1, 6, 6)"});
+        QVERIFY(makeDatabase(path,
+                             {"CREATE TABLE Zreb (Kolo, Bijeli, Crni, System)",
+                              "INSERT INTO Zreb VALUES (2, 1, 4, 4), (1, 2, 3, 4), (1, 1, 6, 6)"}));
         QVERIFY(StoreFile::prepare(path).ready);
         qint64 lastDone = -1;
         qint64 lastTotal = -1;
@@ -244,10 +231,11 @@ private slots:
     {
         const QTemporaryDir folder;
         const QString path = StoreFile::pathIn(folder.path());
-        makeBareStore(path, {"CREATE TABLE Zreb (Kolo, Bijeli, Crni, System)",
-                             "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n "
-                             "WHERE i < 59999) INSERT INTO Zreb "
-                             "SELECT i % 59 + 1, i % 7, i % 11, i / 1000 FROM n"});
+        QVERIFY(
+            makeDatabase(path, {"CREATE TABLE Zreb (Kolo, Bijeli, Crni, System)",
+                                "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n "
+                                "WHERE i < 59999) INSERT INTO Zreb "
+                                "SELECT i % 59 + 1, i % 7, i % 11, i / 1000 FROM n"}));
         QVERIFY(StoreFile::prepare(path).ready);
         QList<QPair<qint64, qint64>> reports;
         QString error;
@@ -284,9 +272,10 @@ private slots:
         }
         QTemporaryDir folder;
         const QString path = StoreFile::pathIn(folder.path());
-        makeBareStore(path, {"CREATE TABLE Zreb (Kolo INTEGER, Bijeli INTEGER, Crni INTEGER, "
-                             "System INTEGER)",
-                             "INSERT INTO Zreb VALUES (1, 1, 4, 4), (1, 2, 3, 4)"});
+        QVERIFY(
+            makeDatabase(path, {"CREATE TABLE Zreb (Kolo INTEGER, Bijeli INTEGER, Crni INTEGER, "
+                                "System INTEGER)",
+                                "INSERT INTO Zreb VALUES (1, 1, 4, 4), (1, 2, 3, 4)"}));
         const QByteArray before = bytesOf(path);
         QVERIFY(
             QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));

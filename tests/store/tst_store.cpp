@@ -12,7 +12,6 @@
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSqlDatabase>
-#include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
@@ -157,21 +156,17 @@ private slots:
     {
         StoreFixture fixture;
         QVERIFY(fixture.run(QStringLiteral("PRAGMA journal_mode=DELETE")));
-        QSqlDatabase holder =
-            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("holder"));
-        holder.setDatabaseName(fixture.path());
-        QVERIFY(holder.open());
-        QVERIFY(QSqlQuery(holder).exec(QStringLiteral("BEGIN EXCLUSIVE")));
-
         QString error;
-        QVERIFY(!StoreFile::open(fixture.path(), &error));
-        QVERIFY2(error.contains(QDir::toNativeSeparators(fixture.path())), qPrintable(error));
-        QVERIFY2(error.contains(QLatin1String("busy")), qPrintable(error));
+        {
+            StoreLook holder(fixture.path(), StoreLook::Opening::AsItIs);
+            QVERIFY(holder.run(QStringLiteral("BEGIN EXCLUSIVE")));
 
-        QVERIFY(QSqlQuery(holder).exec(QStringLiteral("ROLLBACK")));
-        holder.close();
-        holder = QSqlDatabase();
-        QSqlDatabase::removeDatabase(QStringLiteral("holder"));
+            QVERIFY(!StoreFile::open(fixture.path(), &error));
+            QVERIFY2(error.contains(QDir::toNativeSeparators(fixture.path())), qPrintable(error));
+            QVERIFY2(error.contains(QLatin1String("busy")), qPrintable(error));
+
+            QVERIFY(holder.run(QStringLiteral("ROLLBACK")));
+        }
         QVERIFY2(StoreFile::open(fixture.path(), &error), qPrintable(error));
     }
 
@@ -236,17 +231,7 @@ private slots:
         QFETCH(QString, schema);
         const QTemporaryDir folder;
         const QString path = StoreFile::pathIn(folder.path());
-        {
-            QSqlDatabase db =
-                QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("make"));
-            db.setDatabaseName(path);
-            QVERIFY(db.open());
-            QSqlQuery query(db);
-            for (const QString &statement : schema.split(u';'))
-                QVERIFY2(query.exec(statement), qPrintable(query.lastError().text()));
-            db.close();
-        }
-        QSqlDatabase::removeDatabase(QStringLiteral("make"));
+        QVERIFY(makeDatabase(path, schema.split(u';')));
         const QByteArray before = bytesOf(path);
 
         const StoreFile::Status status = StoreFile::prepare(path);

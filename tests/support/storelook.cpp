@@ -6,7 +6,9 @@
 #include "store/storefile.h"
 
 #include <QDebug>
+#include <QFile>
 #include <QFileInfo>
+#include <QStringList>
 
 #include <sqlite3.h>
 
@@ -19,6 +21,25 @@ StoredGame gameAt(const Statement &row, int first)
 }
 
 } // namespace
+
+bool makeDatabase(const QString &path, const QStringList &statements)
+{
+    sqlite3 *db = nullptr;
+    bool made = sqlite3_open_v2(QFile::encodeName(path).constData(), &db,
+                                SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK;
+    if (!made)
+        qWarning() << path << sqlite3_errmsg(db);
+    for (const QString &statement : statements) {
+        if (!made)
+            break;
+        made = sqlite3_exec(db, statement.toUtf8().constData(), nullptr, nullptr, nullptr) ==
+               SQLITE_OK;
+        if (!made)
+            qWarning() << statement << sqlite3_errmsg(db);
+    }
+    sqlite3_close(db);
+    return made;
+}
 
 StoreLook::StoreLook(const QString &path, Opening opening)
 {

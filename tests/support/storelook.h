@@ -13,6 +13,11 @@
 
 class StoreConnection;
 
+// Makes a database file as another program makes it: the statements run on a new file, and
+// nothing of the program's own; false (with a warning naming the statement) when the engine
+// refused one.
+bool makeDatabase(const QString &path, const QStringList &statements);
+
 // A look into a store file from outside the windows, opened the way the program opens it
 // (the file made ready, then a connection of the program's kind), so that opening it is
 // itself part of what is looked at; or opened as the file is, so that the look changes

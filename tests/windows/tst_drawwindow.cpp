@@ -21,8 +21,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <sqlite3.h>
-
 // The draw window as the user drives it: browsing, making and saving systems, deleting
 // them and writing the text file, each command's bad input included.
 class TestDrawWindow : public ProgramTest
@@ -501,16 +499,10 @@ private slots:
         QFile::remove(storePath());
         const QByteArray table =
             "CREATE TABLE Zreb (Kolo INTEGER, Bijeli INTEGER, Crni INTEGER, System INTEGER)";
-        {
-            sqlite3 *db = nullptr;
-            QCOMPARE(sqlite3_open(QFile::encodeName(storePath()).constData(), &db), SQLITE_OK);
-            QCOMPARE(sqlite3_exec(db,
-                                  table + "; INSERT INTO Zreb VALUES (1, 1, 6, 6), (2, 4, 2, 4), "
-                                          "(1, 2, 3, 4), (1, 1, 4, 4)",
-                                  nullptr, nullptr, nullptr),
-                     SQLITE_OK);
-            sqlite3_close(db);
-        }
+        QVERIFY(makeDatabase(storePath(),
+                             {QString::fromLatin1(table),
+                              QStringLiteral("INSERT INTO Zreb VALUES (1, 1, 6, 6), (2, 4, 2, 4), "
+                                             "(1, 2, 3, 4), (1, 1, 4, 4)")}));
         m_messages.clear();
         restartProgram();
         runPairing("4");
