@@ -71,31 +71,38 @@ private slots:
     }
 
     // Every report lets events through, so none returns early for that: only the half second
-    // decides.
+    // since the work began decides, whatever the clock read when it began.
     void progressAppearsAtHalfASecond_data()
     {
+        QTest::addColumn<qint64>("begunAt");
         QTest::addColumn<qint64>("lasted");
         QTest::addColumn<bool>("shown");
-        QTest::newRow("a tenth of a second") << qint64(100) << false;
-        QTest::newRow("just under half a second") << qint64(499) << false;
-        QTest::newRow("half a second") << qint64(500) << true;
-        QTest::newRow("a second") << qint64(1000) << true;
+        QTest::newRow("a tenth of a second") << qint64(0) << qint64(100) << false;
+        QTest::newRow("just under half a second") << qint64(0) << qint64(499) << false;
+        QTest::newRow("half a second") << qint64(0) << qint64(500) << true;
+        QTest::newRow("a second") << qint64(0) << qint64(1000) << true;
+        QTest::newRow("begun late, just under half a second")
+            << qint64(10000) << qint64(499) << false;
+        QTest::newRow("begun late, half a second") << qint64(10000) << qint64(500) << true;
     }
     void progressAppearsAtHalfASecond()
     {
+        QFETCH(qint64, begunAt);
         QFETCH(qint64, lasted);
         QFETCH(bool, shown);
         QCOMPARE(LongWork::showAfterMs, 500);
         QWidget window;
         window.show();
+        m_now = begunAt;
         {
             LongWork work(&window, QStringLiteral("Saving system 4 …"), clock());
-            for (m_now = LongWork::eventsEveryMs; m_now + LongWork::eventsEveryMs <= lasted;
+            for (m_now = begunAt + LongWork::eventsEveryMs;
+                 m_now + LongWork::eventsEveryMs <= begunAt + lasted;
                  m_now += LongWork::eventsEveryMs) {
                 QVERIFY(letEventsThrough(work));
-                QCOMPARE(window.findChild<QProgressDialog *>() != nullptr, m_now >= 500);
+                QCOMPARE(window.findChild<QProgressDialog *>() != nullptr, m_now - begunAt >= 500);
             }
-            m_now = lasted;
+            m_now = begunAt + lasted;
             QVERIFY(letEventsThrough(work));
             QCOMPARE(window.findChild<QProgressDialog *>() != nullptr, shown);
         }
