@@ -4,6 +4,7 @@
 #include "formats/legacyreaderprocess.h"
 #include "stepwatchdog.h"
 #include "store/storefile.h"
+#include "testenvironment.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,13 +24,6 @@ constexpr int defaultCases = 200;
 // Setting this byte of the fixture to FF made the library that reads the format crash while
 // it read the file's catalogue.
 constexpr qsizetype catalogueCrashOffset = 8247;
-
-int fromEnvironment(const char *name, int otherwise)
-{
-    bool number = false;
-    const int value = qEnvironmentVariableIntValue(name, &number);
-    return number ? value : otherwise;
-}
 
 } // namespace
 
@@ -183,8 +177,8 @@ private slots:
     // case may crash or hang the program, and each leaves the folder whole.
     void randomDamageNeverTakesTheProgramDown()
     {
-        const auto seed = quint32(fromEnvironment("RR_FUZZ_SEED", int(defaultSeed)));
-        const int cases = fromEnvironment("RR_FUZZ_CASES", defaultCases);
+        const quint32 seed = environmentSeed("RR_FUZZ_SEED").value_or(defaultSeed);
+        const int cases = environmentNumber("RR_FUZZ_CASES", defaultCases);
         qInfo("seed %u, %d cases (RR_FUZZ_SEED, RR_FUZZ_CASES)", seed, cases);
         QRandomGenerator random(seed);
         // Where the file holds something: most of its pages are zeros that nobody reads.

@@ -6,6 +6,7 @@
 #include "store/storefile.h"
 #include "storelook.h"
 #include "storeworkerprocess.h"
+#include "testenvironment.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -25,20 +26,22 @@ constexpr qint64 largestSystemRows = 497503;
 // Systems already stored beside the largest: small and large, odd and even.
 const int keptSystems[] = {4, 5, 10, 64, 250};
 
-// How many kills each command takes, and the seed of their moments: from the environment, to
-// run a failing case again (with the span of the work, RR_FAULTS_SPAN_US, that it printed).
+// How many kills each command takes, and the seed of their moments: 1, the same on every run,
+// unless the environment gives one, to run a failing case again (with the span of the work,
+// RR_FAULTS_SPAN_US, that it printed), or a soak asks for a new one.
 int killsPerCommand()
 {
-    bool ok = false;
-    const int kills = qEnvironmentVariableIntValue("RR_FAULTS_KILLS", &ok);
-    return ok && kills > 0 ? kills : 20;
+    const int kills = environmentNumber("RR_FAULTS_KILLS", 20);
+    return kills > 0 ? kills : 20;
 }
 
 quint32 seed()
 {
-    bool ok = false;
-    const quint32 fromEnvironment = qEnvironmentVariable("RR_FAULTS_SEED").toUInt(&ok);
-    return ok ? fromEnvironment : QRandomGenerator::system()->generate();
+    if (const auto given = environmentSeed("RR_FAULTS_SEED"))
+        return *given;
+    return qEnvironmentVariableIsSet("RR_FAULTS_KILLS_SOAK")
+               ? QRandomGenerator::system()->generate()
+               : 1;
 }
 
 bool saveSchedule(const QString &path, int system)

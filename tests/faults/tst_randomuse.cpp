@@ -11,6 +11,7 @@
 #include "stepwatchdog.h"
 #include "store/storefile.h"
 #include "storelook.h"
+#include "testenvironment.h"
 #include "windows/bergerzreb.h"
 #include "windows/clearonclicklineedit.h"
 #include "windows/datacontrol.h"
@@ -43,13 +44,6 @@ constexpr int recentKept = 25;
 constexpr int testedUpTo = 2000;
 // The largest list whose text file is read back and compared.
 constexpr int textFileCheckedUpTo = 200;
-
-int environmentNumber(const char *name, int otherwise)
-{
-    bool ok = false;
-    const int value = qEnvironmentVariableIntValue(name, &ok);
-    return ok ? value : otherwise;
-}
 
 // A text as it may be shown in a message: control characters and long runs made visible.
 QString shown(const QString &text)
@@ -400,10 +394,8 @@ private slots:
         QTest::addColumn<quint32>("seed");
         QTest::addColumn<int>("steps");
         const int steps = environmentNumber("RR_FAULTS_RANDOM_STEPS", defaultSteps);
-        bool given = false;
-        const quint32 seed = qEnvironmentVariable("RR_FAULTS_RANDOM_SEED").toUInt(&given);
-        if (given) {
-            QTest::addRow("seed %u", seed) << seed << steps;
+        if (const auto seed = environmentSeed("RR_FAULTS_RANDOM_SEED")) {
+            QTest::addRow("seed %u", *seed) << *seed << steps;
             return;
         }
         const bool soak = qEnvironmentVariableIsSet("RR_FAULTS_RANDOM_SOAK");
