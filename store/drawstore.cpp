@@ -2,6 +2,7 @@
 
 #include "core/linelist.h"
 #include "core/roundlinescan.h"
+#include "store/commandcounts.h"
 #include "store/engineproblem.h"
 #include "store/schema.h"
 #include "store/statement.h"
@@ -15,6 +16,7 @@
 #include <limits>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include <sqlite3.h>
 
@@ -138,6 +140,9 @@ bool DrawStore::saveSystem(qint16 system, const LineList &roundLines, const Prog
     WriteTransaction transaction(db);
     if (!transaction.begun())
         return fail(error, head, EngineProblem::of(db));
+    CommandCounts counts(db);
+    if (!counts.ready())
+        return fail(error, head, EngineProblem::of(db));
 
     // Checked inside the transaction, so no other writer can slip a copy in between.
     const std::optional<bool> stored = holdsSystem(db, system);
@@ -153,6 +158,8 @@ bool DrawStore::saveSystem(qint16 system, const LineList &roundLines, const Prog
 
     QByteArray line;
     QString problem;
+    std::vector<qint64> roundRows;
+    roundRows.reserve(std::size_t(rounds));
     for (int k = 1; k <= rounds; ++k) {
         line.resize(0);
         roundLines.appendLine(k - 1, line);
@@ -202,10 +209,12 @@ bool DrawStore::saveSystem(qint16 system, const LineList &roundLines, const Prog
                         QStringLiteral("Round %1 holds a game that cannot be cut out of its "
                                        "line: competitor numbers have at most three digits.")
                             .arg(k));
+        roundRows.push_back(games);
         if (progress)
             progress(k, rounds);
     }
-    if (!transaction.commit())
+    if (!counts.systemStored(system, roundRows, sqlite3_last_insert_rowid(db)) ||
+        !counts.finish() || !transaction.commit())
         return fail(error, head, EngineProblem::of(db));
     return true;
 }
@@ -223,6 +232,9 @@ bool DrawStore::deleteSystem(qint16 system, const Progress &progress, QString *e
 
     WriteTransaction transaction(db);
     if (!transaction.begun())
+        return fail(error, head, EngineProblem::of(db));
+    CommandCounts counts(db);
+    if (!counts.ready())
         return fail(error, head, EngineProblem::of(db));
 
     const Lookup total = lookUp(db, Schema::countSystem(), system);
@@ -267,7 +279,7 @@ bool DrawStore::deleteSystem(qint16 system, const Progress &progress, QString *e
     // A trigger may keep a row without an error; the system goes whole or not at all.
     if (const qint64 deleted = done + sqlite3_changes64(db); deleted != rows)
         return fail(error, head, keptRows(deleted, rows));
-    if (!transaction.commit())
+    if (!counts.systemDeleted(system, rows) || !counts.finish() || !transaction.commit())
         return fail(error, head, EngineProblem::of(db));
     if (progress && done < rows)
         progress(rows, rows);
@@ -287,17 +299,21 @@ bool DrawStore::deleteAll(QString *error) const
     WriteTransaction transaction(db);
     if (!transaction.begun())
         return fail(error, head, EngineProblem::of(db));
+    CommandCounts counts(db);
+    if (!counts.ready())
+        return fail(error, head, EngineProblem::of(db));
     Statement count(db, Schema::countRows());
     if (count.step() != SQLITE_ROW)
         return fail(error, head, EngineProblem::of(db));
     const qint64 rows = count.columnInt64(0);
+    count.reset();
     Statement removeAll(db, Schema::deleteAll());
     if (removeAll.step() != SQLITE_DONE)
         return fail(error, head, EngineProblem::of(db));
     // A trigger may keep a row without an error; the rows go all or none.
     if (const qint64 deleted = sqlite3_changes64(db); deleted != rows)
         return fail(error, head, keptRows(deleted, rows));
-    if (!transaction.commit())
+    if (!counts.allDeleted() || !counts.finish() || !transaction.commit())
         return fail(error, head, EngineProblem::of(db));
     return true;
 }

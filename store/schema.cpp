@@ -205,15 +205,27 @@ const char *const triggerNames[] = {"RowAdded", "UncountedRowAdded", "RowRemoved
                                     "UncountedRowRemoved", "RowMoved"};
 constexpr int triggerCount = int(std::size(triggerNames));
 
-// Saving and deleting go through the first four: each runs only where it has work, so a
-// stored game costs two small updates beside its row.
-QList<QByteArray> triggers()
+QByteArray triggerName(int name)
+{
+    return table() + triggerNames[name];
+}
+
+QByteArray quoted(const QByteArray &text)
+{
+    return "'" + QByteArray(text).replace('\'', "''") + "'";
+}
+
+} // namespace
+
+// Another program's saving and deleting go through the first four: each runs only where it
+// has work, so a stored game costs two small updates beside its row. The file keeps each
+// definition as written here, so the text also tells whether a store has the current ones.
+QList<QByteArray> createRowCountTriggers()
 {
     const auto trigger = [](int name, const QByteArray &event, const QByteArray &when,
                             const QByteArray &body) {
-        return "CREATE TRIGGER IF NOT EXISTS " + table() + triggerNames[name] + " AFTER " + event +
-               " ON " + table() + (when.isEmpty() ? QByteArray() : " WHEN " + when) + " BEGIN " +
-               body + "END";
+        return "CREATE TRIGGER " + triggerName(name) + " AFTER " + event + " ON " + table() +
+               (when.isEmpty() ? QByteArray() : " WHEN " + when) + " BEGIN " + body + "END";
     };
     const QByteArray newCounted = counted("NEW");
     const QByteArray oldCounted = counted("OLD");
@@ -228,6 +240,16 @@ QList<QByteArray> triggers()
                     countedIn("NEW", newCounted) + uncounted(1, "NOT (" + newCounted + ")")),
     };
 }
+
+QList<QByteArray> dropRowCountTriggers()
+{
+    QList<QByteArray> statements;
+    for (int name = 0; name < triggerCount; ++name)
+        statements << "DROP TRIGGER IF EXISTS " + triggerName(name);
+    return statements;
+}
+
+namespace {
 
 QByteArray countedInTable()
 {
@@ -254,7 +276,9 @@ QByteArray uncountedRowsTable()
 
 QList<QByteArray> addRowCounts()
 {
-    QList<QByteArray> statements{
+    // Triggers of an earlier definition go first, so that the store ends with the current.
+    QList<QByteArray> statements = dropRowCountTriggers();
+    statements += {
         createIndex(),
         "CREATE TABLE IF NOT EXISTS " + systemRowsTable() +
             " (System INTEGER PRIMARY KEY, Rows INTEGER NOT NULL)",
@@ -273,17 +297,19 @@ QList<QByteArray> addRowCounts()
         "INSERT INTO " + uncountedRowsTable() + " (Rows) SELECT count(*) FROM " + table() +
             " WHERE NOT (" + countedInTable() + ")",
     };
-    statements += triggers();
+    statements += createRowCountTriggers();
     return statements;
 }
 
 QByteArray countRowCountTriggers()
 {
-    QByteArray names;
-    for (const char *name : triggerNames)
-        names += (names.isEmpty() ? "'" : ", '") + table() + name + "'";
+    const QList<QByteArray> definitions = createRowCountTriggers();
+    QByteArray current;
+    for (int name = 0; name < triggerCount; ++name)
+        current += (current.isEmpty() ? "(" : ", (") + quoted(triggerName(name)) + ", " +
+                   quoted(definitions.at(name)) + ")";
     return "SELECT count(*) FROM sqlite_schema WHERE type = 'trigger' AND tbl_name = '" + table() +
-           "' AND name IN (" + names + ")";
+           "' AND (name, sql) IN (VALUES " + current + ")";
 }
 
 int rowCountTriggers()
@@ -317,6 +343,43 @@ QByteArray roundPage()
     return selectRows() + " WHERE " + fieldName(System) + " = ?1 AND " + fieldName(Round) +
            " = ?2 ORDER BY " + fieldName(White) + ", " + fieldName(Black) + ", " + rowIdentifier() +
            " LIMIT ?3 OFFSET ?4";
+}
+
+QByteArray isRowCounted()
+{
+    return "SELECT " + countedInTable() + " FROM " + table() + " WHERE " + rowIdentifier() +
+           " = ?1";
+}
+
+QByteArray addRoundRows()
+{
+    return "INSERT INTO " + roundRowsTable() +
+           " (System, Kolo, Rows) VALUES (?1, ?2, ?3) ON CONFLICT (System, Kolo) DO UPDATE SET "
+           "Rows = Rows + excluded.Rows";
+}
+
+QByteArray addSystemRows()
+{
+    return "INSERT INTO " + systemRowsTable() +
+           " (System, Rows) VALUES (?1, ?2) ON CONFLICT (System) DO UPDATE SET Rows = Rows + "
+           "excluded.Rows";
+}
+
+QByteArray addUncountedRows()
+{
+    return "UPDATE " + uncountedRowsTable() + " SET Rows = Rows + ?1";
+}
+
+QByteArray subtractUncountedRows()
+{
+    return "UPDATE " + uncountedRowsTable() + " SET Rows = Rows - (?2 - coalesce((SELECT Rows " +
+           "FROM " + systemRowsTable() + " WHERE System = ?1), 0))";
+}
+
+QList<QByteArray> removeSystemCounts()
+{
+    return {"DELETE FROM " + roundRowsTable() + " WHERE System = ?1",
+            "DELETE FROM " + systemRowsTable() + " WHERE System = ?1"};
 }
 
 QList<QByteArray> emptyRowCounts()

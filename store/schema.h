@@ -76,16 +76,20 @@ QByteArray findShownRow();
 // The row counts kept beside Zreb, so that the grid counts and finds rows without reading
 // them: the rows of every system, of every round of a system, and of the rows these leave
 // out (a System or Kolo that is not a whole number), kept by triggers in the transaction of
-// every change, also one made by another program.
+// every change, also one made by another program; the program's own saving and deleting of
+// whole systems write them once instead (CommandCounts).
 QByteArray systemRowsTable();
 QByteArray roundRowsTable();
 QByteArray uncountedRowsTable();
 // Makes the tables and triggers where they are missing (the index too), and counts what is
 // stored: run in one transaction, in this order.
 QList<QByteArray> addRowCounts();
-// How many of the triggers are there; all of them keep the counts right.
+// How many of the triggers are there as currently defined; all of them keep the counts right.
 QByteArray countRowCountTriggers();
 int rowCountTriggers();
+// The triggers, made anew, and taken out where they are.
+QList<QByteArray> createRowCountTriggers();
+QList<QByteArray> dropRowCountTriggers();
 // The highest row identifier, about the number of rows, found without reading them.
 QByteArray highestRowid();
 // The rows left out of the counts.
@@ -98,5 +102,17 @@ QByteArray roundRows();
 QByteArray roundPage();
 // Empties the counts, with the table, in "Delete All".
 QList<QByteArray> emptyRowCounts();
+
+// What a command of the program's own writes in place of the triggers. Whether the row whose
+// identifier is ?1 is counted: 1 or 0.
+QByteArray isRowCounted();
+// Adds ?3 rows to round ?2 of system ?1; ?2 rows to system ?1; ?1 rows left out of the counts.
+QByteArray addRoundRows();
+QByteArray addSystemRows();
+QByteArray addUncountedRows();
+// After every row of system ?1 was deleted, ?2 of them: those the counts did not hold go
+// from the rows left out, then the system's counts go. Run in this order.
+QByteArray subtractUncountedRows();
+QList<QByteArray> removeSystemCounts();
 
 } // namespace Schema

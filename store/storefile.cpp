@@ -2,6 +2,7 @@
 
 #include "core/buildingfile.h"
 #include "core/ownfile.h"
+#include "store/commandcounts.h"
 #include "store/engineproblem.h"
 #include "store/schema.h"
 #include "store/statement.h"
@@ -279,13 +280,6 @@ QString refusalOf(const QString &path)
     return QString();
 }
 
-// Whether every trigger that keeps the row counts is in the store.
-bool rowCountsInPlace(sqlite3 *db)
-{
-    Statement triggers(db, Schema::countRowCountTriggers());
-    return triggers.step() == SQLITE_ROW && triggers.columnInt(0) == Schema::rowCountTriggers();
-}
-
 // Hands the engine's progress through a long statement on as done of an estimated total.
 struct CountingProgress
 {
@@ -416,7 +410,7 @@ bool addRowCounts(const QString &path, const Progress &progress, QString *error)
         return false;
     }
     sqlite3 *const db = connection->handle();
-    if (sqlite3_db_readonly(db, "main") == 1 || rowCountsInPlace(db))
+    if (sqlite3_db_readonly(db, "main") == 1 || CommandCounts::triggersInPlace(db))
         return true;
 
     // About as many steps as a few dozen instructions for every row.

@@ -1,6 +1,9 @@
 #include "childrun.h"
 #include "filecontents.h"
+#include "schedulelistings.h"
+#include "store/drawstore.h"
 #include "store/recordsource.h"
+#include "store/schema.h"
 #include "store/storeconnection.h"
 #include "store/storefile.h"
 #include "store/zrebpages.h"
@@ -104,7 +107,56 @@ QString manyRows()
            values.join(u',');
 }
 
+// One of the program's own commands on the store, and whether it is to succeed.
+struct Command
+{
+    enum Kind { Save, DeleteSystem, DeleteAll } kind;
+    int system = 0; // saved with as many competitors
+    bool succeeds = true;
+};
+
+Command save(int system)
+{
+    return {Command::Save, system};
+}
+
+Command deleteSystem(int system)
+{
+    return {Command::DeleteSystem, system};
+}
+
+bool carryOut(const DrawStore &store, const Command &command, QString *error)
+{
+    const auto system = static_cast<qint16>(command.system);
+    switch (command.kind) {
+    case Command::Save:
+        return store.saveSystem(system, ScheduleListings(command.system).rounds, {}, error);
+    case Command::DeleteSystem:
+        return store.deleteSystem(system, {}, error);
+    case Command::DeleteAll:
+        return store.deleteAll(error);
+    }
+    return false;
+}
+
+// How many of the triggers that keep the counts the store holds as the program defines them.
+qint64 currentTriggers(StoreLook &look)
+{
+    const Counts found = look.numbers(QString::fromLatin1(Schema::countRowCountTriggers()));
+    return found.size() == 1 ? found[0][0] : -1;
+}
+
+// A store of another program given the counts, as the draw window gives them on opening.
+void addCounts(const QString &path)
+{
+    QVERIFY(StoreFile::prepare(path).ready);
+    QString error;
+    QVERIFY2(StoreFile::addRowCounts(path, {}, &error), qPrintable(error));
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(Command)
 
 // The row counts kept beside Zreb: right after every change whoever makes it, added once to
 // a store without them, and every row found from them in display order.
@@ -149,6 +201,101 @@ private slots:
         QVERIFY2(look.sound(), qPrintable(look.problem()));
     }
 
+    void countsFollowTheProgramsCommands_data()
+    {
+        QTest::addColumn<QString>("table"); // another program's Zreb, or the program's own
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<QList<Command>>("commands");
+        QTest::addColumn<QStringList>("after"); // another program's changes
+        const QString own;
+        const QStringList otherProgramsChanges{
+            "INSERT INTO Zreb (Kolo, Bijeli, Crni, System) VALUES (1, 1, 2, 8), (NULL, 3, 4, 8)",
+            "DELETE FROM Zreb WHERE System = 8 AND Kolo = 2",
+            "UPDATE Zreb SET System = 9 WHERE System = 8 AND Kolo = 3",
+            "UPDATE Zreb SET Kolo = NULL WHERE System = 8 AND Kolo = 4"};
+        const QString uncountedRow =
+            QStringLiteral("INSERT INTO Zreb (Kolo, Bijeli, Crni, System) VALUES (NULL, 1, 2, 6)");
+
+        QTest::newRow("saved into an empty store")
+            << own << QStringList{} << QList<Command>{save(6), save(10)} << QStringList{};
+        QTest::newRow("saved beside rows left out") << own << QStringList{manyRows(), uncountedRow}
+                                                    << QList<Command>{save(8)} << QStringList{};
+        QTest::newRow("saved, then changed by another program")
+            << own << QStringList{manyRows()} << QList<Command>{save(8)} << otherProgramsChanges;
+        QTest::newRow("saved where the system's counts are left at none")
+            << own << QStringList{manyRows(), "DELETE FROM Zreb WHERE System = 10"}
+            << QList<Command>{save(10)} << QStringList{};
+        QTest::newRow("a system deleted")
+            << own << QStringList{manyRows()} << QList<Command>{deleteSystem(40)} << QStringList{};
+        QTest::newRow("a system with rows left out deleted")
+            << own
+            << QStringList{manyRows(), uncountedRow,
+                           "UPDATE Zreb SET Kolo = NULL WHERE "
+                           "System = 10 AND Kolo = 3"}
+            << QList<Command>{deleteSystem(10), deleteSystem(6)} << QStringList{};
+        QTest::newRow("saved and deleted again")
+            << own << QStringList{manyRows()} << QList<Command>{save(8), deleteSystem(8), save(8)}
+            << otherProgramsChanges;
+        QTest::newRow("everything deleted, then saved and changed")
+            << own << QStringList{manyRows(), uncountedRow}
+            << QList<Command>{{Command::DeleteAll}, save(8)} << otherProgramsChanges;
+        QTest::newRow("a save refused part way")
+            << own
+            << QStringList{manyRows(),
+                           "CREATE TRIGGER refuseFifth BEFORE INSERT ON Zreb WHEN NEW.System = 8 "
+                           "AND (SELECT count(*) FROM Zreb WHERE System = 8) >= 4 BEGIN SELECT "
+                           "RAISE(ABORT, 'refused by the test'); END"}
+            << QList<Command>{{Command::Save, 8, false}}
+            << QStringList{"DROP TRIGGER refuseFifth"} + otherProgramsChanges;
+        QTest::newRow("a deletion refused part way")
+            << own
+            << QStringList{manyRows(), "CREATE TRIGGER keepOne BEFORE DELETE ON Zreb WHEN "
+                                       "OLD.System = 40 AND OLD.Kolo = 39 BEGIN SELECT "
+                                       "RAISE(IGNORE); END"}
+            << QList<Command>{{Command::DeleteSystem, 40, false}, {Command::DeleteAll, 0, false}}
+            << QStringList{"DELETE FROM Zreb WHERE System = 40 AND Kolo < 39"};
+        QTest::newRow("another program's fields kept as text: rows left out")
+            << "CREATE TABLE Zreb (Kolo TEXT, Bijeli, Crni, System)" << QStringList{manyRows()}
+            << QList<Command>{save(8), deleteSystem(40), deleteSystem(8)} << otherProgramsChanges;
+        QTest::newRow("another program's fields without a type")
+            << "CREATE TABLE Zreb (Kolo, Bijeli, Crni, System)" << QStringList{manyRows()}
+            << QList<Command>{save(8), deleteSystem(4)} << otherProgramsChanges;
+    }
+    // Saving, deleting and "Delete All" write the counts themselves; whatever they leave,
+    // another program's changes after them are counted by the triggers again.
+    void countsFollowTheProgramsCommands()
+    {
+        QFETCH(QString, table);
+        QFETCH(QStringList, before);
+        QFETCH(QList<Command>, commands);
+        QFETCH(QStringList, after);
+        const QTemporaryDir folder;
+        const QString path = StoreFile::pathIn(folder.path());
+        if (table.isEmpty()) {
+            QVERIFY(StoreFile::prepare(path).ready);
+        } else {
+            QVERIFY(makeDatabase(path, {table}));
+            addCounts(path);
+        }
+        StoreLook look(path, StoreLook::Opening::AsItIs);
+        for (const QString &change : before)
+            QVERIFY2(look.run(change), qPrintable(change));
+
+        const DrawStore store(path);
+        for (const Command &command : commands) {
+            QString error;
+            QCOMPARE(carryOut(store, command, &error), command.succeeds);
+            QCOMPARE(error.isEmpty(), command.succeeds);
+            QCOMPARE(countsKept(look), countsStored(look));
+            QCOMPARE(currentTriggers(look), Schema::rowCountTriggers());
+        }
+        for (const QString &change : after) {
+            QVERIFY2(look.run(change), qPrintable(change));
+            QCOMPARE(countsKept(look), countsStored(look));
+        }
+        QVERIFY2(look.sound(), qPrintable(look.problem()));
+    }
+
     void everyRowIsFoundInDisplayOrder_data()
     {
         QTest::addColumn<QStringList>("changes");
@@ -184,14 +331,28 @@ private slots:
         QCOMPARE(table.rowCounts().loaded(), counted);
     }
 
-    // A store made without counts, by another program, gets them once: Zreb keeps its shape.
+    void storeWithoutCountsGetsThemOnce_data()
+    {
+        QTest::addColumn<QStringList>("making");
+        const QString rows =
+            QStringLiteral("INSERT INTO Zreb VALUES (2, 1, 4, 4), (1, 2, 3, 4), (1, 1, 6, 6)");
+        QTest::newRow("made by another program")
+            << QStringList{"CREATE TABLE Zreb (Kolo, Bijeli, Crni, System)", rows};
+        QStringList earlier;
+        for (const QByteArray &making : Schema::createStore())
+            earlier << QString::fromLatin1(making);
+        earlier << "DROP TRIGGER ZrebRowAdded"
+                << "CREATE TRIGGER ZrebRowAdded AFTER INSERT ON Zreb BEGIN SELECT 1; END" << rows;
+        QTest::newRow("a trigger of an earlier definition") << earlier;
+    }
+    // A store made without counts, by another program, gets them once, and one whose triggers
+    // are not the current ones gets these: Zreb keeps its shape.
     void storeWithoutCountsGetsThemOnce()
     {
+        QFETCH(QStringList, making);
         const QTemporaryDir folder;
         const QString path = StoreFile::pathIn(folder.path());
-        QVERIFY(makeDatabase(path,
-                             {"CREATE TABLE Zreb (Kolo, Bijeli, Crni, System)",
-                              "INSERT INTO Zreb VALUES (2, 1, 4, 4), (1, 2, 3, 4), (1, 1, 6, 6)"}));
+        QVERIFY(makeDatabase(path, making));
         QVERIFY(StoreFile::prepare(path).ready);
         qint64 lastDone = -1;
         qint64 lastTotal = -1;
@@ -215,6 +376,7 @@ private slots:
             QCOMPARE(look.numbers(QStringLiteral("SELECT Kolo, Bijeli, Crni, System FROM Zreb "
                                                  "ORDER BY rowid")),
                      (Counts{{2, 1, 4, 4}, {1, 2, 3, 4}, {1, 1, 6, 6}}));
+            QCOMPARE(currentTriggers(look), Schema::rowCountTriggers());
             QVERIFY(look.run(QStringLiteral("INSERT INTO Zreb VALUES (3, 1, 2, 4)")));
             QCOMPARE(countsKept(look), countsStored(look));
             QVERIFY2(look.sound(), qPrintable(look.problem()));

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QtGlobal>
+
+#include <vector>
+
+struct sqlite3;
+
+// The row counts kept by one of the program's own commands, in its write transaction. The
+// command knows what it stores or removes, so it writes the counts once, in a few statements,
+// where the triggers would make two small updates for every row. Made right after the
+// transaction begins, it takes the triggers out; finish() puts them back before the commit.
+// Every other writer waits for the transaction, so its changes still go through the triggers,
+// and a command that fails rolls the triggers back in with everything else. A store without
+// the counts, or with triggers of another definition, is left to its triggers: then every
+// call here does nothing.
+class CommandCounts
+{
+public:
+    explicit CommandCounts(sqlite3 *db);
+    CommandCounts(const CommandCounts &) = delete;
+    CommandCounts &operator=(const CommandCounts &) = delete;
+
+    // Whether every trigger that keeps the counts is there as the program defines it.
+    static bool triggersInPlace(sqlite3 *db);
+
+    // False when the engine failed; the transaction is then to be given up. Every call
+    // below returns false the same way.
+    bool ready() const { return m_ready; }
+
+    // The rows just stored as system, roundRows[k - 1] of them in round k; lastRowid is the
+    // identifier of the last of them. Stored alike, they are all counted or none is.
+    bool systemStored(qint16 system, const std::vector<qint64> &roundRows, qint64 lastRowid);
+    // Every row of the system was deleted, deleted of them.
+    bool systemDeleted(qint16 system, qint64 deleted);
+    // Every row was deleted.
+    bool allDeleted();
+
+    // Puts the triggers back; the transaction may then commit.
+    bool finish();
+
+private:
+    bool run(const QList<QByteArray> &statements);
+
+    sqlite3 *m_db;
+    bool m_kept; // the triggers are out, so the counts are written here
+    bool m_ready = true;
+};
