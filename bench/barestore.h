@@ -6,7 +6,8 @@
 #include <vector>
 
 // The bare SQLite side of the store benchmarks: store files made as the program makes them,
-// and the same saving and deleting done straight through the SQLite C API, as their floor.
+// and the same saving and deleting done straight through the SQLite C API, as their floor:
+// the same rows stored or removed and the same row counts left, by the tightest program.
 
 // Removes a store file with its write-ahead log and shared memory.
 void removeStore(const QString &path);
@@ -19,7 +20,8 @@ void copyDurably(const QString &from, const QString &to);
 std::vector<std::array<int, 3>> rowsOf(int competitors);
 
 // Inserts rows as system in one transaction on a connection set up as the store's own (WAL,
-// synchronous=FULL, a busy timeout).
+// synchronous=FULL, a busy timeout), with their counts.
 void bareInsert(const QString &path, int system, const std::vector<std::array<int, 3>> &rows);
-// Deletes the rows of system on such a connection.
+// Deletes the rows of system on such a connection, with their counts; the floor knows they
+// are all counted.
 void bareDelete(const QString &path, int system);
