@@ -30,8 +30,6 @@ class TestDuringLongWork : public ProgramTest
     Q_OBJECT
 
 private:
-    QPushButton *drawButton(const char *name) { return window().findChild<QPushButton *>(name); }
-
     // Does what the user does in the middle of the command, once, at the first moment the
     // command lets events through.
     void intrudeDuring(const QString &intrusion, const std::function<void()> &command)
@@ -40,7 +38,7 @@ private:
         QTimer intruder;
         intruder.setInterval(0);
         connect(&intruder, &QTimer::timeout, this, [&] {
-            if (done || drawButton("cmdKreirajSystem")->isEnabled())
+            if (done || button("cmdKreirajSystem")->isEnabled())
                 return;
             done = true;
             if (intrusion == QLatin1String("pairing run")) {
@@ -51,7 +49,7 @@ private:
             } else if (intrusion == QLatin1String("the same command")) {
                 for (const char *name : {"cmdKreirajSystem", "cmdIzbrisiSystem", "cmdDelete_all",
                                          "cmdSnimiTekst", "cmdSystemVnosPlus"})
-                    drawButton(name)->click();
+                    button(name)->click();
             } else {
                 window().close();
             }
@@ -89,10 +87,10 @@ private slots:
     {
         QFETCH(QString, command);
         QFETCH(QString, intrusion);
-        auto *systemBox = window().findChild<QLineEdit *>("txtBrisiSystem");
+        auto *systemBox = box("txtBrisiSystem");
         const auto save = [&] {
             systemBox->setText(QStringLiteral("998"));
-            drawButton("cmdKreirajSystem")->click();
+            button("cmdKreirajSystem")->click();
         };
         if (command == QLatin1String("delete")) {
             save();
@@ -109,16 +107,16 @@ private slots:
                 save();
             } else if (command == QLatin1String("delete")) {
                 systemBox->setText(QStringLiteral("998"));
-                drawButton("cmdIzbrisiSystem")->click();
+                button("cmdIzbrisiSystem")->click();
             } else {
                 systemBox->setText(QString::number(textCompetitors));
-                drawButton("cmdSnimiTekst")->click();
+                button("cmdSnimiTekst")->click();
             }
         });
         if (QTest::currentTestFailed())
             return;
         QVERIFY(pairing().isEnabled());
-        QVERIFY(drawButton("cmdKreirajSystem")->isEnabled());
+        QVERIFY(button("cmdKreirajSystem")->isEnabled());
 
         if (command == QLatin1String("save text")) {
             // The file holds the rounds the list had when the command began, or is absent.

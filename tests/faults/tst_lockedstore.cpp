@@ -25,10 +25,7 @@ class TestLockedStore : public ProgramTest
     Q_OBJECT
 
 private:
-    void setSystemBox(const QString &text)
-    {
-        window().findChild<QLineEdit *>("txtBrisiSystem")->setText(text);
-    }
+    void setSystemBox(const QString &text) { box("txtBrisiSystem")->setText(text); }
 
     std::map<qint64, StoredGame> storedRows()
     {

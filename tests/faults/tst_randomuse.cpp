@@ -76,27 +76,25 @@ private:
     QString m_problem; // what an action itself found wrong
     std::map<QString, int> m_done;
 
-    QLineEdit *drawBox(const char *name) { return window().findChild<QLineEdit *>(name); }
-    QPushButton *drawButton(const char *name) { return window().findChild<QPushButton *>(name); }
     QTableView *grid() { return window().findChild<QTableView *>("DBGrid1"); }
     ZrebGridModel *gridModel() { return window().dataControl().model(); }
     int below(int bound) { return int(m_random.bounded(bound)); }
 
-    void type(QLineEdit *box, const QString &text, QString *what)
+    void type(QLineEdit *target, const QString &text, QString *what)
     {
         const int how = below(10);
         if (how < 5 || text.size() > 60) {
-            box->setText(text);
-            *what = QStringLiteral("set %1 to %2").arg(box->objectName(), shown(text));
+            target->setText(text);
+            *what = QStringLiteral("set %1 to %2").arg(target->objectName(), shown(text));
             return;
         }
         if (how < 9) {
             // Typed key by key over the selected text, or after what is there.
             const bool replace = below(10) < 7;
             if (replace)
-                QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
             else
-                QTest::keyClick(box, Qt::Key_End);
+                QTest::keyClick(target, Qt::Key_End);
             for (qsizetype i = 0; i < text.size(); ++i) {
                 QString typed(text.at(i));
                 if (text.at(i).isHighSurrogate() && i + 1 < text.size())
@@ -104,35 +102,35 @@ private:
                 const char16_t c = typed.at(0).unicode();
                 const Qt::Key key =
                     c >= 0x20 && c < 0x7f ? Qt::Key(QChar(c).toUpper().unicode()) : Qt::Key_unknown;
-                QTest::sendKeyEvent(QTest::Click, box, key, typed, Qt::NoModifier);
+                QTest::sendKeyEvent(QTest::Click, target, key, typed, Qt::NoModifier);
             }
             *what = QStringLiteral("typed %1 into %2%3")
-                        .arg(shown(text), box->objectName(),
+                        .arg(shown(text), target->objectName(),
                              replace ? QStringLiteral(" over its text") : QString());
             return;
         }
         const int erased = 1 + below(3);
         for (int i = 0; i < erased; ++i)
-            QTest::keyClick(box, Qt::Key_Backspace);
-        *what = QStringLiteral("erased %1 characters of %2").arg(erased).arg(box->objectName());
+            QTest::keyClick(target, Qt::Key_Backspace);
+        *what = QStringLiteral("erased %1 characters of %2").arg(erased).arg(target->objectName());
     }
 
     QString typeIntoABox()
     {
         static const char *const drawBoxes[] = {"txtKoloVnos", "txtSystemVnos", "txtBrisiSystem",
                                                 "txtBrisiSystem"};
-        QLineEdit *box = below(5) == 0 && pairing().isVisible()
-                             ? pairing().playersBox()
-                             : drawBox(drawBoxes[below(std::size(drawBoxes))]);
+        QLineEdit *typedInto = below(5) == 0 && pairing().isVisible()
+                                   ? pairing().playersBox()
+                                   : box(drawBoxes[below(std::size(drawBoxes))]);
         QString what;
-        type(box, m_text->next(), &what);
+        type(typedInto, m_text->next(), &what);
         return what;
     }
 
     // "Make and save to database", and what it must have stored.
     QString makeAndSave()
     {
-        const QString text = drawBox("txtBrisiSystem")->text();
+        const QString text = box("txtBrisiSystem")->text();
         const SaveDomain::Check check = SaveDomain::check(text);
         const qint16 system = check.system;
         const bool saves =
@@ -140,7 +138,7 @@ private:
         // The grid will show the new rows at once: too many for the model tester.
         if (saves && qsizetype(m_expected.rows().size()) + system * system / 2 > testedUpTo)
             m_testers[0].reset();
-        drawButton("cmdKreirajSystem")->click();
+        button("cmdKreirajSystem")->click();
         if (!saves)
             return QStringLiteral("pressed Make and save with %1").arg(shown(text));
         const std::map<qint64, StoredGame> stored = m_look->rowsById(system);
@@ -166,12 +164,12 @@ private:
     // "Delete" or "Delete All", answered as the queue says.
     QString deleting(bool all)
     {
-        const QString text = drawBox("txtBrisiSystem")->text();
+        const QString text = box("txtBrisiSystem")->text();
         const std::optional<qint16> system = BoxNumber::read(text);
         const bool asks = system && m_expected.holdsSystem(*system);
         const bool yes = m_messages.answers.head();
         const qsizetype askedBefore = m_messages.asked.size();
-        drawButton(all ? "cmdDelete_all" : "cmdIzbrisiSystem")->click();
+        button(all ? "cmdDelete_all" : "cmdIzbrisiSystem")->click();
         const QString question =
             asks ? (all ? QStringLiteral("Are you sure you want to delete all data %1 ?")
                         : QStringLiteral("Are you sure you want to delete the System %1 ?"))
@@ -239,7 +237,7 @@ private:
     {
         const int lines = window().combinations().lineCount();
         const qsizetype informedBefore = m_messages.informed.size();
-        drawButton("cmdSnimiTekst")->click();
+        button("cmdSnimiTekst")->click();
         const QStringList said = m_messages.informed.mid(informedBefore);
         const QString prefix = QStringLiteral("Saved to filename ");
         if (said.size() == 1 && said.first().startsWith(prefix) && lines <= textFileCheckedUpTo) {
@@ -296,7 +294,7 @@ private:
             return saveText();
         if (choice < 77) {
             const char *name = buttons[below(std::size(buttons))];
-            drawButton(name)->click();
+            button(name)->click();
             return QStringLiteral("pressed %1").arg(QLatin1String(name));
         }
         if (choice < 81) {

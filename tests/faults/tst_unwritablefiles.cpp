@@ -38,10 +38,7 @@ class TestUnwritableFiles : public ProgramTest
 
 private:
     QString textPath(const char *name) const { return m_folder->filePath(QLatin1String(name)); }
-    void setSystemBox(const QString &text)
-    {
-        window().findChild<QLineEdit *>("txtBrisiSystem")->setText(text);
-    }
+    void setSystemBox(const QString &text) { box("txtBrisiSystem")->setText(text); }
 
     void startProgram(const QString &competitors)
     {

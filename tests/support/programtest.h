@@ -52,7 +52,8 @@ protected:
 
     // A text box or a button of the draw window, by its name.
     QLineEdit *box(const char *name) { return window().findChild<QLineEdit *>(name); }
-    void press(const char *name) { window().findChild<QPushButton *>(name)->click(); }
+    QPushButton *button(const char *name) { return window().findChild<QPushButton *>(name); }
+    void press(const char *name) { button(name)->click(); }
 
     // Types count into the pairing window and presses "Create Pairings".
     void runPairing(const QString &count)
