@@ -1,5 +1,14 @@
 #include "core/linelist.h"
 
+#include <algorithm>
+
+LineList::LineList(QObject *parent) : QAbstractListModel(parent)
+{
+    // Every change of the lines is a reset.
+    connect(this, &QAbstractItemModel::modelAboutToBeReset, this, [this] { m_madeLines.clear(); });
+    connect(this, &QAbstractItemModel::modelReset, this, [this] { m_madeLines.clear(); });
+}
+
 QString LineList::line(int row) const
 {
     QByteArray text;
@@ -18,5 +27,9 @@ QVariant LineList::data(const QModelIndex &index, int role) const
         return {};
     if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole)
         return {};
-    return line(index.row());
+    if (const QString *made = m_madeLines.object(index.row()))
+        return *made;
+    const QString text = line(index.row());
+    m_madeLines.insert(index.row(), new QString(text), std::max<qsizetype>(1, text.size()));
+    return text;
 }

@@ -4,6 +4,8 @@
 
 #include <QAbstractListModel>
 #include <QByteArray>
+#include <QCache>
+#include <QString>
 
 #include <optional>
 
@@ -14,7 +16,7 @@ class LineList : public QAbstractListModel
     Q_OBJECT
 
 public:
-    using QAbstractListModel::QAbstractListModel;
+    explicit LineList(QObject *parent = nullptr);
 
     virtual int lineCount() const = 0;
 
@@ -28,5 +30,14 @@ public:
     QString line(int row) const;
 
     int rowCount(const QModelIndex &parent = {}) const override;
+    // A line's text; the lines a view asks for again at every paint are made once.
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+
+private:
+    // How many characters of lines data() keeps at most: the rows a maximised list shows of
+    // the longest schedule, a few megabytes.
+    static constexpr qsizetype keptCharacters = qsizetype(4) << 20;
+
+    // The lines data() made last, by row; dropped whenever the lines change.
+    mutable QCache<int, QString> m_madeLines{keptCharacters};
 };

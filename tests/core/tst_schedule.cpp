@@ -340,12 +340,21 @@ private slots:
         QCOMPARE(listings.numbered.line(6548).size(), 7 + 4 + 5 * 6550);
     }
 
+    // A refill of any link replaces the lines, also the text a view asked for before.
     void refillReplacesLines()
     {
         ScheduleListings listings(6);
+        QCOMPARE(listings.rounds.index(0).data().toString(), listings.rounds.line(0));
         listings.codes.fill(4);
         QCOMPARE(listings.rounds.lineCount(), 3);
         QCOMPARE(listings.rounds.line(0), QStringLiteral("Round (1) 1-4 2-3 "));
+        QCOMPARE(listings.rounds.index(0).data().toString(), QStringLiteral("Round (1) 1-4 2-3 "));
+        CodeLineList other;
+        other.fill(8);
+        listings.numbered.fillFrom(&other);
+        QCOMPARE(listings.rounds.index(0).data().toString(), listings.rounds.line(0));
+        QCOMPARE(listings.rounds.index(0).data(Qt::AccessibleTextRole).toString(),
+                 QStringLiteral("Round (1) 1-8 2-7 3-6 4-5 "));
         listings.numbered.clear();
         QCOMPARE(listings.rounds.lineCount(), 0);
     }
