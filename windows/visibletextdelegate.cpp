@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QPainter>
 #include <QStyle>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -21,15 +22,7 @@ QRect shownPart(const QStyleOptionViewItem &item)
     return item.rect;
 }
 
-// The first and the end character of the stretch of a line to paint, the whole words from
-// the one that starts before the shown part to the one that ends after it, and the advance
-// at its first character.
-struct Stretch
-{
-    qsizetype first = 0;
-    qsizetype end = 0;
-    double firstAdvance = 0;
-};
+using Stretch = VisibleTextDelegate::Stretch;
 
 // The stretch of text, which advances covers, shown between the advances shownFrom and
 // shownTo.
@@ -61,21 +54,48 @@ Stretch stretchShown(QStringView text, const TextAdvances &advances, double show
 
 } // namespace
 
-const TextAdvances *VisibleTextDelegate::measurable(const QStyleOptionViewItem &item) const
+bool VisibleTextDelegate::ShownStretch::isFor(const QString &itemText, const QFont &itemFont,
+                                              double from, double to) const
+{
+    return line.constData() == itemText.constData() && line.size() == itemText.size() &&
+           shownFrom == from && shownTo == to && font == itemFont;
+}
+
+bool VisibleTextDelegate::laidOutAsMeasured(const QStyleOptionViewItem &item)
 {
     const Qt::Alignment horizontal = item.displayAlignment & Qt::AlignHorizontal_Mask;
     const bool leftAligned = horizontal == Qt::AlignLeft || horizontal == Qt::AlignLeading;
     const QStyleOptionViewItem::ViewItemFeatures others = QStyleOptionViewItem::WrapText |
                                                           QStyleOptionViewItem::HasCheckIndicator |
                                                           QStyleOptionViewItem::HasDecoration;
+    return item.direction == Qt::LeftToRight && leftAligned && !(item.features & others);
+}
+
+const TextAdvances &VisibleTextDelegate::advancesIn(const QFont &font) const
+{
+    if (!m_advances || m_advances->font() != font)
+        m_advances.emplace(font);
+    return *m_advances;
+}
+
+VisibleTextDelegate::ShownStretch
+VisibleTextDelegate::shownStretch(int row, const QStyleOptionViewItem &item, double from,
+                                  double to) const
+{
+    if (const ShownStretch *kept = m_shown.object(row);
+        kept && kept->isFor(item.text, item.font, from, to))
+        return *kept;
+    ShownStretch shown{item.text, item.font, from, to, std::nullopt, QString()};
     // Any character the advances do not cover, even one beyond the part shown, may have the
     // font's layout place the whole line otherwise.
-    if (item.direction != Qt::LeftToRight || !leftAligned || (item.features & others) ||
-        !TextAdvances::covers(item.text))
-        return nullptr;
-    if (!m_advances || m_advances->font() != item.font)
-        m_advances.emplace(item.font);
-    return &*m_advances;
+    if (TextAdvances::covers(item.text)) {
+        const Stretch stretch = stretchShown(item.text, advancesIn(item.font), from, to);
+        shown.stretch = stretch;
+        shown.text = item.text.mid(stretch.first, stretch.end - stretch.first);
+    }
+    // A line longer than all that is kept is not kept, and is found again at every paint.
+    m_shown.insert(row, new ShownStretch(shown), std::max<qsizetype>(1, item.text.size()));
+    return shown;
 }
 
 void VisibleTextDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
@@ -84,8 +104,7 @@ void VisibleTextDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
     QStyleOptionViewItem item = option;
     initStyleOption(&item, index);
     const QStyle *style = styleOf(item);
-    const TextAdvances *advances = measurable(item);
-    if (!advances) {
+    if (!laidOutAsMeasured(item)) {
         style->drawControl(QStyle::CE_ItemViewItem, &item, painter, item.widget);
         return;
     }
@@ -96,11 +115,15 @@ void VisibleTextDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
     const QRect shown = shownPart(item);
     const double slack = 2 * QFontMetricsF(item.font).height();
     const double textLeft = item.rect.left() + margin;
-    const QString line = item.text;
-    const Stretch stretch = stretchShown(line, *advances, shown.left() - textLeft - slack,
-                                         shown.right() + 1 - textLeft + slack);
+    const ShownStretch found = shownStretch(index.row(), item, shown.left() - textLeft - slack,
+                                            shown.right() + 1 - textLeft + slack);
+    if (!found.stretch) {
+        style->drawControl(QStyle::CE_ItemViewItem, &item, painter, item.widget);
+        return;
+    }
+    const Stretch stretch = *found.stretch;
     if (stretch.first == 0) {
-        item.text = line.left(stretch.end);
+        item.text = found.text;
         style->drawControl(QStyle::CE_ItemViewItem, &item, painter, item.widget);
         return;
     }
@@ -109,7 +132,7 @@ void VisibleTextDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
     item.text.clear();
     style->drawControl(QStyle::CE_ItemViewItem, &item, painter, item.widget);
     QStyleOptionViewItem part = item;
-    part.text = line.mid(stretch.first, stretch.end - stretch.first);
+    part.text = found.text;
     // The background is painted already, and a selection's highlight may be see-through.
     part.state &= ~QStyle::State_HasFocus;
     part.backgroundBrush = QBrush();
@@ -129,16 +152,15 @@ QSize VisibleTextDelegate::sizeHint(const QStyleOptionViewItem &option,
         return QStyledItemDelegate::sizeHint(option, index);
     QStyleOptionViewItem item = option;
     initStyleOption(&item, index);
-    const TextAdvances *advances = measurable(item);
-    if (!advances)
+    if (!laidOutAsMeasured(item) || !TextAdvances::covers(item.text))
         return QStyledItemDelegate::sizeHint(option, index);
+    const TextAdvances &advances = advancesIn(item.font);
     // The style's size of the line's first character, widened by what the rest of the line
     // adds.
     const QString line = item.text;
     item.text = line.left(1);
     const QSize start =
         styleOf(item)->sizeFromContents(QStyle::CT_ItemViewItem, &item, QSize(), item.widget);
-    const double rest =
-        std::ceil(advances->advance(line)) - std::ceil(advances->advance(item.text));
+    const double rest = std::ceil(advances.advance(line)) - std::ceil(advances.advance(item.text));
     return {start.width() + int(rest), start.height()};
 }

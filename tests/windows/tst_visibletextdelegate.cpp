@@ -127,6 +127,45 @@ private slots:
         QVERIFY(expected != QImage(expected.size(), expected.format()));
     }
 
+    // One delegate paints on as the list changes under it: nothing it found for the picture
+    // before is painted once the lines, the font or the part shown have changed.
+    void followsWhatChanges_data()
+    {
+        QTest::addColumn<int>("refilledWith"); // 0 for the same lines
+        QTest::addColumn<double>("points");
+        QTest::addColumn<Scroll>("horizontal");
+
+        QTest::newRow("lines refilled") << 1002 << 8.25 << Scroll::start;
+        QTest::newRow("font changed") << 0 << 16.5 << Scroll::start;
+        QTest::newRow("scrolled a third across") << 0 << 8.25 << Scroll::third;
+        QTest::newRow("scrolled to the end") << 0 << 8.25 << Scroll::end;
+    }
+    void followsWhatChanges()
+    {
+        QFETCH(int, refilledWith);
+        QFETCH(double, points);
+        QFETCH(Scroll, horizontal);
+
+        ScheduleListings listings(1000);
+        QListView view;
+        setUp(view, listings.rounds, 8.25);
+        view.setCurrentIndex(listings.rounds.index(12));
+        QStyledItemDelegate standard;
+        VisibleTextDelegate visible;
+        shot(view, visible, Scroll::start, 10);
+        if (refilledWith > 0)
+            listings.codes.fill(refilledWith);
+        QFont font = view.font();
+        font.setPointSizeF(points);
+        view.setFont(font);
+        view.setCurrentIndex(listings.rounds.index(12));
+        const QImage expected = shot(view, standard, horizontal, 10);
+        const QImage actual = shot(view, visible, horizontal, 10);
+        const QString apart =
+            difference(expected, actual, view.visualRect(listings.rounds.index(12)));
+        QVERIFY2(apart.isEmpty(), qPrintable(apart));
+    }
+
     void sizeIsTheStandardSize_data()
     {
         QTest::addColumn<int>("competitors");
