@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QPainter>
 #include <QStyle>
+#include <QTextLayout>
 #include <algorithm>
 #include <cmath>
 
@@ -23,6 +24,45 @@ QRect shownPart(const QStyleOptionViewItem &item)
 }
 
 using Stretch = VisibleTextDelegate::Stretch;
+
+// The colour the style writes an item's text in.
+QColor textColour(const QStyleOptionViewItem &item)
+{
+    QPalette::ColorGroup group =
+        item.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
+    if (group == QPalette::Normal && !(item.state & QStyle::State_Active))
+        group = QPalette::Inactive;
+    return item.palette.color(group, item.state & QStyle::State_Selected ? QPalette::HighlightedText
+                                                                         : QPalette::Text);
+}
+
+// Text shaped once as the style lays out an item's text in a text area width wide: on one
+// line, elided as the item's mode has it when it is wider, and centred by its height.
+struct ShapedText
+{
+    QStaticText glyphs;
+    int height = 0;
+};
+
+ShapedText shapedAsTheStyleLaysOut(const QString &text, const QStyleOptionViewItem &item, int width)
+{
+    QTextLayout layout(text, item.font);
+    QTextOption unwrapped(Qt::AlignLeft);
+    unwrapped.setWrapMode(QTextOption::ManualWrap);
+    layout.setTextOption(unwrapped);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(width);
+    layout.endLayout();
+    const bool elided = item.textElideMode != Qt::ElideNone && line.naturalTextWidth() > width;
+    ShapedText shaped;
+    shaped.glyphs.setTextFormat(Qt::PlainText);
+    shaped.glyphs.setText(
+        elided ? QFontMetrics(item.font).elidedText(text, item.textElideMode, width) : text);
+    shaped.glyphs.prepare(QTransform(), item.font);
+    shaped.height = layout.boundingRect().size().toSize().height();
+    return shaped;
+}
 
 // The stretch of text, which advances covers, shown between the advances shownFrom and
 // shownTo.
@@ -54,11 +94,12 @@ Stretch stretchShown(QStringView text, const TextAdvances &advances, double show
 
 } // namespace
 
-bool VisibleTextDelegate::ShownStretch::isFor(const QString &itemText, const QFont &itemFont,
-                                              double from, double to) const
+bool VisibleTextDelegate::ShownStretch::isFor(const QStyleOptionViewItem &item, double from,
+                                              double to) const
 {
-    return line.constData() == itemText.constData() && line.size() == itemText.size() &&
-           shownFrom == from && shownTo == to && font == itemFont;
+    return line.constData() == item.text.constData() && line.size() == item.text.size() &&
+           itemWidth == item.rect.width() && elideMode == item.textElideMode && shownFrom == from &&
+           shownTo == to && font == item.font;
 }
 
 bool VisibleTextDelegate::laidOutAsMeasured(const QStyleOptionViewItem &item)
@@ -68,7 +109,8 @@ bool VisibleTextDelegate::laidOutAsMeasured(const QStyleOptionViewItem &item)
     const QStyleOptionViewItem::ViewItemFeatures others = QStyleOptionViewItem::WrapText |
                                                           QStyleOptionViewItem::HasCheckIndicator |
                                                           QStyleOptionViewItem::HasDecoration;
-    return item.direction == Qt::LeftToRight && leftAligned && !(item.features & others);
+    return item.direction == Qt::LeftToRight && leftAligned && !(item.features & others) &&
+           !(item.state & QStyle::State_Editing);
 }
 
 const TextAdvances &VisibleTextDelegate::advancesIn(const QFont &font) const
@@ -79,19 +121,29 @@ const TextAdvances &VisibleTextDelegate::advancesIn(const QFont &font) const
 }
 
 VisibleTextDelegate::ShownStretch
-VisibleTextDelegate::shownStretch(int row, const QStyleOptionViewItem &item, double from,
-                                  double to) const
+VisibleTextDelegate::shownStretch(int row, const QStyleOptionViewItem &item, int margin,
+                                  double from, double to) const
 {
-    if (const ShownStretch *kept = m_shown.object(row);
-        kept && kept->isFor(item.text, item.font, from, to))
+    if (const ShownStretch *kept = m_shown.object(row); kept && kept->isFor(item, from, to))
         return *kept;
-    ShownStretch shown{item.text, item.font, from, to, std::nullopt, QString()};
+    ShownStretch shown;
+    shown.line = item.text;
+    shown.font = item.font;
+    shown.itemWidth = item.rect.width();
+    shown.elideMode = item.textElideMode;
+    shown.shownFrom = from;
+    shown.shownTo = to;
     // Any character the advances do not cover, even one beyond the part shown, may have the
     // font's layout place the whole line otherwise.
     if (TextAdvances::covers(item.text)) {
         const Stretch stretch = stretchShown(item.text, advancesIn(item.font), from, to);
         shown.stretch = stretch;
         shown.text = item.text.mid(stretch.first, stretch.end - stretch.first);
+        const ShapedText shaped = shapedAsTheStyleLaysOut(
+            shown.text, item,
+            item.rect.width() - int(std::floor(stretch.firstAdvance)) - 2 * margin);
+        shown.glyphs = shaped.glyphs;
+        shown.height = shaped.height;
     }
     // A line longer than all that is kept is not kept, and is found again at every paint.
     m_shown.insert(row, new ShownStretch(shown), std::max<qsizetype>(1, item.text.size()));
@@ -115,13 +167,37 @@ void VisibleTextDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
     const QRect shown = shownPart(item);
     const double slack = 2 * QFontMetricsF(item.font).height();
     const double textLeft = item.rect.left() + margin;
-    const ShownStretch found = shownStretch(index.row(), item, shown.left() - textLeft - slack,
-                                            shown.right() + 1 - textLeft + slack);
+    const ShownStretch found =
+        shownStretch(index.row(), item, margin, shown.left() - textLeft - slack,
+                     shown.right() + 1 - textLeft + slack);
     if (!found.stretch) {
         style->drawControl(QStyle::CE_ItemViewItem, &item, painter, item.widget);
         return;
     }
-    const Stretch stretch = *found.stretch;
+    // The style draws the focus over the text.
+    if (item.state & QStyle::State_HasFocus) {
+        paintByStyle(painter, item, found);
+        return;
+    }
+    // The item without its text (background, selection) as the style paints it, then the
+    // stretch's glyphs where the style would have put the whole line's, in its colour, inside
+    // the item.
+    item.text.clear();
+    style->drawControl(QStyle::CE_ItemViewItem, &item, painter, item.widget);
+    painter->save();
+    painter->setClipRect(item.rect, Qt::IntersectClip);
+    painter->setFont(item.font);
+    painter->setPen(textColour(item));
+    const int top = item.rect.top() + (item.rect.height() - found.height) / 2;
+    painter->drawStaticText(QPointF(textLeft + found.stretch->firstAdvance, top), found.glyphs);
+    painter->restore();
+}
+
+void VisibleTextDelegate::paintByStyle(QPainter *painter, QStyleOptionViewItem &item,
+                                       const ShownStretch &found)
+{
+    const QStyle *style = styleOf(item);
+    const Stretch &stretch = *found.stretch;
     if (stretch.first == 0) {
         item.text = found.text;
         style->drawControl(QStyle::CE_ItemViewItem, &item, painter, item.widget);

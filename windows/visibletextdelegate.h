@@ -3,14 +3,18 @@
 #include "windows/textadvances.h"
 
 #include <QCache>
+#include <QStaticText>
 #include <QStyledItemDelegate>
 #include <optional>
 
 // Paints a list's lines as the standard delegate does, but lays out and draws only the
 // stretch of each line that the view shows: a round line of 6550 competitors is some 33,000
-// characters, of which about a hundred fit. The model still holds every whole line, and the
-// picture, the size and the selection are the standard delegate's to the pixel. Lines the
-// shortcut cannot measure (other text, other alignment, wrapping, icons) are painted whole.
+// characters, of which about a hundred fit. Each shown row's stretch is shaped once and kept,
+// so a repaint with nothing new (an expose, a change of selection) only draws its glyphs; the
+// focused row, whose focus the style draws over the text, is painted by the style. The model
+// still holds every whole line, and the picture, the size and the selection are the standard
+// delegate's to the pixel. Lines the shortcut cannot measure (other text, other alignment,
+// wrapping, icons) are painted whole.
 class VisibleTextDelegate final : public QStyledItemDelegate
 {
     Q_OBJECT
@@ -33,29 +37,40 @@ public:
     };
 
 private:
-    // The stretch of one row's line found for one font and one shown part, or that the line
-    // cannot be measured. It holds a share of the very text it was found in: while it does,
-    // no other text can have that text's characters, so the same characters mean the same
-    // line, and a repaint finds its stretch without reading the line again.
+    // The stretch of one row's line found for one font, one width and eliding of the item and
+    // one shown part, shaped as the style would lay it out, or that the line cannot be measured. It
+    // holds a share of the very text it was found in: while it does, no other text can have
+    // that text's characters, so the same characters mean the same line, and a repaint draws
+    // the shaped stretch without reading, measuring or laying out the line again.
     struct ShownStretch
     {
         QString line;
         QFont font;
+        int itemWidth = 0;
+        Qt::TextElideMode elideMode = Qt::ElideNone;
         double shownFrom = 0;
         double shownTo = 0;
         std::optional<Stretch> stretch;
         QString text;
+        // The stretch's glyphs, elided where the style would elide them, and the height by
+        // which the style centres them in the item.
+        QStaticText glyphs;
+        int height = 0;
 
-        bool isFor(const QString &itemText, const QFont &itemFont, double from, double to) const;
+        bool isFor(const QStyleOptionViewItem &item, double from, double to) const;
     };
 
     // Whether the item is laid out as the advances measure it: left to right, left aligned,
-    // on one line, with nothing but text.
+    // on one line, with nothing but text, not being edited.
     static bool laidOutAsMeasured(const QStyleOptionViewItem &item);
     const TextAdvances &advancesIn(const QFont &font) const;
-    // The stretch of row's line, item's text, shown between the advances from and to, none
-    // when the text is not all characters the advances cover.
-    ShownStretch shownStretch(int row, const QStyleOptionViewItem &item, double from,
+    // The item painted by the style, with found's stretch for the whole line.
+    static void paintByStyle(QPainter *painter, QStyleOptionViewItem &item,
+                             const ShownStretch &found);
+    // The stretch of row's line, item's text, shown between the advances from and to of the
+    // text, which starts margin inside the item; no stretch when the text is not all
+    // characters the advances cover.
+    ShownStretch shownStretch(int row, const QStyleOptionViewItem &item, int margin, double from,
                               double to) const;
 
     // How many characters of lines the kept stretches share at most: the rows a maximised

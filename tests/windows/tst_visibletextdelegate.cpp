@@ -128,23 +128,29 @@ private slots:
     }
 
     // One delegate paints on as the list changes under it: nothing it found for the picture
-    // before is painted once the lines, the font or the part shown have changed.
+    // before is painted once the lines, the font, the part shown or the list's state have
+    // changed.
     void followsWhatChanges_data()
     {
         QTest::addColumn<int>("refilledWith"); // 0 for the same lines
         QTest::addColumn<double>("points");
         QTest::addColumn<Scroll>("horizontal");
 
-        QTest::newRow("lines refilled") << 1002 << 8.25 << Scroll::start;
-        QTest::newRow("font changed") << 0 << 16.5 << Scroll::start;
-        QTest::newRow("scrolled a third across") << 0 << 8.25 << Scroll::third;
-        QTest::newRow("scrolled to the end") << 0 << 8.25 << Scroll::end;
+        QTest::addColumn<bool>("disabled");
+
+        QTest::newRow("lines refilled") << 1002 << 8.25 << Scroll::start << false;
+        QTest::newRow("font changed") << 0 << 16.5 << Scroll::start << false;
+        QTest::newRow("scrolled a third across") << 0 << 8.25 << Scroll::third << false;
+        QTest::newRow("scrolled to the end") << 0 << 8.25 << Scroll::end << false;
+        QTest::newRow("list disabled") << 0 << 8.25 << Scroll::start << true;
+        QTest::newRow("list disabled, a third across") << 0 << 8.25 << Scroll::third << true;
     }
     void followsWhatChanges()
     {
         QFETCH(int, refilledWith);
         QFETCH(double, points);
         QFETCH(Scroll, horizontal);
+        QFETCH(bool, disabled);
 
         ScheduleListings listings(1000);
         QListView view;
@@ -158,6 +164,7 @@ private slots:
         QFont font = view.font();
         font.setPointSizeF(points);
         view.setFont(font);
+        view.setEnabled(!disabled);
         view.setCurrentIndex(listings.rounds.index(12));
         const QImage expected = shot(view, standard, horizontal, 10);
         const QImage actual = shot(view, visible, horizontal, 10);
