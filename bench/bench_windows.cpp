@@ -2,8 +2,9 @@
 // click through the window system's queue and the event loop to the button's handler, and
 // every timing ends once the program is idle again, all it had to paint painted. Beside each,
 // in the same run, its floor: the round-line lists' repaint and the pairing run at 10
-// competitors; for the long commands the bare work, the text file formatted, written and put
-// on the disk by a plain loop, and the bare SQLite insert and delete of system 998.
+// competitors, and for the repaint also the shown glyphs drawn by a bare painter; for the long
+// commands the bare work, the text file formatted, written and put on the disk by a plain loop, and
+// the bare SQLite insert and delete of system 998.
 
 #include "app/program.h"
 #include "barestore.h"
@@ -25,8 +26,10 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QListView>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStaticText>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -224,6 +227,79 @@ void listRepaint(benchmark::State &state)
     }
     if (saidNothing(state, program.messages))
         g_ratios.keep(repaintKey(inDrawWindow, competitors, atEnd), state, timer.totalSeconds());
+}
+
+std::string glyphFloorKey(bool inDrawWindow, int competitors, bool atEnd)
+{
+    return "glyph floor/" + repaintKey(inDrawWindow, competitors, atEnd);
+}
+
+// A shown row's glyphs as a bare program draws them: shaped beforehand, at their place.
+struct ShownGlyphs
+{
+    QPointF position;
+    QStaticText glyphs;
+};
+
+// The glyphs of the rows view shows, scrolled to the start of its lines or to their end: of
+// each row, the characters that fill the viewport from its left edge, or up to its right edge.
+std::vector<ShownGlyphs> shownGlyphs(const QListView &view, bool atEnd)
+{
+    const QRect viewport = view.viewport()->rect();
+    const QFontMetricsF metrics(view.font());
+    std::vector<ShownGlyphs> rows;
+    for (QModelIndex index = view.indexAt(QPoint(0, 0)); index.isValid();
+         index = index.siblingAtRow(index.row() + 1)) {
+        const QRect rect = view.visualRect(index);
+        if (rect.top() > viewport.bottom())
+            break;
+        const QString line = index.data().toString();
+        qsizetype count = 1;
+        const auto stretch = [&] { return atEnd ? line.right(count) : line.left(count); };
+        while (count < line.size() && metrics.horizontalAdvance(stretch()) < viewport.width())
+            ++count;
+        const double width = metrics.horizontalAdvance(stretch());
+        const double top = rect.top() + (rect.height() - metrics.height()) / 2;
+        ShownGlyphs row{QPointF(atEnd ? viewport.right() + 1 - width : rect.left(), top),
+                        QStaticText(stretch())};
+        row.glyphs.setTextFormat(Qt::PlainText);
+        row.glyphs.prepare(QTransform(), view.font());
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+// The floor of a list's repaint: the glyphs the list shows, shaped beforehand, drawn by a
+// bare painter over a filled background onto an image of the viewport's size and format.
+void listRepaintGlyphFloor(benchmark::State &state)
+{
+    const bool inDrawWindow = state.range(0) != 0;
+    const int competitors = int(state.range(1));
+    const bool atEnd = state.range(2) != 0;
+    RunningProgram program;
+    program.runPairing(competitors);
+    QListView *view = program.roundLines(inDrawWindow);
+    if (atEnd)
+        view->horizontalScrollBar()->setValue(view->horizontalScrollBar()->maximum());
+    runToIdle();
+    const std::vector<ShownGlyphs> rows = shownGlyphs(*view, atEnd);
+    QImage image = view->viewport()->grab().toImage();
+    const QColor background = view->viewport()->palette().color(view->viewport()->backgroundRole());
+    const QColor text = view->palette().color(QPalette::Text);
+    IterationTimer timer(state);
+    for (auto _ : state) {
+        timer.start();
+        QPainter painter(&image);
+        painter.fillRect(image.rect(), background);
+        painter.setFont(view->font());
+        painter.setPen(text);
+        for (const ShownGlyphs &row : rows)
+            painter.drawStaticText(row.position, row.glyphs);
+        painter.end();
+        timer.stop();
+    }
+    state.counters["rows"] = double(rows.size());
+    g_ratios.keep(glyphFloorKey(inDrawWindow, competitors, atEnd), state, timer.totalSeconds());
 }
 
 std::string pairingKey(int competitors)
@@ -526,13 +602,24 @@ void deleteSystemBare(benchmark::State &state)
 void printRepaints()
 {
     for (const bool inDrawWindow : {false, true})
-        for (const bool atEnd : {false, true})
+        for (const bool atEnd : {false, true}) {
+            const std::string where = listName(inDrawWindow) + (atEnd ? ", at the end" : "");
             for (const int competitors : {1000, largestCompetitors})
-                g_ratios.printTimeRatio("repaint of the " + listName(inDrawWindow) +
-                                            (atEnd ? ", at the end" : "") + ", " +
+                g_ratios.printTimeRatio("repaint of the " + where + ", " +
                                             std::to_string(competitors) + " against 10",
                                         repaintKey(inDrawWindow, competitors, atEnd),
                                         repaintKey(inDrawWindow, 10, atEnd));
+            for (const int competitors : {10, largestCompetitors})
+                g_ratios.printTimeRatio("repaint of the " + where + ", " +
+                                            std::to_string(competitors) +
+                                            " against drawing its glyphs bare",
+                                        repaintKey(inDrawWindow, competitors, atEnd),
+                                        glyphFloorKey(inDrawWindow, competitors, atEnd));
+            g_ratios.printTimeRatio("drawing bare the glyphs of the " + where + ", " +
+                                        std::to_string(largestCompetitors) + " against 10",
+                                    glyphFloorKey(inDrawWindow, largestCompetitors, atEnd),
+                                    glyphFloorKey(inDrawWindow, 10, atEnd));
+        }
 }
 
 void printPairingRuns()
@@ -550,6 +637,11 @@ void printPairingRuns()
 BENCHMARK(listRepaint)
     ->ArgNames({"drawWindow", "competitors", "atEnd"})
     ->ArgsProduct({{0, 1}, {10, 1000, largestCompetitors}, {0, 1}})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(listRepaintGlyphFloor)
+    ->ArgNames({"drawWindow", "competitors", "atEnd"})
+    ->ArgsProduct({{0, 1}, {10, largestCompetitors}, {0, 1}})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(pairingRun)
