@@ -221,6 +221,21 @@ void VisibleTextDelegate::paintByStyle(QPainter *painter, QStyleOptionViewItem &
     painter->restore();
 }
 
+QString VisibleTextDelegate::displayText(const QVariant &value, const QLocale &locale) const
+{
+    if (value.userType() != QMetaType::QString)
+        return QStyledItemDelegate::displayText(value, locale);
+    const QString text = value.toString();
+    if (const QString *kept = m_shownAsTheyAre.object(text.constData());
+        kept && kept->size() == text.size())
+        return text;
+    QString shown = QStyledItemDelegate::displayText(value, locale);
+    if (shown.constData() == text.constData() && shown.size() == text.size())
+        m_shownAsTheyAre.insert(text.constData(), new QString(text),
+                                std::max<qsizetype>(1, text.size()));
+    return shown;
+}
+
 QSize VisibleTextDelegate::sizeHint(const QStyleOptionViewItem &option,
                                     const QModelIndex &index) const
 {

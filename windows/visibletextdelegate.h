@@ -25,6 +25,9 @@ public:
     void paint(QPainter *painter, const QStyleOptionViewItem &option,
                const QModelIndex &index) const override;
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    // The standard delegate's text for value; a line shown before is known to need nothing
+    // replaced and is not read through again.
+    QString displayText(const QVariant &value, const QLocale &locale) const override;
 
     // The first and the end character of the stretch of a line to paint, the whole words from
     // the one that starts before the shown part to the one that ends after it, and the advance
@@ -79,4 +82,7 @@ private:
 
     mutable std::optional<TextAdvances> m_advances;
     mutable QCache<int, ShownStretch> m_shown{keptCharacters};
+    // Texts the standard delegate showed as they are, by their characters, each holding a
+    // share of them so that no other text can have them meanwhile.
+    mutable QCache<const QChar *, QString> m_shownAsTheyAre{keptCharacters};
 };

@@ -236,6 +236,8 @@ private slots:
             << QStringList{other + round, round} << Scroll::third << -1;
         QTest::newRow("a long line, other text after the part shown")
             << QStringList{round + other, round} << Scroll::third << -1;
+        QTest::newRow("a line break")
+            << QStringList{QStringLiteral("Round (1)\n1-4 2-3 "), round} << Scroll::start << -1;
     }
     void otherTextIsPaintedAsTheStandardDelegatePaintsIt()
     {
@@ -250,8 +252,11 @@ private slots:
         QStyledItemDelegate standard;
         VisibleTextDelegate visible;
         const QImage expected = shot(view, standard, horizontal, 0);
-        const QString apart = difference(expected, shot(view, visible, horizontal, 0), {});
-        QVERIFY2(apart.isEmpty(), qPrintable(apart));
+        // Painted again, as it was the first time.
+        for (int paint = 0; paint < 2; ++paint) {
+            const QString apart = difference(expected, shot(view, visible, horizontal, 0), {});
+            QVERIFY2(apart.isEmpty(), qPrintable(apart));
+        }
     }
 };
 
