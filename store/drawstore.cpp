@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -97,6 +98,45 @@ Lookup lookUp(sqlite3 *db, const QByteArray &sql, qint16 system)
     return {true, query.columnInt64(0)};
 }
 
+// What every writing command begins with: the store opened, a write transaction begun on it and
+// the row counts in the command's hands. problem() says why not, in the program's words.
+class WritingCommand
+{
+public:
+    explicit WritingCommand(const QString &storePath)
+        : m_connection(StoreFile::open(storePath, &m_problem))
+    {
+        if (!m_connection)
+            return;
+        sqlite3 *const db = m_connection->handle();
+        m_transaction.emplace(db);
+        if (!m_transaction->begun()) {
+            m_problem = EngineProblem::of(db);
+            return;
+        }
+        m_counts.emplace(db);
+        if (!m_counts->ready()) {
+            m_problem = EngineProblem::of(db);
+            return;
+        }
+        m_ready = true;
+    }
+
+    bool ready() const { return m_ready; }
+    const QString &problem() const { return m_problem; }
+    sqlite3 *db() const { return m_connection->handle(); }
+    CommandCounts &counts() { return *m_counts; }
+    // Puts the counting triggers back and commits; on false the engine's problem is on db().
+    bool commit() { return m_counts->finish() && m_transaction->commit(); }
+
+private:
+    QString m_problem; // before the connection, which reports into it
+    std::unique_ptr<StoreConnection> m_connection;
+    std::optional<WriteTransaction> m_transaction;
+    std::optional<CommandCounts> m_counts;
+    bool m_ready = false;
+};
+
 } // namespace
 
 DrawStore::DrawStore(QString storePath) : m_storePath(std::move(storePath)) {}
@@ -131,18 +171,11 @@ bool DrawStore::saveSystem(qint16 system, const LineList &roundLines, const Prog
     if (rounds > std::numeric_limits<qint16>::max())
         return fail(error, head, QStringLiteral("It has more rounds than the store can number."));
 
-    QString opening;
-    const std::unique_ptr<StoreConnection> connection = StoreFile::open(m_storePath, &opening);
-    if (!connection)
-        return fail(error, head, opening);
-    sqlite3 *const db = connection->handle();
-
-    WriteTransaction transaction(db);
-    if (!transaction.begun())
-        return fail(error, head, EngineProblem::of(db));
-    CommandCounts counts(db);
-    if (!counts.ready())
-        return fail(error, head, EngineProblem::of(db));
+    WritingCommand command(m_storePath);
+    if (!command.ready())
+        return fail(error, head, command.problem());
+    sqlite3 *const db = command.db();
+    CommandCounts &counts = command.counts();
 
     // Checked inside the transaction, so no other writer can slip a copy in between.
     const std::optional<bool> stored = holdsSystem(db, system);
@@ -213,8 +246,7 @@ bool DrawStore::saveSystem(qint16 system, const LineList &roundLines, const Prog
         if (progress)
             progress(k, rounds);
     }
-    if (!counts.systemStored(system, roundRows, sqlite3_last_insert_rowid(db)) ||
-        !counts.finish() || !transaction.commit())
+    if (!counts.systemStored(system, roundRows, sqlite3_last_insert_rowid(db)) || !command.commit())
         return fail(error, head, EngineProblem::of(db));
     return true;
 }
@@ -224,18 +256,11 @@ bool DrawStore::deleteSystem(qint16 system, const Progress &progress, QString *e
     const QString head = QStringLiteral("System %1 was not deleted from the database file \"%2\".")
                              .arg(system)
                              .arg(shownPath(m_storePath));
-    QString opening;
-    const std::unique_ptr<StoreConnection> connection = StoreFile::open(m_storePath, &opening);
-    if (!connection)
-        return fail(error, head, opening);
-    sqlite3 *const db = connection->handle();
-
-    WriteTransaction transaction(db);
-    if (!transaction.begun())
-        return fail(error, head, EngineProblem::of(db));
-    CommandCounts counts(db);
-    if (!counts.ready())
-        return fail(error, head, EngineProblem::of(db));
+    WritingCommand command(m_storePath);
+    if (!command.ready())
+        return fail(error, head, command.problem());
+    sqlite3 *const db = command.db();
+    CommandCounts &counts = command.counts();
 
     const Lookup total = lookUp(db, Schema::countSystem(), system);
     const Lookup first = lookUp(db, Schema::lowestRound(), system);
@@ -279,7 +304,7 @@ bool DrawStore::deleteSystem(qint16 system, const Progress &progress, QString *e
     // A trigger may keep a row without an error; the system goes whole or not at all.
     if (const qint64 deleted = done + sqlite3_changes64(db); deleted != rows)
         return fail(error, head, keptRows(deleted, rows));
-    if (!counts.systemDeleted(system, rows) || !counts.finish() || !transaction.commit())
+    if (!counts.systemDeleted(system, rows) || !command.commit())
         return fail(error, head, EngineProblem::of(db));
     if (progress && done < rows)
         progress(rows, rows);
@@ -290,18 +315,11 @@ bool DrawStore::deleteAll(QString *error) const
 {
     const QString head = QStringLiteral("The rows of the database file \"%1\" were not deleted.")
                              .arg(shownPath(m_storePath));
-    QString opening;
-    const std::unique_ptr<StoreConnection> connection = StoreFile::open(m_storePath, &opening);
-    if (!connection)
-        return fail(error, head, opening);
-    sqlite3 *const db = connection->handle();
-
-    WriteTransaction transaction(db);
-    if (!transaction.begun())
-        return fail(error, head, EngineProblem::of(db));
-    CommandCounts counts(db);
-    if (!counts.ready())
-        return fail(error, head, EngineProblem::of(db));
+    WritingCommand command(m_storePath);
+    if (!command.ready())
+        return fail(error, head, command.problem());
+    sqlite3 *const db = command.db();
+    CommandCounts &counts = command.counts();
     Statement count(db, Schema::countRows());
     if (count.step() != SQLITE_ROW)
         return fail(error, head, EngineProblem::of(db));
@@ -313,7 +331,7 @@ bool DrawStore::deleteAll(QString *error) const
     // A trigger may keep a row without an error; the rows go all or none.
     if (const qint64 deleted = sqlite3_changes64(db); deleted != rows)
         return fail(error, head, keptRows(deleted, rows));
-    if (!counts.allDeleted() || !counts.finish() || !transaction.commit())
+    if (!counts.allDeleted() || !command.commit())
         return fail(error, head, EngineProblem::of(db));
     return true;
 }
