@@ -1,0 +1,439 @@
+#include "filesizelimit.h"
+#include "store/recordsource.h"
+#include "store/storeconnection.h"
+#include "storefixture.h"
+#include "windows/zrebgridmodel.h"
+
+#include <QAbstractItemModelTester>
+#include <QRandomGenerator>
+#include <QSignalSpy>
+#include <QSqlQuery>
+#include <QTest>
+
+#include <algorithm>
+#include <optional>
+#include <tuple>
+
+Q_DECLARE_METATYPE(RecordSource)
+
+namespace {
+
+QList<StoredGame> shown(const ZrebGridModel &model)
+{
+    QList<StoredGame> rows;
+    for (int row = 0; row < model.rowCount(); ++row)
+        if (const auto stored = model.row(row))
+            rows << stored->game;
+    return rows;
+}
+
+// The rows in display order, equal rows in the order they were added.
+QList<StoredGame> inDisplayOrder(QList<StoredGame> rows)
+{
+    std::stable_sort(rows.begin(), rows.end(), [](const StoredGame &a, const StoredGame &b) {
+        return std::tie(a.system, a.round, a.white, a.black) <
+               std::tie(b.system, b.round, b.white, b.black);
+    });
+    return rows;
+}
+
+// Rows of many systems, added in no useful order, with some rows added twice.
+QList<StoredGame> manyRows(int count)
+{
+    QRandomGenerator random(20261222);
+    QList<StoredGame> rows;
+    while (rows.size() < count) {
+        const StoredGame row{random.bounded(1, 12), random.bounded(1, 13), random.bounded(1, 13),
+                             2 * random.bounded(2, 8)};
+        rows << row;
+        if (random.bounded(10) == 0)
+            rows << row;
+    }
+    return rows;
+}
+
+} // namespace
+
+// The grid over the data control's selections: the rows it shows, their order, and edits.
+class TestZrebGridModel : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void selectsOneRoundOfOneSystem_data()
+    {
+        QTest::addColumn<RecordSource>("source");
+        QTest::addColumn<QList<StoredGame>>("expected");
+        QTest::newRow("system 14")
+            << RecordSource::oneRound(1, 14) << QList<StoredGame>{{1, 1, 14, 14}, {1, 2, 13, 14}};
+        QTest::newRow("system 4") << RecordSource::oneRound(1, 4)
+                                  << QList<StoredGame>{{1, 1, 4, 4}};
+        QTest::newRow("system 140")
+            << RecordSource::oneRound(1, 140) << QList<StoredGame>{{1, 1, 140, 140}};
+        QTest::newRow("round 2 of 14")
+            << RecordSource::oneRound(2, 14) << QList<StoredGame>{{2, 14, 8, 14}};
+        QTest::newRow("no such round") << RecordSource::oneRound(3, 14) << QList<StoredGame>{};
+        QTest::newRow("negative numbers")
+            << RecordSource::oneRound(-1, -4) << QList<StoredGame>{{-1, 2, 3, -4}};
+    }
+    void selectsOneRoundOfOneSystem()
+    {
+        QFETCH(RecordSource, source);
+        QFETCH(QList<StoredGame>, expected);
+        StoreFixture fixture;
+        QVERIFY(fixture.problem().isEmpty());
+        QVERIFY(fixture.insert({{1, 1, 140, 140},
+                                {2, 14, 8, 14},
+                                {1, 2, 13, 14},
+                                {1, 1, 4, 4},
+                                {1, 1, 14, 14},
+                                {1, 14, 1, 41},
+                                {-1, 2, 3, -4}}));
+        ZrebGridModel model;
+        QString error;
+        QVERIFY2(model.reload(fixture.path(), source, &error), qPrintable(error));
+        QCOMPARE(model.rowCount(), expected.size());
+        QCOMPARE(shown(model), expected);
+    }
+
+    // Every row, ordered by system, round, white and black; equal rows as they were added.
+    // Pages are read from either end and next to pages already read.
+    // Every row is found along the row counts; without them, or within one round, a page is
+    // found from the edge row of a neighbouring page or counted from the nearer end.
+    void showsEveryRowInDisplayOrder_data()
+    {
+        QTest::addColumn<QString>("view");
+        QTest::newRow("all rows") << "all rows";
+        QTest::newRow("all rows, the counts not kept") << "no counts";
+        QTest::newRow("one round of many rows") << "one round";
+    }
+    void showsEveryRowInDisplayOrder()
+    {
+        QFETCH(QString, view);
+        StoreFixture fixture;
+        QList<StoredGame> rows = manyRows(3000); // more pages than the grid keeps
+        RecordSource source = RecordSource::allRows();
+        if (view == QLatin1String("one round")) {
+            source = RecordSource::oneRound(1, 4);
+            for (StoredGame &row : rows)
+                row = {1, row.white, row.black, 4};
+        }
+        QVERIFY(fixture.insert(rows));
+        // Counts that a trigger no longer keeps are not relied on.
+        if (view == QLatin1String("no counts"))
+            QVERIFY(fixture.run(QStringLiteral("DROP TRIGGER ZrebRowMoved")));
+        ZrebGridModel model;
+        QString error;
+        QVERIFY(model.reload(fixture.path(), source, &error));
+        const QList<StoredGame> expected = inDisplayOrder(rows);
+        QCOMPARE(model.rowCount(), expected.size());
+
+        // The cells as text, and the rows in every order of reading.
+        QCOMPARE(model.data(model.index(0, ZrebGridModel::SystemColumn)).toString(),
+                 QString::number(expected.first().system));
+        QList<int> order;
+        for (int row = model.rowCount() - 1; row >= 0; --row)
+            order << row; // from the end backwards
+        for (int row = 0; row < model.rowCount(); ++row)
+            order << row; // from the start forwards
+        QRandomGenerator random(7);
+        for (int jump = 0; jump < 200; ++jump)
+            order << random.bounded(model.rowCount());
+        for (const int row : order) {
+            const auto stored = model.row(row);
+            QVERIFY2(stored, qPrintable(QString::number(row)));
+            QCOMPARE(stored->game, expected.at(row));
+        }
+        QVERIFY(!model.row(model.rowCount()));
+        QVERIFY(!model.row(-1));
+    }
+
+    void countsRightAfterReload_data()
+    {
+        QTest::addColumn<RecordSource>("source");
+        QTest::addColumn<int>("count");
+        QTest::newRow("all rows") << RecordSource::allRows() << 5;
+        QTest::newRow("a round with rows") << RecordSource::oneRound(1, 6) << 3;
+        QTest::newRow("a round without rows") << RecordSource::oneRound(1, 8) << 0;
+    }
+    void countsRightAfterReload()
+    {
+        QFETCH(RecordSource, source);
+        QFETCH(int, count);
+        StoreFixture fixture;
+        QVERIFY(
+            fixture.insert({{1, 1, 4, 4}, {1, 2, 3, 4}, {1, 1, 6, 6}, {1, 2, 5, 6}, {1, 3, 4, 6}}));
+        ZrebGridModel model;
+        QString error;
+        QVERIFY(model.reload(fixture.path(), source, &error));
+        QCOMPARE(model.rowCount(), count);
+    }
+
+    // Two rows look the same; the edit reaches only the one at the edited position.
+    void editReachesItsRow()
+    {
+        StoreFixture fixture;
+        QVERIFY(fixture.insert({{1, 2, 3, 4}, {1, 1, 4, 4}, {1, 2, 3, 4}, {2, 4, 2, 4}}));
+        const auto before = fixture.table();
+        ZrebGridModel model;
+        QString error;
+        QVERIFY(model.reload(fixture.path(), RecordSource::allRows(), &error));
+        // Display order: (1,1,4), (1,2,3) added second, (1,2,3) added third, (2,4,2).
+        QCOMPARE(model.row(2)->rowid, before.at(2).rowid);
+        QVERIFY(model.flags(model.index(2, ZrebGridModel::BlackColumn)) & Qt::ItemIsEditable);
+        QSignalSpy refused(&model, &ZrebGridModel::editRefused);
+
+        QVERIFY(model.setData(model.index(2, ZrebGridModel::BlackColumn), QStringLiteral("9")));
+        QCOMPARE(refused.count(), 0);
+        auto expected = before;
+        expected[2].game.black = 9;
+        QCOMPARE(fixture.table(), expected);
+        QCOMPARE(model.data(model.index(2, ZrebGridModel::BlackColumn)).toString(),
+                 QStringLiteral("9"));
+
+        // A changed round moves the row to its place in the display order.
+        QVERIFY(model.setData(model.index(0, ZrebGridModel::RoundColumn), 3));
+        QCOMPARE(model.rowCount(), 4);
+        QCOMPARE(shown(model),
+                 (QList<StoredGame>{{1, 2, 3, 4}, {1, 2, 9, 4}, {2, 4, 2, 4}, {3, 1, 4, 4}}));
+    }
+
+    void badEditIsRefused_data()
+    {
+        QTest::addColumn<QVariant>("value");
+        QTest::newRow("letters") << QVariant(QStringLiteral("abc"));
+        QTest::newRow("beyond 16 bits") << QVariant(QStringLiteral("70000"));
+        QTest::newRow("empty") << QVariant(QString());
+        QTest::newRow("nothing") << QVariant();
+        QTest::newRow("fraction") << QVariant(QStringLiteral("1.5"));
+        QTest::newRow("blank before") << QVariant(QStringLiteral(" 3"));
+        QTest::newRow("number beyond 16 bits") << QVariant(-40000);
+    }
+    void badEditIsRefused()
+    {
+        QFETCH(QVariant, value);
+        StoreFixture fixture;
+        QVERIFY(fixture.insert({{1, 1, 4, 4}, {1, 2, 3, 4}}));
+        const auto before = fixture.table();
+        ZrebGridModel model;
+        QString error;
+        QVERIFY(model.reload(fixture.path(), RecordSource::allRows(), &error));
+        QSignalSpy refused(&model, &ZrebGridModel::editRefused);
+        QSignalSpy reset(&model, &ZrebGridModel::modelReset);
+
+        for (int column = 0; column < ZrebGridModel::ColumnCount; ++column)
+            QVERIFY(!model.setData(model.index(1, column), value));
+        QCOMPARE(refused.count(), int(ZrebGridModel::ColumnCount));
+        QVERIFY(!refused.first().first().toString().isEmpty());
+        QCOMPARE(reset.count(), 0);
+        QCOMPARE(fixture.table(), before);
+        QCOMPARE(shown(model), (QList<StoredGame>{{1, 1, 4, 4}, {1, 2, 3, 4}}));
+    }
+
+    // The engine refuses the write; the message says why in the program's words, as the
+    // commands' messages do.
+    void failedWriteIsRefused_data()
+    {
+        QTest::addColumn<QString>("situation");
+        QTest::addColumn<QString>("saying");
+        QTest::newRow("writes refused") << "query only"
+                                        << "cannot be written";
+        QTest::newRow("full disk") << "file size limit"
+                                   << "disk is full";
+        QTest::newRow("a trigger keeps the row") << "trigger"
+                                                 << "kept the row as it was";
+    }
+    void failedWriteIsRefused()
+    {
+        QFETCH(QString, situation);
+        QFETCH(QString, saying);
+        StoreFixture fixture;
+        QVERIFY(fixture.insert({{1, 1, 4, 4}}));
+        const auto before = fixture.table();
+        ZrebGridModel model;
+        QString error;
+        QVERIFY(model.reload(fixture.path(), RecordSource::allRows(), &error));
+        QSignalSpy refused(&model, &ZrebGridModel::editRefused);
+        {
+            std::optional<FileSizeLimit> limit;
+            if (situation == QLatin1String("query only")) {
+                QSqlQuery(QStringLiteral("PRAGMA query_only = 1"),
+                          model.table().connection()->database());
+            } else if (situation == QLatin1String("trigger")) {
+                QVERIFY(fixture.run(QStringLiteral("CREATE TRIGGER keeping BEFORE UPDATE ON Zreb "
+                                                   "BEGIN SELECT RAISE(IGNORE); END")));
+            } else {
+                // The write-ahead log cannot take the changed page.
+                const qint64 logSize = QFileInfo(fixture.path() + QStringLiteral("-wal")).size();
+                limit.emplace(rlim_t(logSize + 1024));
+                QVERIFY(limit->set());
+            }
+            QVERIFY(
+                !model.setData(model.index(0, ZrebGridModel::WhiteColumn), QStringLiteral("2")));
+        }
+        QCOMPARE(refused.count(), 1);
+        const QString message = refused.first().first().toString();
+        QVERIFY2(message.contains(QDir::toNativeSeparators(fixture.path())), qPrintable(message));
+        QVERIFY2(message.contains(saying), qPrintable(message));
+        QCOMPARE(fixture.table(), before);
+        QCOMPARE(model.data(model.index(0, ZrebGridModel::WhiteColumn)).toString(),
+                 QStringLiteral("1"));
+    }
+
+    // Another command deleted the row after the grid read it.
+    void editOfAVanishedRowIsRefused()
+    {
+        StoreFixture fixture;
+        QVERIFY(fixture.insert({{1, 1, 4, 4}, {1, 2, 3, 4}}));
+        ZrebGridModel model;
+        QString error;
+        QVERIFY(model.reload(fixture.path(), RecordSource::allRows(), &error));
+        QVERIFY(model.row(1));
+        QVERIFY(fixture.run(QStringLiteral("DELETE FROM Zreb WHERE Bijeli = 2")));
+        QSignalSpy refused(&model, &ZrebGridModel::editRefused);
+
+        QVERIFY(!model.setData(model.index(1, ZrebGridModel::RoundColumn), QStringLiteral("5")));
+        QCOMPARE(refused.count(), 1);
+        QCOMPARE(fixture.table().size(), 1);
+        QCOMPARE(shown(model), (QList<StoredGame>{{1, 1, 4, 4}}));
+    }
+
+    // Another copy of the program changed the table after the grid read it: the edit reaches
+    // a row only while it still holds what the grid shows, or nothing is written.
+    void editOfAStaleViewIsRefused_data()
+    {
+        QTest::addColumn<QStringList>("meanwhile");
+        QTest::addColumn<QList<StoredGame>>("shownAfter");
+        // Every row deleted and system 6 saved: it takes the identifiers system 4 had.
+        QTest::newRow("identifiers taken by another system")
+            << QStringList{"DELETE FROM Zreb",
+                           "INSERT INTO Zreb (Kolo, Bijeli, Crni, System) VALUES (1, 1, 6, 6), "
+                           "(1, 2, 5, 6), (1, 3, 4, 6), (2, 6, 4, 6)"}
+            << QList<StoredGame>{{1, 1, 6, 6}, {1, 2, 5, 6}, {1, 3, 4, 6}, {2, 6, 4, 6}};
+        QTest::newRow("the row changed in place")
+            << QStringList{"UPDATE Zreb SET Crni = 9 WHERE Bijeli = 1"}
+            << QList<StoredGame>{{1, 1, 9, 4}, {1, 2, 3, 4}};
+        QTest::newRow("another field of the row changed")
+            << QStringList{"UPDATE Zreb SET System = 5 WHERE Bijeli = 1"}
+            << QList<StoredGame>{{1, 2, 3, 4}, {1, 1, 4, 5}};
+    }
+    void editOfAStaleViewIsRefused()
+    {
+        QFETCH(QStringList, meanwhile);
+        QFETCH(QList<StoredGame>, shownAfter);
+        StoreFixture fixture;
+        QVERIFY(fixture.insert({{1, 1, 4, 4}, {1, 2, 3, 4}}));
+        ZrebGridModel model;
+        QString error;
+        QVERIFY(model.reload(fixture.path(), RecordSource::allRows(), &error));
+        QCOMPARE(model.row(0)->game, (StoredGame{1, 1, 4, 4}));
+        for (const QString &statement : meanwhile)
+            QVERIFY(fixture.run(statement));
+        const auto before = fixture.table();
+        QSignalSpy refused(&model, &ZrebGridModel::editRefused);
+        QSignalSpy reread(&model, &ZrebGridModel::rowsReread);
+
+        QVERIFY(!model.setData(model.index(0, ZrebGridModel::WhiteColumn), QStringLiteral("3")));
+        QCOMPARE(refused.count(), 1);
+        const QString message = refused.first().first().toString();
+        QVERIFY2(message.contains(u"changed since it was shown"), qPrintable(message));
+        QVERIFY2(message.contains(QDir::toNativeSeparators(fixture.path())), qPrintable(message));
+        QCOMPARE(fixture.table(), before);
+        QCOMPARE(reread.count(), 1);
+        QCOMPARE(shown(model), shownAfter);
+    }
+
+    void editCanTakeARowOutOfTheRound()
+    {
+        StoreFixture fixture;
+        QVERIFY(fixture.insert({{1, 1, 4, 4}, {1, 2, 3, 4}, {2, 3, 1, 4}}));
+        ZrebGridModel model;
+        QString error;
+        QVERIFY(model.reload(fixture.path(), RecordSource::oneRound(1, 4), &error));
+        QSignalSpy reread(&model, &ZrebGridModel::rowsReread);
+        QVERIFY(model.setData(model.index(0, ZrebGridModel::SystemColumn), QStringLiteral("6")));
+        QCOMPARE(reread.count(), 1);
+        QCOMPARE(shown(model), (QList<StoredGame>{{1, 2, 3, 4}}));
+    }
+
+    void captionsAndAlignment()
+    {
+        ZrebGridModel model;
+        const QStringList fields{"Kolo", "Bijeli", "Crni", "System"};
+        for (int column = 0; column < ZrebGridModel::ColumnCount; ++column) {
+            QCOMPARE(model.headerData(column, Qt::Horizontal).toString(), fields[column]);
+            QVERIFY(!model.headerData(column, Qt::Horizontal, Qt::TextAlignmentRole).isValid());
+        }
+        QSignalSpy headers(&model, &ZrebGridModel::headerDataChanged);
+        QVERIFY(model.setHeaderData(0, Qt::Horizontal, QStringLiteral("round")));
+        QVERIFY(model.setHeaderData(1, Qt::Horizontal, QVariant::fromValue(Qt::AlignCenter),
+                                    Qt::TextAlignmentRole));
+        QVERIFY(model.setHeaderData(
+            2, Qt::Horizontal, QVariant::fromValue(Qt::Alignment(Qt::AlignRight | Qt::AlignTop)),
+            Qt::TextAlignmentRole));
+        QVERIFY(!model.setHeaderData(3, Qt::Horizontal, QStringLiteral("middle"),
+                                     Qt::TextAlignmentRole));
+        QVERIFY(!model.setHeaderData(4, Qt::Horizontal, QStringLiteral("beyond")));
+        QVERIFY(!model.setHeaderData(0, Qt::Vertical, QStringLiteral("row")));
+        QCOMPARE(headers.count(), 3);
+        QCOMPARE(model.headerData(0, Qt::Horizontal).toString(), QStringLiteral("round"));
+        QCOMPARE(model.headerData(1, Qt::Horizontal, Qt::TextAlignmentRole).toInt(),
+                 int(Qt::AlignCenter));
+        QCOMPARE(model.headerData(2, Qt::Horizontal, Qt::TextAlignmentRole).toInt(),
+                 int(Qt::AlignRight | Qt::AlignTop));
+
+        StoreFixture fixture;
+        QVERIFY(fixture.insert({{1, 1, 4, 4}}));
+        QString error;
+        QVERIFY(model.reload(fixture.path(), RecordSource::allRows(), &error));
+        QCOMPARE(model.data(model.index(0, 1), Qt::TextAlignmentRole).toInt(),
+                 int(Qt::AlignCenter));
+        QVERIFY(!model.data(model.index(0, 3), Qt::TextAlignmentRole).isValid());
+        // Captions and alignments outlive a reload.
+        QCOMPARE(model.headerData(0, Qt::Horizontal).toString(), QStringLiteral("round"));
+    }
+
+    void failedReloadShowsNoRows()
+    {
+        StoreFixture fixture;
+        QVERIFY(fixture.insert({{1, 1, 4, 4}}));
+        ZrebGridModel model;
+        QString error;
+        QVERIFY2(model.reload(fixture.path(), RecordSource::allRows(), &error), qPrintable(error));
+        QCOMPARE(model.rowCount(), 1);
+
+        // Another file that is not a store: the rows shown before are gone too.
+        const QString foreign = fixture.folder() + QStringLiteral("/other.mdb");
+        QFile file(foreign);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("Standard Jet DB");
+        file.close();
+        QVERIFY(!model.reload(foreign, RecordSource::allRows(), &error));
+        QVERIFY2(error.contains(QDir::toNativeSeparators(foreign)), qPrintable(error));
+        QCOMPARE(model.rowCount(), 0);
+        QVERIFY(!model.table().isOpen());
+    }
+
+    void passesTheModelTester()
+    {
+        StoreFixture fixture;
+        QVERIFY(fixture.insert(manyRows(600)));
+        ZrebGridModel model;
+        QAbstractItemModelTester tester(&model,
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QString error;
+        QVERIFY(model.reload(fixture.path(), RecordSource::allRows(), &error));
+        QVERIFY(model.setData(model.index(599, 0), QStringLiteral("1")));
+        QVERIFY(!model.setData(model.index(0, 0), QStringLiteral("x")));
+        QVERIFY(model.reload(fixture.path(), RecordSource::oneRound(1, 4), &error));
+        QVERIFY(model.rowCount() > 0);
+        QVERIFY(model.setData(model.index(0, ZrebGridModel::RoundColumn), QStringLiteral("20")));
+        QVERIFY(
+            model.setHeaderData(3, Qt::Horizontal, int(Qt::AlignCenter), Qt::TextAlignmentRole));
+        model.clear();
+        QCOMPARE(model.rowCount(), 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestZrebGridModel)
+#include "tst_zrebgridmodel.moc"
