@@ -37,9 +37,18 @@ void make(const QString &folder)
 
 namespace DataFolder {
 
+QString installedMenuEntry(const QString &programFolder)
+{
+    return QDir::cleanPath(
+        QDir(programFolder).filePath(QStringLiteral(RR_MENU_ENTRY_FROM_PROGRAM)));
+}
+
 QString choose(const QString &programFolder, const QString &userFolder)
 {
-    if (holdsStore(programFolder) || canWriteIn(programFolder) || userFolder.isEmpty())
+    if (userFolder.isEmpty())
+        return programFolder;
+    const bool installed = QFileInfo(installedMenuEntry(programFolder)).isFile();
+    if (!installed && (holdsStore(programFolder) || canWriteIn(programFolder)))
         return programFolder;
     make(userFolder);
     return userFolder;

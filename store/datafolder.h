@@ -6,10 +6,16 @@
 // folder; an installed program, whose folder its user cannot write, in the user's data folder.
 namespace DataFolder {
 
-// programFolder when it holds a "data.mdb" (of any kind) or can be written; otherwise
-// userFolder, made (for this user only) when it is missing. The result is returned even when
-// it cannot be made: the store's load then says that its file cannot be created there. Without
-// a userFolder (no home to put it in) programFolder stays the choice.
+// Where the menu entry of a program installed in programFolder lies, as the install rules put
+// it. A portable copy has none there.
+QString installedMenuEntry(const QString &programFolder);
+
+// userFolder for an installed program (its menu entry lies beside its folder): that folder
+// belongs to the system, even to a user who may write it, such as root. Otherwise programFolder
+// when it holds a "data.mdb" (of any kind) or can be written, else userFolder. userFolder is
+// made (for this user only) when it is chosen and missing; it is returned even when it cannot
+// be made: the store's load then says that its file cannot be created there. Without a
+// userFolder (no home to put it in) programFolder stays the choice.
 QString choose(const QString &programFolder, const QString &userFolder);
 
 } // namespace DataFolder

@@ -33,26 +33,34 @@ private slots:
         QTest::addColumn<QString>("store");      // what "data.mdb" is in the program's folder
         QTest::addColumn<bool>("writable");      // whether the program's folder can be written
         QTest::addColumn<QString>("userFolder"); // the user's data folder before the start
+        QTest::addColumn<bool>("installed");     // whether its menu entry lies beside its folder
         QTest::addColumn<QString>("chosen");
 
-        QTest::newRow("portable, first start") << "none" << true << "missing"
-                                               << "program";
-        QTest::newRow("portable with its store") << "file" << true << "missing"
-                                                 << "program";
-        QTest::newRow("portable, user folder in use too") << "none" << true << "existing"
-                                                          << "program";
-        QTest::newRow("read-only folder with a store") << "file" << false << "missing"
-                                                       << "program";
-        QTest::newRow("read-only folder, store a dangling link") << "link" << false << "missing"
-                                                                 << "program";
-        QTest::newRow("installed, first start") << "none" << false << "missing"
-                                                << "user";
-        QTest::newRow("installed, started before") << "none" << false << "existing"
-                                                   << "user";
-        QTest::newRow("installed, user folder cannot be made") << "none" << false << "unmakeable"
-                                                               << "user";
-        QTest::newRow("installed, no home") << "none" << false << "none"
-                                            << "program";
+        QTest::newRow("portable, first start") << "none" << true << "missing" << false << "program";
+        QTest::newRow("portable with its store")
+            << "file" << true << "missing" << false << "program";
+        QTest::newRow("portable, user folder in use too")
+            << "none" << true << "existing" << false << "program";
+        QTest::newRow("read-only folder with a store")
+            << "file" << false << "missing" << false << "program";
+        QTest::newRow("read-only folder, store a dangling link")
+            << "link" << false << "missing" << false << "program";
+        QTest::newRow("read-only folder, first start")
+            << "none" << false << "missing" << false << "user";
+        QTest::newRow("read-only folder, started before")
+            << "none" << false << "existing" << false << "user";
+        QTest::newRow("read-only folder, user folder cannot be made")
+            << "none" << false << "unmakeable" << false << "user";
+        QTest::newRow("read-only folder, no home")
+            << "none" << false << "none" << false << "program";
+        // Root may write the folder of an installed program; its data still go to the user's
+        // folder, and a store someone left beside the program is not taken up.
+        QTest::newRow("installed where its user may write")
+            << "none" << true << "missing" << true << "user";
+        QTest::newRow("installed, a store beside it")
+            << "file" << true << "existing" << true << "user";
+        QTest::newRow("installed, read-only, no home")
+            << "none" << false << "none" << true << "program";
     }
     void choice()
     {
@@ -67,6 +75,7 @@ private slots:
         QFETCH(QString, store);
         QFETCH(bool, writable);
         QFETCH(QString, userFolder);
+        QFETCH(bool, installed);
         QFETCH(QString, chosen);
 
         QTemporaryDir top;
@@ -87,6 +96,12 @@ private slots:
         }
         if (userFolder == QLatin1String("unmakeable"))
             QVERIFY(writeFile(home, "a file where the home folder would be"));
+        if (installed) {
+            const QString menuEntry = DataFolder::installedMenuEntry(program);
+            QVERIFY(menuEntry.startsWith(top.path() + u'/'));
+            QVERIFY(QDir().mkpath(QFileInfo(menuEntry).path()));
+            QVERIFY(writeFile(menuEntry, "[Desktop Entry]\n"));
+        }
         QVERIFY(QFile::setPermissions(program, writable ? writableFolder : readOnlyFolder));
         const QStringList programBefore =
             QDir(program).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
