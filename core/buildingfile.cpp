@@ -1,5 +1,7 @@
 #include "core/buildingfile.h"
 
+#include "core/ownfile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -25,14 +27,6 @@ const QString &marker()
 {
     static const QString text = QStringLiteral(".new-");
     return text;
-}
-
-// The files SQLite keeps beside a database while it works on it.
-const std::array<QLatin1String, 3> &engineSuffixes()
-{
-    static const std::array<QLatin1String, 3> suffixes{
-        QLatin1String("-journal"), QLatin1String("-wal"), QLatin1String("-shm")};
-    return suffixes;
 }
 
 QString systemProblem(int code)
@@ -78,13 +72,6 @@ void syncFolderOf(const QString &path)
     ::close(folder);
 }
 
-void unlinkRegular(const QString &path)
-{
-    struct stat info;
-    if (::lstat(local(path).constData(), &info) == 0 && S_ISREG(info.st_mode))
-        ::unlink(local(path).constData());
-}
-
 // Removes the building file at path when no copy holds it; false when one does.
 bool removeUnheld(const QString &path)
 {
@@ -94,8 +81,8 @@ bool removeUnheld(const QString &path)
     bool removed = false;
     // Holding it now keeps a copy that is just making a file of this name from using it.
     if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && stillNamed(fd, path)) {
-        for (const QLatin1String &suffix : engineSuffixes())
-            unlinkRegular(path + suffix);
+        for (const QLatin1String &suffix : BuildingFile::engineSuffixes())
+            OwnFile::removeIfRegular(path + suffix);
         removed = ::unlink(local(path).constData()) == 0;
     }
     ::close(fd);
@@ -103,6 +90,13 @@ bool removeUnheld(const QString &path)
 }
 
 } // namespace
+
+const std::array<QLatin1String, 3> &BuildingFile::engineSuffixes()
+{
+    static const std::array<QLatin1String, 3> suffixes{
+        QLatin1String("-journal"), QLatin1String("-wal"), QLatin1String("-shm")};
+    return suffixes;
+}
 
 BuildingFile::BuildingFile(const QString &target, unsigned int permissions)
     : m_target(QFileInfo(target).absoluteFilePath())
@@ -180,7 +174,7 @@ void BuildingFile::remove()
     if (m_path.isEmpty())
         return;
     for (const QLatin1String &suffix : engineSuffixes())
-        unlinkRegular(m_path + suffix);
+        OwnFile::removeIfRegular(m_path + suffix);
     // Removed while still held, so no other copy can take the name in between.
     if (m_handle >= 0 && stillNamed(m_handle, m_path))
         ::unlink(local(m_path).constData());
@@ -195,22 +189,22 @@ void BuildingFile::release()
     m_handle = -1;
 }
 
-void BuildingFile::clearLeftovers(const QString &folder)
+void BuildingFile::clearLeftovers(const QString &folder, const BuiltHere &builtHere)
 {
     static const QRegularExpression buildingName(
-        QStringLiteral("^(.+\\.new-[A-Za-z0-9]{6})(-journal|-wal|-shm)?$"));
+        QStringLiteral("^((.+)\\.new-[A-Za-z0-9]{6})(-journal|-wal|-shm)?$"));
     const QDir dir(folder);
     const QStringList names =
         dir.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     for (const QString &name : names) {
         const QRegularExpressionMatch match = buildingName.match(name);
-        if (!match.hasMatch())
+        if (!match.hasMatch() || !builtHere(match.captured(2)))
             continue;
         const QString base = dir.filePath(match.captured(1));
-        if (match.captured(2).isEmpty())
+        if (match.captured(3).isEmpty())
             removeUnheld(base);
         else if (!QFileInfo::exists(base) && !QFileInfo(base).isSymLink())
             // The engine's file of a building file that is gone; nobody can be using it.
-            unlinkRegular(dir.filePath(name));
+            OwnFile::removeIfRegular(dir.filePath(name));
     }
 }

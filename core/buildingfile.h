@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QLatin1String>
 #include <QString>
+
+#include <array>
+#include <functional>
 
 // A file the program builds beside the file it is to become: "<name>.new-XXXXXX" in the same
 // folder, always a new name, so two copies of the program never build into one file. While
@@ -37,9 +41,18 @@ public:
     // Removes the file at once, with the files the database engine keeps beside one.
     void remove();
 
-    // Removes from the folder every file of a building name that no running copy holds, and
-    // the engine's files beside one whose building file is gone.
-    static void clearLeftovers(const QString &folder);
+    // The ends of the names of the files the database engine keeps beside a database while it
+    // works on it ("-journal", "-wal", "-shm").
+    static const std::array<QLatin1String, 3> &engineSuffixes();
+
+    // Whether the program builds files for a target of this name (a bare file name).
+    using BuiltHere = std::function<bool(const QString &targetName)>;
+
+    // Removes from the folder every file of a building name for a target that builtHere
+    // accepts and that no running copy holds, with the engine's files beside it, and the
+    // engine's files beside such a building name whose file is gone. Every other file stays,
+    // whatever its name looks like: a user's "notes.new-draft1" is no file of the program's.
+    static void clearLeftovers(const QString &folder, const BuiltHere &builtHere);
 
 private:
     void release();

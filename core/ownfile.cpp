@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -43,6 +44,14 @@ QString refusal(const QString &path)
                               "reads and writes only files of its own. Put the file itself "
                               "in its place, or remove the link");
     return QStringLiteral("it is %1, not a regular file. Move it away").arg(kindName(info.st_mode));
+}
+
+bool removeIfRegular(const QString &path)
+{
+    const QByteArray local = QFile::encodeName(path);
+    struct stat info;
+    return ::lstat(local.constData(), &info) == 0 && S_ISREG(info.st_mode) &&
+           ::unlink(local.constData()) == 0;
 }
 
 } // namespace OwnFile

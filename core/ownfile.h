@@ -14,4 +14,8 @@ namespace OwnFile {
 // without following a link and without opening anything.
 QString refusal(const QString &path);
 
+// Removes the file at path when it is a regular file; a link or anything else of that name
+// stays as it is. True when it was removed.
+bool removeIfRegular(const QString &path);
+
 } // namespace OwnFile

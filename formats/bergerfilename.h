@@ -8,6 +8,14 @@
 // in decimal, then the extension ("Berger10.txt", "Berger10.pdf").
 namespace BergerFileName {
 
+// The extensions of the text file and of the PDF.
+inline constexpr QLatin1String textExtension("txt");
+inline constexpr QLatin1String pdfExtension("pdf");
+
 QString forSystem(qint16 system, QLatin1String extension);
+
+// Whether name is the name of a text file or a PDF of some system, exactly as forSystem()
+// gives it.
+bool isOne(const QString &name);
 
 } // namespace BergerFileName

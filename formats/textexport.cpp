@@ -120,7 +120,7 @@ private:
 
 QString fileName(qint16 system)
 {
-    return BergerFileName::forSystem(system, QLatin1String("txt"));
+    return BergerFileName::forSystem(system, BergerFileName::textExtension);
 }
 
 bool write(const QString &path, const LineList &lines, const Progress &progress, QString *error)

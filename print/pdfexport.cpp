@@ -27,7 +27,7 @@ ScheduleDocument::Outcome fail(QString *error, const QString &path, const QStrin
 
 QString fileName(qint16 system)
 {
-    return BergerFileName::forSystem(system, QLatin1String("pdf"));
+    return BergerFileName::forSystem(system, BergerFileName::pdfExtension);
 }
 
 ScheduleDocument::Outcome write(const QString &path, int competitors, const QLocale &locale,

@@ -1,13 +1,13 @@
 #include "windows/bergerzreb.h"
 
 #include "core/boxnumber.h"
-#include "core/buildingfile.h"
 #include "core/messages.h"
 #include "core/previewstops.h"
 #include "core/roundlinelist.h"
 #include "core/savedomain.h"
 #include "core/systemlimits.h"
 #include "core/twips.h"
+#include "formats/folderleftovers.h"
 #include "formats/legacyconversion.h"
 #include "formats/textexport.h"
 #include "layout/autoresize.h"
@@ -306,7 +306,7 @@ void BergerZreb::showRecordInGrid(int row)
 void BergerZreb::Form_Load()
 {
     // What a copy of the program ended midway left half built is of no use to anyone.
-    BuildingFile::clearLeftovers(m_programFolder);
+    FolderLeftovers::clear(m_programFolder);
     // An old Access-format store is offered for conversion first; when that is declined or
     // fails, the user has been told already.
     const bool told = !LegacyConversion::offerIfNeeded(m_programFolder, m_messages);

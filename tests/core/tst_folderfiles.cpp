@@ -168,16 +168,19 @@ private slots:
         QCOMPARE(namesIn(m_folder->path()), QStringList{QStringLiteral("data.mdb")});
     }
 
-    // What a copy killed midway left is removed; what a running copy builds, and every other
-    // name, stays.
+    // What a copy killed midway left for a file the program builds is removed; what a running
+    // copy builds, building names for any other file, and every other name, stay.
     void leftoversNoCopyHoldsAreCleared()
     {
         const QStringList left{
             QStringLiteral("data.mdb.new-Ab3xY9"), QStringLiteral("data.mdb.new-Ab3xY9-journal"),
             QStringLiteral("Berger6.txt.new-000000"), QStringLiteral("data.mdb.new-QQQQQQ-wal"),
             QStringLiteral("data.mdb.new-QQQQQQ-shm")};
-        const QStringList kept{QStringLiteral("data.mdb"), QStringLiteral("data.mdb-wal"),
+        const QStringList kept{QStringLiteral("data.mdb"),
+                               QStringLiteral("data.mdb-wal"),
                                QStringLiteral("notes.new-12345"),
+                               QStringLiteral("notes.txt.new-abcdef"),
+                               QStringLiteral("notes.txt.new-abcdef-wal"),
                                QStringLiteral("data.mdb.new-ABCDEF.bak"),
                                QStringLiteral("data.mdb.new-ABCDEFG")};
         for (const QString &name : left + kept)
@@ -192,7 +195,10 @@ private slots:
         const QString storeJournal = store.path() + QStringLiteral("-journal");
         QVERIFY(writeFile(storeJournal, "journal"));
 
-        BuildingFile::clearLeftovers(m_folder->path());
+        const QStringList builtHere{QStringLiteral("data.mdb"), QStringLiteral("Berger4.txt"),
+                                    QStringLiteral("Berger6.txt"), QStringLiteral("x")};
+        BuildingFile::clearLeftovers(
+            m_folder->path(), [&](const QString &target) { return builtHere.contains(target); });
 
         QStringList expected = kept;
         expected << QStringLiteral("x.new-LINK12") << QFileInfo(store.path()).fileName()

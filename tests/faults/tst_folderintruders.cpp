@@ -165,26 +165,64 @@ private slots:
                  QStringList{QStringLiteral("Berger4.txt")});
     }
 
-    // Half-built files that a copy ended midway left are gone at the next start; the one that
-    // a running copy is building stays.
-    void leftoversAreClearedAtTheStart()
+    // What a copy ended midway left half built is gone at the next start: the building names
+    // of the store, the text files and the PDFs, the files the engine keeps beside them, and
+    // the fixed building name of earlier versions. Any other name is the user's and stays,
+    // however it ends, and so does what a running copy is building.
+    void onlyTheProgramsLeftoversAreCleared_data()
     {
-        const QStringList left{QStringLiteral("data.mdb.new-k1LLed"),
-                               QStringLiteral("data.mdb.new-k1LLed-journal"),
-                               QStringLiteral("Berger4.txt.new-half00")};
-        for (const QString &leftover : left)
-            QVERIFY(writeFile(m_folder->filePath(leftover), "half built"));
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("removed");
+        for (const char *name :
+             {"data.mdb.new-k1LLed", "data.mdb.new-k1LLed-journal", "data.mdb.new-k1LLed-wal",
+              "data.mdb.new-k1LLed-shm", "data.mdb.new-GoNe00-wal", "Berger4.txt.new-half00",
+              "Berger998.txt.new-ZZZZZZ", "Berger-12.txt.new-neg123", "Berger0.txt.new-000000",
+              "Berger6550.pdf.new-a1B2c3", "Berger32767.pdf.new-abcdef", "data.mdb.converting",
+              "data.mdb.converting-journal", "data.mdb.converting-wal"})
+            QTest::addRow("%s", name) << QString::fromLatin1(name) << true;
+        for (const char *name : {"club.new-draft1",
+                                 "players.new-roster",
+                                 "notes.txt.new-abcdef",
+                                 "notes.txt.new-abcdef-wal",
+                                 "notes.txt.new-abcdef-journal",
+                                 "data.mdb.new-ABCDEFG",
+                                 "data.mdb.new-ABC",
+                                 "data.mdb.new-ABCDEF.bak",
+                                 "Data.mdb.new-abcdef",
+                                 "data-access.mdb.new-abcdef",
+                                 "Berger06.txt.new-abcdef",
+                                 "Berger+6.txt.new-abcdef",
+                                 "Berger.txt.new-abcdef",
+                                 "berger6.txt.new-abcdef",
+                                 "Berger6.TXT.new-abcdef",
+                                 "Berger6.csv.new-abcdef",
+                                 "Berger6.txt.bak.new-abcdef",
+                                 "Berger32768.pdf.new-abcdef",
+                                 "Berger6.pdf.converting",
+                                 "data.mdb.converting.old",
+                                 "data.mdb.convertingX"})
+            QTest::addRow("%s", name) << QString::fromLatin1(name) << false;
+    }
+    void onlyTheProgramsLeftoversAreCleared()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, removed);
+        QVERIFY(writeFile(m_folder->filePath(name), "the user's or half built"));
         BuildingFile running(m_folder->filePath(QStringLiteral("Berger6.txt")));
         QVERIFY(running.isMade());
 
         startIn(m_folder->path());
         QVERIFY2(m_messages.informed.isEmpty(), qPrintable(m_messages.informed.join(u'\n')));
         QStringList expected{StoreFile::fileName(), QFileInfo(running.path()).fileName()};
+        if (!removed)
+            expected << name;
         expected.sort();
         const QStringList names =
             namesIn(m_folder->path())
                 .filter(QRegularExpression(QStringLiteral("^(?!data.mdb-(wal|shm)$)")));
         QCOMPARE(names, expected);
+        if (!removed)
+            QCOMPARE(bytesOf(m_folder->filePath(name)), QByteArray("the user's or half built"));
     }
 
 private:

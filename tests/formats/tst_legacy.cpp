@@ -1,7 +1,7 @@
-#include "core/buildingfile.h"
 #include "fakemessages.h"
 #include "filecontents.h"
 #include "filesizelimit.h"
+#include "formats/folderleftovers.h"
 #include "formats/legacyconversion.h"
 #include "formats/legacyreaderprocess.h"
 #include "store/storefile.h"
@@ -197,16 +197,17 @@ void TestLegacy::convertsEveryRowInOrder()
 
 void TestLegacy::clearsWhatAnInterruptedConversionLeft()
 {
-    // A half-built store and its journal from a conversion cut off, cleared as the program
-    // starts, and a journal that an SQLite store of the same name once left behind, which the
-    // conversion clears.
-    const QStringList leftovers{QStringLiteral("data.mdb.new-Ab12Cd"),
-                                QStringLiteral("data.mdb.new-Ab12Cd-journal"),
-                                QStringLiteral("data.mdb-journal")};
+    // A half-built store and its journal from a conversion cut off, and the fixed name an
+    // earlier version built under, cleared as the program starts; and a journal that an SQLite
+    // store of the same name once left behind, which the conversion clears.
+    const QStringList leftovers{
+        QStringLiteral("data.mdb.new-Ab12Cd"), QStringLiteral("data.mdb.new-Ab12Cd-journal"),
+        QStringLiteral("data.mdb.converting"), QStringLiteral("data.mdb.converting-journal"),
+        QStringLiteral("data.mdb-journal")};
     for (const QString &name : leftovers)
         QVERIFY(writeFile(m_folder->filePath(name), "half written"));
 
-    BuildingFile::clearLeftovers(m_folder->path());
+    FolderLeftovers::clear(m_folder->path());
     AlteredAccessFile source;
     QString kept;
     QString error;
