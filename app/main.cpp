@@ -3,7 +3,6 @@
 #include "store/datafolder.h"
 
 #include <QApplication>
-#include <QStandardPaths>
 
 #include <csignal>
 
@@ -21,8 +20,7 @@ int main(int argc, char *argv[])
     // A portable copy keeps its store and text files beside itself; an installed program in
     // the user's data folder.
     Program program(
-        DataFolder::choose(QCoreApplication::applicationDirPath(),
-                           QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)),
+        DataFolder::choose(QCoreApplication::applicationDirPath(), DataFolder::userFolder()),
         messages);
     // The end is immediate: no window is asked first whether it may close.
     QObject::connect(&program, &Program::ended, &application, [] { QCoreApplication::exit(0); });

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 #include <unistd.h>
 
@@ -52,6 +53,15 @@ QString choose(const QString &programFolder, const QString &userFolder)
         return programFolder;
     make(userFolder);
     return userFolder;
+}
+
+QString userFolder()
+{
+    const char dataHome[] = "XDG_DATA_HOME";
+    if (qEnvironmentVariableIsSet(dataHome) &&
+        !QDir::isAbsolutePath(qEnvironmentVariable(dataHome)))
+        qunsetenv(dataHome);
+    return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
 }
 
 } // namespace DataFolder

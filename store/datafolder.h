@@ -18,4 +18,10 @@ QString installedMenuEntry(const QString &programFolder);
 // userFolder (no home to put it in) programFolder stays the choice.
 QString choose(const QString &programFolder, const QString &userFolder);
 
+// The user's data folder for the program, "$XDG_DATA_HOME/Round Robin", by default
+// "~/.local/share/Round Robin". As the desktop's base folders are only ever absolute paths, a
+// relative XDG_DATA_HOME is ignored as a missing one is, and dropped from the program's
+// environment, so that nothing the program starts lands under its current folder either.
+QString userFolder();
+
 } // namespace DataFolder

@@ -149,12 +149,16 @@ private slots:
     void keepsItsData_data()
     {
         QTest::addColumn<bool>("installed");
-        QTest::newRow("installed, its folder read-only") << true;
-        QTest::newRow("portable copy in a writable folder") << false;
+        QTest::addColumn<QString>("givenDataHome"); // XDG_DATA_HOME; "default" for the default
+        QTest::newRow("installed, its folder read-only") << true << "default";
+        QTest::newRow("portable copy in a writable folder") << false << "default";
+        // The desktop's rules ignore a base folder that is no absolute path, as a missing one.
+        QTest::newRow("installed, a relative XDG_DATA_HOME") << true << "relative/data";
     }
     void keepsItsData()
     {
         QFETCH(bool, installed);
+        QFETCH(QString, givenDataHome);
         const QString run = m_top.filePath(QString::fromLatin1(QTest::currentDataTag()));
         const QString home = run + QStringLiteral("/home");
         const QString dataHome = home + QStringLiteral("/.local/share");
@@ -180,7 +184,8 @@ private slots:
                            QStringLiteral("scripteduser"));
         ChildRun::Command command = ChildRun::withPermissionsHeld(program, {}, environment);
         command.environment.insert(QStringLiteral("HOME"), home);
-        command.environment.insert(QStringLiteral("XDG_DATA_HOME"), dataHome);
+        command.environment.insert(QStringLiteral("XDG_DATA_HOME"),
+                                   givenDataHome == u"default" ? dataHome : givenDataHome);
 
         QProcess process;
         process.setProcessEnvironment(command.environment);
@@ -216,6 +221,11 @@ private slots:
                  (linesOfSix.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n\r\n\r\n\r\n"))
                      .toLatin1());
 
+        // Nothing lands under the folder the program was started in.
+        QStringList runFolder{QStringLiteral("home")};
+        if (!installed)
+            runFolder << QStringLiteral("portable");
+        QCOMPARE(namesIn(run), runFolder);
         if (installed) {
             QCOMPARE(namesIn(programFolder), programFolderBefore);
         } else {

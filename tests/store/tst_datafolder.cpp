@@ -2,11 +2,14 @@
 #include "filecontents.h"
 #include "store/datafolder.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <optional>
 
 #include <unistd.h>
 
@@ -128,6 +131,53 @@ private slots:
         if (userFolder == QLatin1String("unmakeable"))
             QVERIFY(QFileInfo(home).isFile());
     }
+
+    // The user's data folder under XDG_DATA_HOME, or under the home folder when that is
+    // missing, empty or relative: a relative one would put the data under whatever folder the
+    // program was started in.
+    void userFolder_data()
+    {
+        QTest::addColumn<QByteArray>("dataHome"); // empty: not set
+        QTest::addColumn<QString>("folder");      // under the test's home folder
+        QTest::addColumn<bool>("keptInEnvironment");
+        QTest::newRow("absolute") << QByteArray("/srv/share") << "/srv/share/Round Robin" << true;
+        QTest::newRow("not set") << QByteArray() << "~/.local/share/Round Robin" << false;
+        QTest::newRow("empty") << QByteArray("") << "~/.local/share/Round Robin" << false;
+        QTest::newRow("relative") << QByteArray("data") << "~/.local/share/Round Robin" << false;
+        QTest::newRow("dot") << QByteArray(".") << "~/.local/share/Round Robin" << false;
+        QTest::newRow("relative, upwards")
+            << QByteArray("../share") << "~/.local/share/Round Robin" << false;
+    }
+    void userFolder()
+    {
+        QFETCH(QByteArray, dataHome);
+        QFETCH(QString, folder);
+        QFETCH(bool, keptInEnvironment);
+        const QString tag = QString::fromLatin1(QTest::currentDataTag());
+        if (tag == u"not set")
+            qunsetenv("XDG_DATA_HOME");
+        else
+            qputenv("XDG_DATA_HOME", dataHome);
+        const QString home = QDir::homePath();
+        QCOMPARE(DataFolder::userFolder(), folder.replace(u'~', home));
+        QCOMPARE(qEnvironmentVariableIsSet("XDG_DATA_HOME"), keptInEnvironment);
+    }
+    void cleanup()
+    {
+        if (m_dataHome)
+            qputenv("XDG_DATA_HOME", *m_dataHome);
+        else
+            qunsetenv("XDG_DATA_HOME");
+    }
+    void initTestCase()
+    {
+        QCoreApplication::setApplicationName(QStringLiteral("Round Robin"));
+        if (qEnvironmentVariableIsSet("XDG_DATA_HOME"))
+            m_dataHome = qgetenv("XDG_DATA_HOME");
+    }
+
+private:
+    std::optional<QByteArray> m_dataHome;
 };
 
 QTEST_GUILESS_MAIN(TestDataFolder)
