@@ -5,6 +5,7 @@
 #include "core/filefingerprint.h"
 #include "core/folderlock.h"
 #include "core/messages.h"
+#include "core/usertext.h"
 #include "formats/legacyreaderprocess.h"
 #include "store/schema.h"
 #include "store/storebuilder.h"
@@ -202,7 +203,8 @@ QString shownRow(int number, const LegacyRows::Row &row)
     QStringList values;
     for (std::size_t field = 0; field < row.size(); ++field)
         values << QStringLiteral("%1 \"%2\"")
-                      .arg(QLatin1String(Schema::fieldNames[field]), row[field]);
+                      .arg(QLatin1String(Schema::fieldNames[field]),
+                           UserText::isolated(row[field]));
     return QStringLiteral("Row %1 of the table Zreb (%2)").arg(number).arg(values.join(u", "));
 }
 

@@ -1,6 +1,7 @@
 #include "windows/zrebgridmodel.h"
 
 #include "core/boxnumber.h"
+#include "core/usertext.h"
 
 #include <QDir>
 
@@ -145,7 +146,7 @@ QString ZrebGridModel::cellRefusal(int column, const QString &text) const
             .arg(what);
     return QStringLiteral("\"%1\" is not a whole number from -32768 to 32767, so it cannot be "
                           "stored as %2. The row keeps its values.")
-        .arg(text, what);
+        .arg(UserText::isolated(text), what);
 }
 
 bool ZrebGridModel::setData(const QModelIndex &index, const QVariant &value, int role)

@@ -1,3 +1,4 @@
+#include "core/usertext.h"
 #include "fakemessages.h"
 #include "filecontents.h"
 #include "filesizelimit.h"
@@ -253,7 +254,9 @@ void TestLegacy::failureChangesNothing_data()
         << 21 << 0 << 0 << QString() << QStringList{QStringLiteral("disk stopped")} << -1;
     QTest::newRow("System past 16 bits")
         << -1 << 8 << 3 << QStringLiteral("32768")
-        << QStringList{QStringLiteral("Row 8 "), QStringLiteral("System \"32768\""),
+        << QStringList{QStringLiteral("Row 8 "),
+                       QStringLiteral("System \"%1\"")
+                           .arg(UserText::isolated(QStringLiteral("32768"))),
                        QStringLiteral("a System that is not a whole number")}
         << -1;
     QTest::newRow("Kolo below 16 bits")
@@ -264,7 +267,14 @@ void TestLegacy::failureChangesNothing_data()
         << QStringList{QStringLiteral("Row 1 "), QStringLiteral("has no Bijeli")} << -1;
     QTest::newRow("Crni not digits")
         << -1 << 12 << 2 << QStringLiteral("3a")
-        << QStringList{QStringLiteral("Row 12 "), QStringLiteral("Crni \"3a\"")} << -1;
+        << QStringList{QStringLiteral("Row 12 "),
+                       QStringLiteral("Crni \"%1\"").arg(UserText::isolated(QStringLiteral("3a")))}
+        << -1;
+    // A value's direction controls stay inside the value: the fields after it read in order.
+    QTest::newRow("Crni turned around")
+        << -1 << 12 << 2 << QStringLiteral("\u202E3a")
+        << QStringList{QStringLiteral("Crni \"\u2068\u202E3a\u2069\", System \"\u20686\u2069\"")}
+        << -1;
     QTest::newRow("Crni a fraction")
         << -1 << 5 << 2 << QStringLiteral("2.5") << QStringList{QStringLiteral("Row 5 ")} << -1;
     QTest::newRow("the disk full")

@@ -243,7 +243,8 @@ private slots:
         QVERIFY(
             !model->setData(model->index(2, ZrebGridModel::WhiteColumn), QStringLiteral("abc")));
         QCOMPARE(messages.informed.size(), 1);
-        QVERIFY(messages.informed.first().contains(QStringLiteral("\"abc\"")));
+        QVERIFY(messages.informed.first().contains(u"abc") &&
+                messages.informed.first().contains(u"is not a whole number"));
         QCOMPARE(fixture.table(), before);
     }
 

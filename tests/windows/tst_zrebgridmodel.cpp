@@ -1,4 +1,5 @@
 #include "filesizelimit.h"
+#include "readingorder.h"
 #include "store/recordsource.h"
 #include "store/storeconnection.h"
 #include "storefixture.h"
@@ -230,6 +231,40 @@ private slots:
         QCOMPARE(shown(model), (QList<StoredGame>{{1, 1, 4, 4}, {1, 2, 3, 4}}));
     }
 
+    // The refusal repeats the typed text, set apart so that no direction control in it turns
+    // the rest of the sentence around.
+    void refusalKeepsTheSentencesOrder_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("right-to-left override") << QStringLiteral("\u202E12");
+        QTest::newRow("override after a digit") << QStringLiteral("1\u202E2");
+        QTest::newRow("an isolate's end, then an override") << QStringLiteral("\u2069\u202E12");
+        QTest::newRow("right-to-left isolate left open") << QStringLiteral("\u2067\u05D012");
+    }
+    void refusalKeepsTheSentencesOrder()
+    {
+        QFETCH(QString, typed);
+        StoreFixture fixture;
+        QVERIFY(fixture.insert({{1, 1, 4, 4}}));
+        ZrebGridModel model;
+        QString error;
+        QVERIFY(model.reload(fixture.path(), RecordSource::allRows(), &error));
+        QSignalSpy refused(&model, &ZrebGridModel::editRefused);
+
+        QVERIFY(!model.setData(model.index(0, ZrebGridModel::BlackColumn), typed));
+        QCOMPARE(refused.count(), 1);
+        const QString message = refused.first().first().toString();
+        const QString after = QStringLiteral("\" is not a whole number from -32768 to 32767");
+        QVERIFY2(message.contains(typed) && message.contains(after), qPrintable(message));
+        const std::optional<qsizetype> wrong =
+            ReadingOrder::firstOutOfOrder(message, message.indexOf(after));
+        QVERIFY2(
+            !wrong,
+            qPrintable(
+                QStringLiteral("out of order from \"%1\"").arg(message.mid(wrong.value_or(0)))));
+        QCOMPARE(fixture.table().first().game, (StoredGame{1, 1, 4, 4}));
+    }
+
     // The engine refuses the write; the message says why in the program's words, as the
     // commands' messages do.
     void failedWriteIsRefused_data()
@@ -435,5 +470,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestZrebGridModel)
+QTEST_MAIN(TestZrebGridModel)
 #include "tst_zrebgridmodel.moc"
