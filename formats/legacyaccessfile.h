@@ -17,8 +17,8 @@ public:
     Read readRow(Row *row, QString *error) override;
     void close() override;
 
-    // The number of rows the open table counts; 0 when none is open.
-    quint32 rowCount() const;
+    // 0 when no table is open.
+    quint32 rowCount() const override;
 
 private:
     struct Opened;

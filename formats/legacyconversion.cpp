@@ -56,14 +56,6 @@ bool nameTaken(const QString &path)
     return ::lstat(QFile::encodeName(path).constData(), &info) == 0 || errno != ENOENT;
 }
 
-// The files SQLite keeps beside a database while it works on it.
-const std::array<QString, 3> &sideSuffixes()
-{
-    static const std::array<QString, 3> suffixes{QStringLiteral("-journal"), QStringLiteral("-wal"),
-                                                 QStringLiteral("-shm")};
-    return suffixes;
-}
-
 bool removeIfPresent(const QString &path, QString *error)
 {
     if (::unlink(QFile::encodeName(path).constData()) == 0 || errno == ENOENT)
@@ -232,8 +224,10 @@ std::optional<std::array<qint16, 4>> rowValues(int number, const LegacyRows::Row
 }
 
 // Makes a store in the new, empty file at path and fills its table Zreb with every row of
-// source, in one transaction.
-bool copyRows(const QString &path, LegacyRows &source, QString *error)
+// source, in one transaction; after every row asks whether it is still wanted, and stops when
+// it is not.
+bool copyRows(const QString &path, LegacyRows &source, const std::function<bool()> &stillWanted,
+              QString *error)
 {
     const QString writeProblem = QStringLiteral("The new store \"%1\" could not be written: %2");
     StoreBuilder store(path);
@@ -257,6 +251,8 @@ bool copyRows(const QString &path, LegacyRows &source, QString *error)
             *error = writeProblem.arg(shownPath(path), store.problem());
             return false;
         }
+        if (!stillWanted())
+            return false;
     }
     if (!store.finish()) {
         *error = writeProblem.arg(shownPath(path), store.problem());
@@ -285,7 +281,8 @@ QString keptNameIn(const QString &programFolder)
     return keptName(lastKeptNumber);
 }
 
-Outcome convert(const QString &programFolder, LegacyRows &source, QString *keptName, QString *error)
+Outcome convert(const QString &programFolder, LegacyRows &source, QString *keptName, QString *error,
+                const CancellableProgress &progress)
 {
     const QString storePath = StoreFile::pathIn(programFolder);
     const std::optional<FileFingerprint> read = FileFingerprint::of(storePath, error);
@@ -298,8 +295,25 @@ Outcome convert(const QString &programFolder, LegacyRows &source, QString *keptN
         *error = QStringLiteral("The new store could not be made: %1.").arg(building.problem());
         return Outcome::failed;
     }
-    const bool built = source.open(storePath, error) && copyRows(building.path(), source, error);
+    // The rows copied so far, for the progress; once it says stop, nothing is wanted any more.
+    qint64 copied = 0;
+    bool cancelled = false;
+    const auto stillWanted = [&] {
+        cancelled = cancelled || (progress && !progress(copied, source.rowCount()));
+        return !cancelled;
+    };
+    const auto copiedOne = [&] {
+        ++copied;
+        return stillWanted();
+    };
+    source.setStillWanted(stillWanted);
+    const bool built =
+        source.open(storePath, error) && copyRows(building.path(), source, copiedOne, error);
+    source.setStillWanted({});
     source.close();
+    // Cancelled: the half-built store goes with its building file, the original stays.
+    if (cancelled)
+        return Outcome::cancelled;
 
     // What "data.mdb" is now is looked at, and the swap made, under the lock that every copy
     // takes for it, so two copies never both put a store in its place.
@@ -327,7 +341,7 @@ Outcome convert(const QString &programFolder, LegacyRows &source, QString *keptN
     // Journal files beside the old file can only be left over from an SQLite store that
     // once had this name; SQLite would play them into the new store.
     bool placed = syncFolder(programFolder, error);
-    for (const QString &suffix : sideSuffixes())
+    for (const QLatin1String &suffix : BuildingFile::engineSuffixes())
         placed = placed && removeIfPresent(storePath + suffix, error);
     QString reason;
     if (placed && !building.place(BuildingFile::Placing::replace, &reason)) {
@@ -343,19 +357,15 @@ Outcome convert(const QString &programFolder, LegacyRows &source, QString *keptN
     return Outcome::converted;
 }
 
-bool offerIfNeeded(const QString &programFolder, Messages &messages)
+bool offerIfNeeded(const QString &programFolder, Messages &messages,
+                   const LongWorkRunner &runLongWork)
 {
     const QString storePath = StoreFile::pathIn(programFolder);
     if (!LegacyRows::hasAccessHeader(storePath))
         return true;
 
-    const QString offeredName = keptNameIn(programFolder);
-    if (!messages.confirm(
-            QStringLiteral("The database file \"%1\" is in the Access format of the old program. "
-                           "Convert it into this program's format now?\n\nThe original file is "
-                           "kept, renamed to \"%2\".")
-                .arg(shownPath(storePath), offeredName))) {
-        // Declined: the file is foreign to this program's store like any other.
+    // Declined or cancelled: the file is foreign to this program's store like any other.
+    const auto leftAsItIs = [&] {
         QString problem = StoreFile::prepare(storePath).problem;
         if (problem.isEmpty())
             problem = QStringLiteral("The database file \"%1\" is not in this program's format, "
@@ -363,12 +373,24 @@ bool offerIfNeeded(const QString &programFolder, Messages &messages)
                           .arg(shownPath(storePath));
         messages.inform(problem);
         return false;
-    }
+    };
+    const QString offeredName = keptNameIn(programFolder);
+    if (!messages.confirm(
+            QStringLiteral("The database file \"%1\" is in the Access format of the old program. "
+                           "Convert it into this program's format now?\n\nThe original file is "
+                           "kept, renamed to \"%2\".")
+                .arg(shownPath(storePath), offeredName)))
+        return leftAsItIs();
 
     LegacyReaderProcess source;
     QString kept;
     QString error;
-    switch (convert(programFolder, source, &kept, &error)) {
+    const Work work = [&](const CancellableProgress &progress) {
+        return convert(programFolder, source, &kept, &error, progress);
+    };
+    switch (runLongWork ? runLongWork(work) : work({})) {
+    case Outcome::cancelled:
+        return leftAsItIs();
     case Outcome::failed:
         messages.inform(QStringLiteral("The database file \"%1\" was not converted and is left "
                                        "as it was.\n\n%2")

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "core/progress.h"
+
 #include <QString>
+
+#include <functional>
 
 class LegacyRows;
 class Messages;
@@ -14,13 +18,21 @@ namespace LegacyConversion {
 // "data-access-3.mdb", … that does not exist in the folder.
 QString keptNameIn(const QString &programFolder);
 
-// For the draw window's load, before the store is prepared: when "data.mdb" in the folder
-// is an Access-format file, asks whether to convert it and converts it on Yes. True when the
-// store may now be prepared (no such file, or converted); false when it stays unavailable,
-// the user having been told why (declined, or the conversion failed and changed nothing).
-bool offerIfNeeded(const QString &programFolder, Messages &messages);
+enum class Outcome { converted, convertedByAnotherCopy, cancelled, failed };
 
-enum class Outcome { converted, convertedByAnotherCopy, failed };
+// The conversion, reporting its progress to the callback handed in.
+using Work = std::function<Outcome(const CancellableProgress &progress)>;
+// Runs the work as the window's long work, with its progress and Cancel, and returns how it
+// ended.
+using LongWorkRunner = std::function<Outcome(const Work &work)>;
+
+// For the draw window's load, before the store is prepared: when "data.mdb" in the folder
+// is an Access-format file, asks whether to convert it and converts it on Yes, run by
+// runLongWork (without one, with no progress shown). True when the store may now be prepared
+// (no such file, or converted); false when it stays unavailable, the user having been told
+// why (declined, cancelled, or the conversion failed and changed nothing).
+bool offerIfNeeded(const QString &programFolder, Messages &messages,
+                   const LongWorkRunner &runLongWork = {});
 
 // Replaces "data.mdb" of the folder by a store of this program's format holding every row of
 // source's table Zreb, in the file's order, written in one transaction, and keeps the
@@ -29,8 +41,10 @@ enum class Outcome { converted, convertedByAnotherCopy, failed };
 // very file that was read, under a lock that every copy of the program takes for it; when
 // another copy has put its converted store there meanwhile, that one is kept. All or nothing:
 // on failure *error says why (naming the row when a row does not convert), and the folder is
-// as it was.
-Outcome convert(const QString &programFolder, LegacyRows &source, QString *keptName,
-                QString *error);
+// as it was. progress hears of every row copied, of the rows the table counts, and is asked
+// at least every tenth of a second while the reader is awaited; once it returns false the
+// conversion stops and ends cancelled, leaving the folder as it was.
+Outcome convert(const QString &programFolder, LegacyRows &source, QString *keptName, QString *error,
+                const CancellableProgress &progress = {});
 
 } // namespace LegacyConversion

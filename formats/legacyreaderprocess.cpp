@@ -1,5 +1,6 @@
 #include "formats/legacyreaderprocess.h"
 
+#include "core/savedomain.h"
 #include "formats/legacyrowstream.h"
 
 #include <QCoreApplication>
@@ -7,6 +8,8 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
+
+#include <algorithm>
 
 namespace {
 
@@ -71,10 +74,18 @@ bool LegacyReaderProcess::open(const QString &path, QString *error)
         close();
         return false;
     }
-    const std::optional<QByteArray> first = nextLine();
+    QByteArray first;
+    const Next next = nextLine(&first);
+    if (next == Next::unwanted) {
+        unwanted(error);
+        return false;
+    }
     const LegacyRowStream::Line line =
-        first ? LegacyRowStream::parse(*first) : LegacyRowStream::Line();
-    if (line.kind == LegacyRowStream::Line::Kind::table) {
+        next == Next::line ? LegacyRowStream::parse(first) : LegacyRowStream::Line();
+    // A store holds each system once: a table of more rows than all of them together is the
+    // reading of a damaged file, however long its rows would keep coming.
+    if (line.kind == LegacyRowStream::Line::Kind::table &&
+        line.rows <= SaveDomain::rowsOfEverySystem()) {
         m_rows = line.rows;
         m_read = 0;
         return true;
@@ -94,10 +105,13 @@ LegacyRows::Read LegacyReaderProcess::readRow(Row *row, QString *error)
         *error = QStringLiteral("The old database file is not open.");
         return Read::failed;
     }
-    const std::optional<QByteArray> text = nextLine();
-    if (!text)
+    QByteArray text;
+    const Next next = nextLine(&text);
+    if (next == Next::unwanted)
+        return unwanted(error);
+    if (next == Next::broken)
         return damaged(error);
-    LegacyRowStream::Line line = LegacyRowStream::parse(*text);
+    LegacyRowStream::Line line = LegacyRowStream::parse(text);
     switch (line.kind) {
     case LegacyRowStream::Line::Kind::row:
         // More rows than the table counts: the reader is going round in circles.
@@ -137,32 +151,49 @@ void LegacyReaderProcess::close()
         m_process->waitForFinished(-1);
     }
     m_process.reset();
+    m_rows = 0;
+    m_read = 0;
 }
 
-std::optional<QByteArray> LegacyReaderProcess::nextLine()
+void LegacyReaderProcess::setStillWanted(StillWanted stillWanted)
+{
+    m_stillWanted = std::move(stillWanted);
+}
+
+LegacyReaderProcess::Next LegacyReaderProcess::nextLine(QByteArray *line)
 {
     QElapsedTimer silence;
     silence.start();
     qint64 available = m_process->bytesAvailable();
     while (!m_process->canReadLine()) {
         if (available > LegacyRowStream::longestLine)
-            return std::nullopt;
+            return Next::broken;
         if (m_process->state() == QProcess::NotRunning)
-            return std::nullopt; // ended without finishing its line
+            return Next::broken; // ended without finishing its line
         const qint64 left = m_silenceMs - silence.elapsed();
         if (left <= 0)
-            return std::nullopt;
-        m_process->waitForReadyRead(int(left));
+            return Next::broken;
+        // Waited on in short stretches, so that the rows can stop being wanted meanwhile.
+        m_process->waitForReadyRead(int(std::min<qint64>(left, askEveryMs)));
+        if (m_stillWanted && !m_stillWanted())
+            return Next::unwanted;
         if (m_process->bytesAvailable() > available) {
             available = m_process->bytesAvailable();
             silence.restart();
         }
     }
-    QByteArray line = m_process->readLine(LegacyRowStream::longestLine + 2);
-    if (!line.endsWith('\n'))
-        return std::nullopt;
-    line.chop(1);
-    return line;
+    *line = m_process->readLine(LegacyRowStream::longestLine + 2);
+    if (!line->endsWith('\n'))
+        return Next::broken;
+    line->chop(1);
+    return Next::line;
+}
+
+LegacyRows::Read LegacyReaderProcess::unwanted(QString *error)
+{
+    *error = QStringLiteral("The reading of the file \"%1\" was stopped.").arg(shownPath(m_path));
+    close();
+    return Read::failed;
 }
 
 LegacyRows::Read LegacyReaderProcess::damaged(QString *error)

@@ -6,7 +6,6 @@
 #include <QString>
 
 #include <memory>
-#include <optional>
 
 class QProcess;
 
@@ -14,7 +13,8 @@ class QProcess;
 // which streams them back (see LegacyRowStream). A damaged file may make the library that
 // reads the format crash or hang; then only the reader ends or is ended, and reading fails
 // with the message that the file could not be read and may be damaged. So does any output of
-// the reader that is not a whole, well-formed stream of the rows the table counts.
+// the reader that is not a whole, well-formed stream of the rows the table counts, and a count
+// of more rows than every system from 1 to 998 together, which no store of systems holds.
 class LegacyReaderProcess final : public LegacyRows
 {
 public:
@@ -35,17 +35,30 @@ public:
     bool open(const QString &path, QString *error) override;
     Read readRow(Row *row, QString *error) override;
     void close() override;
+    quint32 rowCount() const override { return m_rows; }
+    // Asked at least every askEveryMs while the reader is awaited.
+    void setStillWanted(StillWanted stillWanted) override;
+
+    // How often the waiting for the reader asks whether its rows are still wanted.
+    static constexpr int askEveryMs = 50;
 
 private:
-    // The next line of the reader without its end, or nothing when the reader ended, hung or
-    // wrote no line.
-    std::optional<QByteArray> nextLine();
+    enum class Next {
+        line,    // a whole line came
+        broken,  // the reader ended, hung or wrote no line
+        unwanted // the rows are no longer wanted
+    };
+    // The next line of the reader without its end into *line.
+    Next nextLine(QByteArray *line);
     // Fails the reading as the reading of a damaged file.
     Read damaged(QString *error);
+    // Fails the reading for the rows that are no longer wanted.
+    Read unwanted(QString *error);
 
     const int m_silenceMs;
     std::unique_ptr<QProcess> m_process;
     QString m_path;
     quint32 m_rows = 0;
     quint32 m_read = 0;
+    StillWanted m_stillWanted;
 };

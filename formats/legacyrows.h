@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 
 #include <array>
+#include <functional>
 
 // The rows of the table Zreb of a draw store left by the old program, an Access-format (Jet or
 // ACE) file whose Zreb holds the fields Kolo, Bijeli, Crni and System: read one by one in the
@@ -35,4 +37,13 @@ public:
 
     // Releases the file; open() may be called again afterwards.
     virtual void close() = 0;
+
+    // The rows the open table counts.
+    virtual quint32 rowCount() const = 0;
+
+    // Asked, while the file is opened and while a row is awaited, whether it is still wanted;
+    // false makes the open() or readRow() under way fail at once. Empty: always wanted.
+    using StillWanted = std::function<bool()>;
+    // A source that waits on nothing but the file itself does not ask.
+    virtual void setStillWanted(StillWanted) {}
 };

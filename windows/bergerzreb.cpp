@@ -309,7 +309,11 @@ void BergerZreb::Form_Load()
     FolderLeftovers::clear(m_programFolder);
     // An old Access-format store is offered for conversion first; when that is declined or
     // fails, the user has been told already.
-    const bool told = !LegacyConversion::offerIfNeeded(m_programFolder, m_messages);
+    const bool told = !LegacyConversion::offerIfNeeded(
+        m_programFolder, m_messages, [this](const LegacyConversion::Work &conversion) {
+            LongWork work(Frame5, tr("Converting the old database file …"), m_workClock);
+            return conversion(work.cancellableCallback());
+        });
     if (!prepareStore()) {
         if (!told)
             m_messages.inform(m_store.problem);

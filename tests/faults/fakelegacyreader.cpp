@@ -43,6 +43,19 @@ int main()
         put("table 6\n");
         for (;;)
             put(rows(1));
+    } else if (how == "announces every system's rows") {
+        // As many rows as every system from 1 to 998 holds together, coming without end.
+        put("table 165917500\n");
+        for (;;)
+            put(rows(1));
+    } else if (how == "announces more rows than every system holds") {
+        put("table 165917501\n");
+        for (;;)
+            put(rows(1));
+    } else if (how == "announces four billion rows") {
+        put("table 4000000000\n");
+        for (;;)
+            put(rows(1));
     } else if (how == "endless line") {
         put("table 6\n");
         for (;;)

@@ -115,7 +115,8 @@ private slots:
     {
         QTest::addColumn<QString>("how");
         for (const char *how :
-             {"crash", "hang", "endless rows", "endless line", "garbage", "more rows than counted",
+             {"crash", "hang", "endless rows", "announces more rows than every system holds",
+              "announces four billion rows", "endless line", "garbage", "more rows than counted",
               "fewer rows than counted", "cut off", "no line end", "silent",
               "bad exit after the end", "more after the end"})
             QTest::newRow(how) << QString::fromLatin1(how);

@@ -43,6 +43,7 @@ public:
         return m_reader.readRow(row, error);
     }
     void close() override { m_reader.close(); }
+    quint32 rowCount() const override { return m_reader.rowCount(); }
 
 private:
     LegacyReaderProcess m_reader;

@@ -65,6 +65,7 @@ public:
 
     bool open(const QString &path, QString *error) override { return m_reader.open(path, error); }
     void close() override { m_reader.close(); }
+    quint32 rowCount() const override { return m_reader.rowCount(); }
 
 private:
     LegacyReaderProcess m_reader;
