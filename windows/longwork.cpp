@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QProgressDialog>
 #include <QWidget>
 
@@ -13,6 +14,24 @@ LongWork::Clock steadyClock()
     timer.start();
     return [timer] { return timer.elapsed(); };
 }
+
+// Tells of a window of the program closed while the work lasts.
+class CloseWatch final : public QObject
+{
+public:
+    explicit CloseWatch(std::function<void()> closed) : m_closed(std::move(closed)) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Close)
+            m_closed();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_closed;
+};
 
 } // namespace
 
@@ -28,6 +47,10 @@ LongWork::LongWork(QWidget *commands, const QString &label, Clock clock)
             m_heldBack.append(window);
         }
     }
+    m_closeWatch = std::make_unique<CloseWatch>([this] { m_windowClosed = true; });
+    m_commands->window()->installEventFilter(m_closeWatch.get());
+    for (const QPointer<QWidget> &window : std::as_const(m_heldBack))
+        window->installEventFilter(m_closeWatch.get());
     m_clock = clock ? std::move(clock) : steadyClock();
     m_startedAt = m_clock();
 }
@@ -73,6 +96,6 @@ CancellableProgress LongWork::cancellableCallback()
     m_cancellable = true;
     return [this](qint64 done, qint64 total) {
         report(done, total);
-        return !(m_dialog && m_dialog->wasCanceled());
+        return !m_windowClosed && !(m_dialog && m_dialog->wasCanceled());
     };
 }

@@ -5,7 +5,9 @@
 #include <QPointer>
 #include <QString>
 #include <functional>
+#include <memory>
 
+class QObject;
 class QProgressDialog;
 class QWidget;
 
@@ -36,7 +38,8 @@ public:
     Progress callback();
 
     // The reporting for work the user may stop: the progress box offers Cancel, and the
-    // callback returns false once it has been pressed.
+    // callback returns false once it has been pressed, the box closed, or one of the program's
+    // windows closed, the user ending the program.
     CancellableProgress cancellableCallback();
 
 private:
@@ -47,5 +50,7 @@ private:
     qint64 m_startedAt = 0;
     qint64 m_lastEventsAt = 0;
     bool m_cancellable = false;
+    bool m_windowClosed = false;
+    std::unique_ptr<QObject> m_closeWatch;
     QProgressDialog *m_dialog = nullptr;
 };

@@ -95,17 +95,19 @@ private slots:
     }
 
     // Through the draw window's load: past half a second the progress box is there with its
-    // Cancel; pressing it, or closing the box, leaves the old file as it was and says that
-    // the stored systems cannot be used, as declining does.
+    // Cancel; pressing it, closing the box or closing the pairing window to end the program
+    // leaves the old file as it was and says that the stored systems cannot be used, as
+    // declining does.
     void cancelledInTheWindow_data()
     {
-        QTest::addColumn<bool>("closeTheBox");
-        QTest::newRow("Cancel pressed") << false;
-        QTest::newRow("progress box closed") << true;
+        QTest::addColumn<QString>("stop");
+        QTest::newRow("Cancel pressed") << "Cancel";
+        QTest::newRow("progress box closed") << "close the box";
+        QTest::newRow("pairing window closed") << "close the pairing window";
     }
     void cancelledInTheWindow()
     {
-        QFETCH(bool, closeTheBox);
+        QFETCH(QString, stop);
         readerBehaves("announces every system's rows");
         StepWatchdog watchdog(60);
         watchdog.stepBegins(QString::fromLatin1(QTest::currentDataTag()));
@@ -122,8 +124,10 @@ private slots:
                 label = box->labelText();
                 auto *cancel = box->findChild<QPushButton *>();
                 cancelOffered = cancel && cancel->isVisible();
-                if (closeTheBox)
+                if (stop == u"close the box")
                     box->close();
+                else if (stop == u"close the pairing window")
+                    pairing().close();
                 else if (cancel)
                     cancel->click();
             }
@@ -141,6 +145,7 @@ private slots:
         QCOMPARE(namesIn(m_folder->path()), QStringList{StoreFile::fileName()});
         QCOMPARE(bytesOf(storePath()), m_fixture);
         QVERIFY(pairing().isEnabled());
+        QCOMPARE(pairing().isVisible(), stop != u"close the pairing window");
         QVERIFY(button("cmdKreirajSystem")->isEnabled());
     }
 

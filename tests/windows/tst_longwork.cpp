@@ -133,6 +133,31 @@ private slots:
         QVERIFY(!progress(100, 100));
     }
 
+    // The user closing a window of the program, its own or another one, wants the program to
+    // end: work that may be stopped stops, before its box has even appeared.
+    void cancellableWorkStopsWhenAWindowCloses_data()
+    {
+        QTest::addColumn<bool>("ownWindow");
+        QTest::newRow("its own window") << true;
+        QTest::newRow("another window") << false;
+    }
+    void cancellableWorkStopsWhenAWindowCloses()
+    {
+        QFETCH(bool, ownWindow);
+        QWidget window;
+        QWidget other;
+        window.show();
+        other.show();
+        LongWork work(&window, QStringLiteral("Converting the old database file …"), clock());
+        const CancellableProgress progress = work.cancellableCallback();
+        m_now = LongWork::eventsEveryMs;
+        QVERIFY(progress(1, 100));
+        (ownWindow ? window : other).close();
+        m_now += LongWork::eventsEveryMs;
+        QVERIFY(!progress(2, 100));
+        QVERIFY(!window.findChild<QProgressDialog *>());
+    }
+
     // Work that cannot be stopped offers no Cancel.
     void plainWorkOffersNoCancel()
     {
