@@ -28,6 +28,9 @@ DrawGrid::DrawGrid(QWidget *parent)
     setFont(cells);
     m_rowHeight = qMax(1, fontMetrics().height() + 2);
     setVerticalHeader(new DetachedRowHeader(this));
+    // The column captions stay plain: a selected or current row would make them all bold,
+    // as every column meets a selection of whole rows.
+    horizontalHeader()->setHighlightSections(false);
     setVerticalScrollMode(ScrollPerItem);
     setHorizontalScrollMode(ScrollPerPixel);
 }

@@ -12,7 +12,8 @@ class RecordSelectors;
 // and column widths are set in twips for its own font of 9.75 points; when its font is
 // scaled (the layout control does that on a resize), the header's font, the record
 // selectors, the row height and the column widths follow in proportion, so the cells never
-// cut their text off. Screen readers see it as the table it is.
+// cut their text off. Its column captions are plain whatever is selected. Screen readers see
+// it as the table it is.
 class DrawGrid final : public QTableView
 {
     Q_OBJECT

@@ -3,6 +3,7 @@
 #include <QAbstractTableModel>
 #include <QAccessible>
 #include <QHeaderView>
+#include <QImage>
 #include <QScrollBar>
 #include <QSet>
 #include <QTest>
@@ -241,6 +242,34 @@ private slots:
         const int other = current == top ? current + 1 : current - 1;
         QVERIFY(box(current) != box(other));
         QCOMPARE(box(other), box(current == top ? current + 2 : current - 2));
+    }
+
+    // The column captions look the same whatever row is current or selected, one or
+    // several, and whether the grid has the keyboard focus: never bold for a selection.
+    void captionsStayPlainWithACurrentRow_data()
+    {
+        QTest::addColumn<QList<int>>("selected");
+        QTest::addColumn<bool>("focused");
+        QTest::newRow("one row") << QList<int>{3} << false;
+        QTest::newRow("one row, focused") << QList<int>{3} << true;
+        QTest::newRow("several rows") << QList<int>{0, 1, 2} << false;
+    }
+    void captionsStayPlainWithACurrentRow()
+    {
+        QFETCH(QList<int>, selected);
+        QFETCH(bool, focused);
+        ShownGrid shown(10);
+        shown.grid.setSelectionMode(QAbstractItemView::ExtendedSelection);
+        QHeaderView *captions = shown.grid.horizontalHeader();
+        const QImage plain = captions->grab().toImage();
+        for (int row : selected)
+            shown.grid.selectionModel()->setCurrentIndex(
+                shown.rows.index(row, 1), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        if (focused)
+            shown.grid.setFocus();
+        QCoreApplication::processEvents();
+        QCOMPARE(shown.grid.selectionModel()->selectedRows().size(), selected.size());
+        QCOMPARE(captions->grab().toImage(), plain);
     }
 
     // A screen reader reads the grid as a table: its size and every cell.
