@@ -44,7 +44,6 @@ DataControl::DataControl(Messages &messages, QWidget *parent)
     m_caption->setAlignment(Qt::AlignCenter);
     m_caption->setFrameShape(QFrame::Panel);
     m_caption->setFrameShadow(QFrame::Sunken);
-    m_caption->setAccessibleName(tr("Current record"));
 
     connect(m_first, &QToolButton::clicked, this, &DataControl::moveFirst);
     connect(m_previous, &QToolButton::clicked, this, &DataControl::movePrevious);
@@ -136,8 +135,11 @@ void DataControl::moveLast()
 void DataControl::updateBar()
 {
     const int count = recordCount();
-    m_caption->setText(count == 0 ? tr("no rows")
-                                  : tr("%1 of %2").arg(m_currentRow + 1).arg(count));
+    const QString position =
+        count == 0 ? tr("no rows") : tr("%1 of %2").arg(m_currentRow + 1).arg(count);
+    m_caption->setText(position);
+    // A screen reader reads the position in the caption's name, and is told when it changes.
+    m_caption->setAccessibleName(tr("Current record: %1").arg(position));
     m_first->setEnabled(m_currentRow > 0);
     m_previous->setEnabled(m_currentRow > 0);
     m_next->setEnabled(m_currentRow >= 0 && m_currentRow < count - 1);

@@ -122,6 +122,12 @@ class Scenario:
         return self.t.table_rows(self.control(self.draw_window(), self.pyatspi.ROLE_TABLE,
                                               "Stored rows"))
 
+    def record_position(self):
+        """The names of the draw window's labels that tell the current record."""
+        return [node.name for node in self.t.controls(self.draw_window())
+                if node.getRole() == self.pyatspi.ROLE_LABEL
+                and node.name.startswith("Current record")]
+
     def snapshot(self, except_box=None):
         """Everything a command could change: boxes, lists, grid, store and files."""
         pairing, draw = self.pairing_window(), self.draw_window()
@@ -314,6 +320,12 @@ class Scenario:
             ["round", "white", "black", "system"])
         self.expect_equal("the draw window's rounds after saving", lambda: self.list_lines(
             draw, "Rounds of the current schedule"), LINES_OF_SIX)
+        # The record bar's position is read aloud: the last row saved is the current one.
+        self.expect_equal("the record bar's position", self.record_position,
+                          ["Current record: 15 of 15"])
+        self.press(draw, "First record")
+        self.expect_equal("the record bar's position after First record", self.record_position,
+                          ["Current record: 1 of 15"])
         self.expect_no_message()
         self.shoot("draw-window", DRAW_TITLE)
 

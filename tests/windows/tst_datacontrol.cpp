@@ -6,6 +6,7 @@
 #include "windows/zrebgridmodel.h"
 
 #include <QAbstractItemModelTester>
+#include <QAccessible>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QSignalSpy>
@@ -154,6 +155,38 @@ private slots:
         for (const QList<QVariant> &signal : moved)
             rows << signal.first().toInt();
         QCOMPARE(rows, (QList<int>{6, 5, 0, 1, 6}));
+    }
+
+    // A screen reader reads the bar's position text in the caption's name.
+    void screenReadersReadThePosition_data()
+    {
+        QTest::addColumn<bool>("filled");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("no rows") << false << -1 << "Current record: no rows";
+        QTest::newRow("the first row") << true << 0 << "Current record: 1 of 7";
+        QTest::newRow("the last row") << true << 6 << "Current record: 7 of 7";
+    }
+    void screenReadersReadThePosition()
+    {
+        QFETCH(bool, filled);
+        QFETCH(int, row);
+        QFETCH(QString, name);
+        StoreFixture fixture;
+        if (filled)
+            QVERIFY(fixture.insert(storedRows));
+        FakeMessages messages;
+        DataControl control(messages, nullptr);
+        auto *caption = control.findChild<QLabel *>();
+        QVERIFY(caption);
+        control.setDatabaseName(fixture.path());
+        control.setRecordSource(RecordSource::allRows());
+        QVERIFY(control.refresh());
+        control.setCurrentRow(row);
+        QAccessibleInterface *read = QAccessible::queryAccessibleInterface(caption);
+        QVERIFY(read);
+        QCOMPARE(read->role(), QAccessible::StaticText);
+        QCOMPARE(read->text(QAccessible::Name), name);
     }
 
     void refreshFailureIsTold_data()
