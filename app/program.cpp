@@ -61,7 +61,13 @@ DerivedLineList &Program::combinations()
 void Program::showDrawWindow()
 {
     BergerZreb &window = ensureDrawWindow();
+    // Every run brings the draw window to the front with the keyboard, as its first showing
+    // does, so that the user sees it changed; it is modeless, so the pairing window stays
+    // usable behind it.
+    window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
     window.show();
+    window.raise();
+    window.activateWindow();
 }
 
 void Program::printRounds(const LineList &rounds, QWidget *commands)

@@ -251,6 +251,7 @@ class Scenario:
 
         self.start_program()
         self.create_pairings()
+        self.later_run_brings_draw_window_forward()
         self.check_accessible_names()
         self.make_and_save()
         self.save_again_is_refused()
@@ -285,6 +286,38 @@ class Scenario:
         self.expect_equal("the draw window's rounds", lambda: self.list_lines(
             self.draw_window(), "Rounds of the current schedule"), LINES_OF_SIX)
         self.shoot("pairing-window", PAIRING_TITLE)
+
+    def x_window(self, title_pattern):
+        ids = self.session.run(["xdotool", "search", "--onlyvisible", "--name",
+                                title_pattern]).split()
+        if len(ids) != 1:
+            raise self.t.StepFailed(f"{len(ids)} X windows are titled like {title_pattern!r}")
+        return int(ids[0])
+
+    def window_in_front_at(self, x, y):
+        """The X window that the pointer meets first at x, y."""
+        self.session.run(["xdotool", "mousemove", str(x), str(y)])
+        location = self.session.run(["xdotool", "getmouselocation", "--shell"])
+        return int(re.search(r"^WINDOW=(\d+)$", location, re.MULTILINE).group(1))
+
+    def later_run_brings_draw_window_forward(self):
+        self.step("a later run brings the draw window to the front again")
+        pairing_id = self.x_window(PAIRING_TITLE)
+        draw_id = self.x_window(DRAW_TITLE)
+        geometry = self.session.run(["xdotool", "getwindowgeometry", "--shell",
+                                     str(pairing_id)])
+        place = dict(line.split("=", 1) for line in geometry.split())
+        x = int(place["X"]) + int(place["WIDTH"]) // 2
+        y = int(place["Y"]) + int(place["HEIGHT"]) // 2
+        # The user brings the pairing window forward and runs it once more.
+        self.session.run(["xdotool", "windowraise", str(pairing_id)])
+        self.expect_equal("the window in front after raising the pairing window",
+                          lambda: self.window_in_front_at(x, y), pairing_id, timeout=3)
+        self.press(self.pairing_window(), "Create Pairings")
+        self.expect_equal("the window in front after the second run",
+                          lambda: self.window_in_front_at(x, y), draw_id, timeout=5)
+        self.expect_equal("the draw window's rounds after the second run", lambda: self.list_lines(
+            self.draw_window(), "Rounds of the current schedule"), LINES_OF_SIX)
 
     def check_accessible_names(self):
         self.step("every control of both windows has an accessible name")

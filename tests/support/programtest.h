@@ -33,6 +33,7 @@ protected:
     // The program in the given folder, its pairing window open; a running one ends first.
     void startProgramIn(const QString &folder)
     {
+        quietOffscreenRaise();
         m_program.reset();
         m_printDialog.clear();
         m_printDialog.outputFile = QDir(folder).filePath(QStringLiteral("printed.pdf"));
@@ -44,6 +45,22 @@ protected:
     {
         m_program.reset();
         m_folder.reset();
+    }
+
+    // Every run raises the draw window; the offscreen platform has no stacking of windows and
+    // says so each time, which tells nothing about the program. Every other message goes on.
+    static void quietOffscreenRaise()
+    {
+        static QtMessageHandler passOn = nullptr;
+        static const bool installed = [] {
+            passOn = qInstallMessageHandler(
+                [](QtMsgType type, const QMessageLogContext &context, const QString &message) {
+                    if (message != QLatin1String("This plugin does not support raise()"))
+                        passOn(type, context, message);
+                });
+            return true;
+        }();
+        Q_UNUSED(installed);
     }
 
     BergerZreb &window() { return *m_program->drawWindow(); }

@@ -222,6 +222,40 @@ private slots:
         QVERIFY(first->isVisible());
     }
 
+    // Every run brings the draw window to the front and gives it the keyboard, as the first
+    // one does, also when it was left behind the pairing window or minimized; the pairing
+    // window stays usable beside it.
+    void everyRunBringsTheDrawWindowToTheFront_data()
+    {
+        QTest::addColumn<int>("earlierRuns");
+        QTest::addColumn<bool>("minimized");
+        QTest::newRow("first run") << 0 << false;
+        QTest::newRow("second run") << 1 << false;
+        QTest::newRow("third run") << 2 << false;
+        QTest::newRow("second run, minimized") << 1 << true;
+    }
+    void everyRunBringsTheDrawWindowToTheFront()
+    {
+        QFETCH(int, earlierRuns);
+        QFETCH(bool, minimized);
+        for (int run = 0; run < earlierRuns; ++run) {
+            runPairing("4");
+            pairing().activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&pairing()));
+        }
+        if (minimized)
+            m_program->drawWindow()->showMinimized();
+        runPairing("6");
+        BergerZreb *draw = m_program->drawWindow();
+        QVERIFY(QTest::qWaitForWindowActive(draw));
+        QVERIFY(!draw->isMinimized());
+        QCOMPARE(QApplication::activeWindow(), draw);
+        QVERIFY(pairing().isVisible() && pairing().isEnabled());
+        QVERIFY(!draw->isModal());
+        pairing().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&pairing()));
+    }
+
     void closingPairingWindowFirstEndsProgram() { QCOMPARE(closePairingWindowAndWait(), 0); }
 
     void closingPairingWindowLaterDoesNot()
