@@ -38,11 +38,13 @@ private:
 LongWork::LongWork(QWidget *commands, const QString &label, Clock clock)
     : m_commands(commands), m_label(label)
 {
+    m_focused.append(m_commands->window()->focusWidget());
     m_commands->setEnabled(false);
     // The program's other windows are held back as well: a pairing run started there would
     // refill the very list that a save or a text file is reading.
     for (QWidget *window : QApplication::topLevelWidgets()) {
         if (window != m_commands->window() && window->isEnabled()) {
+            m_focused.append(window->focusWidget());
             window->setEnabled(false);
             m_heldBack.append(window);
         }
@@ -63,6 +65,10 @@ LongWork::~LongWork()
             window->setEnabled(true);
     if (m_commands)
         m_commands->setEnabled(true);
+    // A window that is not active takes the focus back when it is activated again.
+    for (const QPointer<QWidget> &widget : std::as_const(m_focused))
+        if (widget && widget->isEnabled() && widget->isVisible())
+            widget->setFocus(Qt::OtherFocusReason);
 }
 
 void LongWork::report(qint64 done, qint64 total)

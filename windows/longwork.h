@@ -13,7 +13,9 @@ class QWidget;
 
 // A command's long work: while it lasts the window's commands and the program's other windows
 // are held back, so nothing can interleave with it; past half a second a progress box appears,
-// and the window keeps repainting because events are let through between steps.
+// and the window keeps repainting because events are let through between steps. When it
+// ends, the keyboard focus of every window it held back goes back to the widget that had it
+// when the work began (holding a widget back takes its focus away).
 class LongWork
 {
 public:
@@ -45,6 +47,8 @@ public:
 private:
     QPointer<QWidget> m_commands;
     QList<QPointer<QWidget>> m_heldBack;
+    // The focus widget of each of those windows when the work began.
+    QList<QPointer<QWidget>> m_focused;
     QString m_label;
     Clock m_clock;
     qint64 m_startedAt = 0;

@@ -12,6 +12,8 @@
 #include "windows/roundrobin.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
 #include <QFile>
 #include <QLineEdit>
 #include <QListView>
@@ -409,6 +411,70 @@ private slots:
         QCOMPARE(gridRows().size(), rowsLeft);
         if (rowsLeft == 15)
             QCOMPARE(storedRows(6).size(), 15);
+    }
+
+    // A command started from the keyboard leaves the keyboard where it was: on the button
+    // pressed, or on the list or grid whose shortcut ran it, so the next key the user types
+    // goes there and not into the first box of the window.
+    void keyboardStaysWhereTheCommandBegan_data()
+    {
+        QTest::addColumn<bool>("inPairingWindow");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QKeySequence>("keys");
+        QTest::addColumn<QString>("system");
+        // What shows that the command ran: "store" (its rows changed), "message" or
+        // "clipboard".
+        QTest::addColumn<QString>("ran");
+        const QKeySequence space(Qt::Key_Space);
+        const QKeySequence saveAsPdf(Qt::CTRL | Qt::SHIFT | Qt::Key_S);
+        QTest::newRow("Make and save to database") << false << "cmdKreirajSystem" << space << "6"
+                                                   << "store";
+        QTest::newRow("Save text") << false << "cmdSnimiTekst" << space << "4"
+                                   << "message";
+        QTest::newRow("Delete") << false << "cmdIzbrisiSystem" << space << "4"
+                                << "store";
+        QTest::newRow("Delete All") << false << "cmdDelete_all" << space << "4"
+                                    << "store";
+        QTest::newRow("Save as PDF, draw list") << false << "ListKombinacije" << saveAsPdf << "4"
+                                                << "message";
+        QTest::newRow("Save as PDF, pairing list") << true << "List1" << saveAsPdf << "4"
+                                                   << "message";
+        QTest::newRow("Copy of the grid's rows")
+            << false << "DBGrid1" << QKeySequence(QKeySequence::Copy) << "4"
+            << "clipboard";
+    }
+    void keyboardStaysWhereTheCommandBegan()
+    {
+        QFETCH(bool, inPairingWindow);
+        QFETCH(QString, control);
+        QFETCH(QKeySequence, keys);
+        QFETCH(QString, system);
+        QFETCH(QString, ran);
+        save("4");
+        box("txtBrisiSystem")->setText(system);
+        window().findChild<QTableView *>("DBGrid1")->selectAll();
+        QGuiApplication::clipboard()->clear();
+        m_messages.clear();
+        m_messages.answers.enqueue(true);
+        QWidget &commands = inPairingWindow ? static_cast<QWidget &>(pairing()) : window();
+        commands.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&commands));
+        auto *focused = commands.findChild<QWidget *>(control);
+        QVERIFY(focused);
+        focused->setFocus(Qt::TabFocusReason);
+        QCOMPARE(QApplication::focusWidget(), focused);
+        const qsizetype storedBefore = storedRows().size();
+
+        QTest::keySequence(commands.windowHandle(), keys);
+        QCOMPARE(QApplication::focusWidget(), focused);
+        if (ran == QLatin1String("store"))
+            QVERIFY(storedRows().size() != storedBefore);
+        else if (ran == QLatin1String("message"))
+            QVERIFY2(m_messages.informed.size() == 1 && m_messages.informed.first().startsWith(
+                                                            QStringLiteral("Saved to filename")),
+                     qPrintable(m_messages.informed.join(u'\n')));
+        else
+            QVERIFY(QGuiApplication::clipboard()->text().startsWith(QStringLiteral("round\t")));
     }
 
     void savingText_data()

@@ -1,5 +1,7 @@
 #include "windows/longwork.h"
 
+#include <QApplication>
+#include <QLineEdit>
 #include <QProgressBar>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -108,6 +110,80 @@ private slots:
         }
         QVERIFY(window.isEnabled());
         QVERIFY(!window.findChild<QProgressDialog *>());
+    }
+
+    // The keyboard goes back to the widget that had it when the work began, in the window of
+    // the commands and in every other window held back, whether the progress box showed or not.
+    void focusReturnsWhereItWas_data()
+    {
+        QTest::addColumn<qint64>("lasted");
+        QTest::addColumn<bool>("otherWindowActive");
+        QTest::newRow("short work") << qint64(100) << false;
+        QTest::newRow("work that showed its progress") << qint64(1000) << false;
+        QTest::newRow("another window active") << qint64(100) << true;
+    }
+    void focusReturnsWhereItWas()
+    {
+        QFETCH(qint64, lasted);
+        QFETCH(bool, otherWindowActive);
+        QWidget window;
+        auto *commands = new QWidget(&window);
+        new QLineEdit(commands); // first in the chain: where a lost focus would land
+        auto *button = new QPushButton(QStringLiteral("Save text"), commands);
+        button->move(0, 40);
+        QWidget other;
+        auto *otherBox = new QLineEdit(&other);
+        new QPushButton(QStringLiteral("Create Pairings"), &other);
+        other.show();
+        window.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        otherBox->setFocus();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        button->setFocus();
+        QWidget &active = otherWindowActive ? other : window;
+        active.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&active));
+        {
+            LongWork work(commands, QStringLiteral("Saving Berger10.txt …"), clock());
+            QVERIFY(!button->hasFocus());
+            for (m_now = LongWork::eventsEveryMs; m_now <= lasted; m_now += LongWork::eventsEveryMs)
+                work.report(m_now, lasted);
+            QCOMPARE(window.findChild<QProgressDialog *>() != nullptr, lasted >= 500);
+        }
+        QCOMPARE(window.focusWidget(), button);
+        QCOMPARE(other.focusWidget(), otherBox);
+        // The window under a progress box that closed is activated again (by the window
+        // manager, which the offscreen platform lacks) and gives the keyboard to that widget.
+        active.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&active));
+        QCOMPARE(QApplication::focusWidget(),
+                 otherWindowActive ? static_cast<QWidget *>(otherBox) : button);
+    }
+
+    // A widget that went or was disabled meanwhile does not take the focus back.
+    void focusIsNotGivenToWhatCannotTakeIt()
+    {
+        QWidget window;
+        auto *commands = new QWidget(&window);
+        auto *gone = new QPushButton(QStringLiteral("Delete"), commands);
+        auto *disabled = new QPushButton(QStringLiteral("Delete All"), commands);
+        disabled->move(0, 40);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        gone->setFocus();
+        {
+            LongWork work(commands, QStringLiteral("Deleting system 4 …"), clock());
+            delete gone;
+        }
+        disabled->setFocus();
+        {
+            LongWork work(&window, QStringLiteral("Deleting system 6 …"), clock());
+            disabled->setEnabled(false);
+        }
+        QVERIFY(!disabled->hasFocus());
     }
 
     // Work that may be stopped offers Cancel once its box shows; after Cancel its callback
