@@ -19,9 +19,9 @@ int main(int argc, char *argv[])
     QMessageBoxMessages messages;
     // A portable copy keeps its store and text files beside itself; an installed program in
     // the user's data folder.
-    Program program(
-        DataFolder::choose(QCoreApplication::applicationDirPath(), DataFolder::userFolder()),
-        messages);
+    const QString ownFolder = QCoreApplication::applicationDirPath();
+    Program program(DataFolder::choose(ownFolder, DataFolder::userFolder()), messages);
+    program.setOwnFolder(ownFolder);
     // The end is immediate: no window is asked first whether it may close.
     QObject::connect(&program, &Program::ended, &application, [] { QCoreApplication::exit(0); });
     program.start();

@@ -11,7 +11,7 @@
 #include <QPushButton>
 
 Program::Program(const QString &programFolder, Messages &messages)
-    : m_programFolder(programFolder), m_messages(messages),
+    : m_programFolder(programFolder), m_ownFolder(programFolder), m_messages(messages),
       m_platformPrintDialog(std::make_unique<QtPrintDialog>()),
       m_paper(messages, *m_platformPrintDialog)
 {
@@ -19,7 +19,8 @@ Program::Program(const QString &programFolder, Messages &messages)
 }
 
 Program::Program(const QString &programFolder, Messages &messages, PrintDialog &printDialog)
-    : m_programFolder(programFolder), m_messages(messages), m_paper(messages, printDialog)
+    : m_programFolder(programFolder), m_ownFolder(programFolder), m_messages(messages),
+      m_paper(messages, printDialog)
 {
     createPairingWindow();
 }
@@ -36,6 +37,13 @@ Program::~Program()
     m_drawWindow.reset();
 }
 
+void Program::setOwnFolder(const QString &folder)
+{
+    m_ownFolder = folder;
+    if (m_drawWindow)
+        m_drawWindow->setOwnFolder(folder);
+}
+
 void Program::start()
 {
     m_pairingWindow->show();
@@ -47,6 +55,7 @@ BergerZreb &Program::ensureDrawWindow()
     if (!m_drawWindow) {
         m_drawWindow = std::make_unique<BergerZreb>(m_programFolder, m_messages,
                                                     static_cast<PairingAccess &>(*this), m_paper);
+        m_drawWindow->setOwnFolder(m_ownFolder);
         connect(m_drawWindow.get(), &BergerZreb::programEndRequested, this, &Program::ended);
         m_drawWindow->Form_Load();
     }

@@ -27,6 +27,10 @@ public:
     Program(const QString &dataFolder, Messages &messages, PrintDialog &printDialog);
     ~Program() override;
 
+    // The folder the program itself lies in; unless set, the data folder, as for a portable
+    // copy. A text file saved elsewhere is reported with its folder.
+    void setOwnFolder(const QString &folder);
+
     // Opens the pairing window.
     void start();
 
@@ -50,6 +54,7 @@ private:
     void runPairing(const QString &count) override;
 
     QString m_programFolder;
+    QString m_ownFolder;
     Messages &m_messages;
     std::unique_ptr<PrintDialog> m_platformPrintDialog;
     RoundsOnPaper m_paper;

@@ -5,6 +5,7 @@
 #include "core/previewstops.h"
 #include "core/roundlinelist.h"
 #include "core/savedomain.h"
+#include "core/shownpath.h"
 #include "core/systemlimits.h"
 #include "core/twips.h"
 #include "formats/folderleftovers.h"
@@ -114,7 +115,7 @@ QFrame *boxFrame(const char *name, const QRect &twipsRect, QWidget *container)
 
 BergerZreb::BergerZreb(const QString &programFolder, Messages &messages, PairingAccess &pairing,
                        RoundsOnPaper &paper, QWidget *parent)
-    : QWidget(parent, Qt::Window), m_programFolder(programFolder),
+    : QWidget(parent, Qt::Window), m_programFolder(programFolder), m_ownFolder(programFolder),
       m_storePath(StoreFile::pathIn(programFolder)), m_messages(messages), m_pairing(pairing),
       m_paper(paper)
 {
@@ -636,7 +637,11 @@ void BergerZreb::cmdSnimiTekst_Click()
         m_messages.inform(error);
         return;
     }
-    m_messages.inform(tr("Saved to filename %1").arg(fileName));
+    QString saved = tr("Saved to filename %1").arg(fileName);
+    // Beside the program the user finds the file; elsewhere the message says where it is.
+    if (QDir(m_programFolder) != QDir(m_ownFolder))
+        saved += QLatin1Char('\n') + tr("in the folder %1").arg(ShownPath::of(m_programFolder));
+    m_messages.inform(saved);
 }
 
 void BergerZreb::saveRoundsAsPdf(const LineList &rounds, QWidget *commands)

@@ -46,6 +46,11 @@ public:
     void saveRoundsAsPdf(const LineList &rounds, QWidget *commands);
     DataControl &dataControl() const { return *Data1; }
 
+    // The folder the program itself lies in; unless set, the folder given at construction, as
+    // for a portable copy. While the two differ (an installed program keeps its files in the
+    // user's data folder), "Save text" says under its sentence where the file went.
+    void setOwnFolder(const QString &folder) { m_ownFolder = folder; }
+
     // The clock the window's long work reads, in place of the steady one: a test sets each
     // moment with it.
     void setWorkClock(LongWork::Clock clock) { m_workClock = std::move(clock); }
@@ -96,6 +101,7 @@ private:
     void showRecordInGrid(int row);
 
     QString m_programFolder;
+    QString m_ownFolder;
     QString m_storePath;
     StoreFile::Status m_store;
     Messages &m_messages;

@@ -54,7 +54,8 @@ void ScriptedUser::answerMessageBox()
     if (!box || !box->isVisible())
         return;
     const QList<QAbstractButton *> buttons = box->buttons();
-    say(QStringLiteral("message: ") + box->text());
+    // One line per message: a line break inside it is written as "\n".
+    say(QStringLiteral("message: ") + QString(box->text()).replace(u'\n', QStringLiteral("\\n")));
     if (buttons.isEmpty()) {
         fail(QStringLiteral("a message box without buttons"), 2);
         return;

@@ -205,11 +205,14 @@ private slots:
 
         const QString dataFolder =
             installed ? dataHome + QLatin1Char('/') + userFolderName : programFolder;
-        // The one message is the text's; nothing is said about where the files are.
+        // The one message is the text's. An installed program says under its sentence where
+        // the file went, as the user reads the folder; a portable copy's file is beside it.
         const QStringList messages =
             output.split(u'\n').filter(QRegularExpression(QStringLiteral("^message: ")));
-        QVERIFY2(messages == QStringList{QStringLiteral("message: Saved to filename Berger6.txt")},
-                 qPrintable(output));
+        QString saved = QStringLiteral("message: Saved to filename Berger6.txt");
+        if (installed)
+            saved += QStringLiteral("\\nin the folder ~/.local/share/") + userFolderName;
+        QVERIFY2(messages == QStringList{saved}, qPrintable(output));
 
         QString error;
         QCOMPARE(storedGamesOfSix(dataFolder + QStringLiteral("/data.mdb"), &error),

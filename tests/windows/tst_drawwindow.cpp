@@ -514,6 +514,37 @@ private slots:
         QCOMPARE(file.readAll(), expected);
     }
 
+    // The message keeps its sentence; where the files are kept away from the program (the
+    // user's data folder of an installed program) it says under it which folder holds the file.
+    void savedTextTellsItsFolderAwayFromTheProgram_data()
+    {
+        QTest::addColumn<bool>("installed");
+        QTest::addColumn<QString>("ownFolder"); // of a portable copy: its data folder spelt so
+        QTest::newRow("portable copy") << false << "";
+        QTest::newRow("portable copy, spelt with a slash at its end") << false << "/";
+        QTest::newRow("portable copy, spelt with a dot") << false << "/.";
+        QTest::newRow("installed program") << true << "";
+    }
+    void savedTextTellsItsFolderAwayFromTheProgram()
+    {
+        QFETCH(bool, installed);
+        QFETCH(QString, ownFolder);
+        const QTemporaryDir elsewhere;
+        // A home apart from the data folder, which is then named as it stands.
+        const QByteArray home = qgetenv("HOME");
+        qputenv("HOME", QFile::encodeName(elsewhere.path()));
+        m_program->setOwnFolder(installed ? elsewhere.path() : m_folder->path() + ownFolder);
+        m_messages.clear();
+        press("cmdSnimiTekst");
+        qputenv("HOME", home);
+        QString expected = QStringLiteral("Saved to filename Berger4.txt");
+        if (installed)
+            expected +=
+                QStringLiteral("\nin the folder ") + QDir::toNativeSeparators(m_folder->path());
+        QCOMPARE(m_messages.informed, QStringList{expected});
+        QVERIFY(QFile::exists(m_folder->filePath(QStringLiteral("Berger4.txt"))));
+    }
+
     void savingTextOfAnEmptyListDoesNothing()
     {
         box("txtSystemVnos")->setText("4");
