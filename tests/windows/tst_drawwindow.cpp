@@ -587,6 +587,27 @@ private slots:
         QCOMPARE(m_messages.informed.last(), QStringLiteral("Saved to filename Berger4.txt"));
     }
 
+    // The first run opens the draw window, whose load converts an old file as long work:
+    // the pairing window keeps its keyboard on the box the count was typed in.
+    void firstRunsConversionLeavesThePairingWindowsKeyboard()
+    {
+        LegacyReaderProcess::setProgram(QStringLiteral(LEGACY_READER));
+        m_program.reset();
+        QFile::remove(storePath());
+        QVERIFY(QFile::copy(LEGACY_FIXTURE, storePath()));
+        m_messages.clear();
+        m_messages.answers.enqueue(true);
+        restartProgram();
+        QVERIFY(QTest::qWaitForWindowActive(&pairing()));
+        QLineEdit *players = pairing().playersBox();
+        players->setFocus(Qt::TabFocusReason);
+        players->setText(QStringLiteral("6"));
+        QTest::keyClick(pairing().windowHandle(), Qt::Key_Return);
+        QCOMPARE(m_messages.asked.size(), 1);
+        QVERIFY(QFile::exists(m_folder->filePath("data-access.mdb")));
+        QCOMPARE(pairing().focusWidget(), players);
+    }
+
     // A store another program made, with the table alone, gets the row counts when the
     // window first opens it: then it has the shape of a store made here, shows its rows in
     // display order, and its counts follow the window's commands.
