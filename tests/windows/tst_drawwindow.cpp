@@ -422,8 +422,8 @@ private slots:
         QTest::addColumn<QString>("control");
         QTest::addColumn<QKeySequence>("keys");
         QTest::addColumn<QString>("system");
-        // What shows that the command ran: "store" (its rows changed), "message" or
-        // "clipboard".
+        // What shows that the command ran: "store" (its rows changed), "message",
+        // "clipboard" or "printed".
         QTest::addColumn<QString>("ran");
         const QKeySequence space(Qt::Key_Space);
         const QKeySequence saveAsPdf(Qt::CTRL | Qt::SHIFT | Qt::Key_S);
@@ -439,6 +439,9 @@ private slots:
                                                 << "message";
         QTest::newRow("Save as PDF, pairing list") << true << "List1" << saveAsPdf << "4"
                                                    << "message";
+        QTest::newRow("Print…, draw list")
+            << false << "ListKombinacije" << QKeySequence(QKeySequence::Print) << "4"
+            << "printed";
         QTest::newRow("Copy of the grid's rows")
             << false << "DBGrid1" << QKeySequence(QKeySequence::Copy) << "4"
             << "clipboard";
@@ -473,8 +476,10 @@ private slots:
             QVERIFY2(m_messages.informed.size() == 1 && m_messages.informed.first().startsWith(
                                                             QStringLiteral("Saved to filename")),
                      qPrintable(m_messages.informed.join(u'\n')));
-        else
+        else if (ran == QLatin1String("clipboard"))
             QVERIFY(QGuiApplication::clipboard()->text().startsWith(QStringLiteral("round\t")));
+        else
+            QVERIFY(m_printDialog.previews == 1 && QFile::exists(m_printDialog.outputFile));
     }
 
     void savingText_data()
