@@ -35,8 +35,9 @@ public:
     // Shows no rows and closes the store file.
     void clear();
 
-    // The store file the rows come from.
+    // The store file the rows come from, and the rows of it shown.
     const ZrebTable &table() const { return m_table; }
+    const RecordSource &source() const { return m_source; }
 
     // The row at position row, when it can be read and its four fields are whole numbers.
     std::optional<StoredRecord> row(int row) const;

@@ -1,0 +1,226 @@
+#include "store/zrebrowreader.h"
+
+#include "store/engineproblem.h"
+#include "store/schema.h"
+#include "store/statement.h"
+#include "store/storeconnection.h"
+#include "store/zrebtable.h"
+
+#include <QDir>
+#include <QLocale>
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <charconv>
+#include <vector>
+
+namespace {
+
+// The column of a statement of Schema::selectRows() that holds an order key.
+int columnOf(const QByteArray &key)
+{
+    for (int field = 0; field < Schema::FieldCount; ++field)
+        if (key == Schema::fieldName(field))
+            return field + 1;
+    return 0; // the rows' identifier
+}
+
+// The order keys of the last row of a full page, which the next page starts after.
+class EdgeKeys
+{
+public:
+    explicit EdgeKeys(std::vector<int> columns) : m_columns(std::move(columns)) {}
+    ~EdgeKeys() { clear(); }
+    EdgeKeys(const EdgeKeys &) = delete;
+    EdgeKeys &operator=(const EdgeKeys &) = delete;
+
+    // Keeps the keys of the row the statement stands on; none are kept when one of them is
+    // empty, since an empty field compares with nothing.
+    void keep(sqlite3_stmt *statement)
+    {
+        clear();
+        for (const int column : m_columns)
+            if (sqlite3_column_type(statement, column) == SQLITE_NULL)
+                return;
+        for (const int column : m_columns)
+            m_values.push_back(sqlite3_value_dup(sqlite3_column_value(statement, column)));
+        if (std::find(m_values.begin(), m_values.end(), nullptr) != m_values.end())
+            clear();
+    }
+    bool kept() const { return !m_values.empty(); }
+
+    // Binds the kept keys from the placeholder *index on, which ends after them; the engine
+    // binds copies, so the keys can be dropped or kept anew right after.
+    bool bind(sqlite3_stmt *statement, int *index) const
+    {
+        for (sqlite3_value *value : m_values)
+            if (sqlite3_bind_value(statement, (*index)++, value) != SQLITE_OK)
+                return false;
+        return true;
+    }
+
+    void clear()
+    {
+        for (sqlite3_value *value : m_values)
+            sqlite3_value_free(value);
+        m_values.clear();
+    }
+
+private:
+    std::vector<int> m_columns;
+    std::vector<sqlite3_value *> m_values;
+};
+
+bool isPlainAscii(const unsigned char *bytes, int size)
+{
+    return std::all_of(bytes, bytes + size, [](unsigned char byte) { return byte < 0x80; });
+}
+
+} // namespace
+
+void ZrebRowReader::Row::appendText(int field, QByteArray *text) const
+{
+    // The grid shows a field as the Qt driver reads it: a whole number, a real number, text
+    // through the engine's UTF-16, or bytes.
+    const int column = field + 1;
+    switch (sqlite3_column_type(m_statement, column)) {
+    case SQLITE_INTEGER: {
+        char digits[24];
+        const auto written = std::to_chars(digits, digits + sizeof digits,
+                                           sqlite3_column_int64(m_statement, column));
+        text->append(digits, written.ptr - digits);
+        return;
+    }
+    case SQLITE_FLOAT:
+        text->append(QString::number(sqlite3_column_double(m_statement, column), 'g',
+                                     QLocale::FloatingPointShortest)
+                         .toLatin1());
+        return;
+    case SQLITE_NULL:
+        return;
+    case SQLITE_TEXT: {
+        const unsigned char *bytes = sqlite3_column_text(m_statement, column);
+        const int size = sqlite3_column_bytes(m_statement, column);
+        if (isPlainAscii(bytes, size)) {
+            text->append(reinterpret_cast<const char *>(bytes), size);
+            return;
+        }
+        // Anything else goes the grid's way, so that bytes that are not UTF-8 come out as
+        // the grid shows them.
+        const auto *wide = static_cast<const QChar *>(sqlite3_column_text16(m_statement, column));
+        const int units = sqlite3_column_bytes16(m_statement, column) / int(sizeof(QChar));
+        text->append(QString(wide, units).toUtf8());
+        return;
+    }
+    default:
+        text->append(
+            QString::fromUtf8(static_cast<const char *>(sqlite3_column_blob(m_statement, column)),
+                              sqlite3_column_bytes(m_statement, column))
+                .toUtf8());
+        return;
+    }
+}
+
+ZrebRowReader::ZrebRowReader(const ZrebTable &table, const RecordSource &source)
+    : m_table(table), m_source(source)
+{
+}
+
+std::optional<qint64> ZrebRowReader::fail(QString *error) const
+{
+    if (error) {
+        const StoreConnection *connection = m_table.connection();
+        const QString reason = connection && connection->handle()
+                                   ? EngineProblem::of(connection->handle())
+                                   : QStringLiteral("the database is not open.");
+        *error = QStringLiteral("The stored rows of \"%1\" could not be read: %2")
+                     .arg(QDir::toNativeSeparators(m_table.path()), reason);
+    }
+    return std::nullopt;
+}
+
+std::optional<qint64> ZrebRowReader::read(qint64 first, qint64 count, const Visit &visit,
+                                          QString *error)
+{
+    const StoreConnection *connection = m_table.connection();
+    sqlite3 *db = connection ? connection->handle() : nullptr;
+    if (!db)
+        return fail(error);
+    const QList<QByteArray> keys = m_source.orderKeys();
+    std::vector<int> keyColumns;
+    for (const QByteArray &key : keys)
+        keyColumns.push_back(columnOf(key));
+    EdgeKeys edge(std::move(keyColumns));
+
+    // Runs a bound statement through at most wanted rows, keeping the keys of the last one
+    // when the page is full; how many rows it handed over, or nothing on an engine error.
+    bool stopped = false;
+    const auto page = [&](Statement &statement, qint64 wanted) -> std::optional<qint64> {
+        edge.clear();
+        qint64 seen = 0;
+        int stepped = SQLITE_DONE;
+        while ((stepped = statement.step()) == SQLITE_ROW) {
+            if (++seen == wanted)
+                edge.keep(statement.get());
+            if (!visit(Row(statement.get()))) {
+                stopped = true;
+                break;
+            }
+        }
+        const bool failed = !stopped && stepped != SQLITE_DONE;
+        if (failed)
+            fail(error); // before the reset, which would clear the engine's error
+        statement.reset();
+        return failed ? std::nullopt : std::optional<qint64>(seen);
+    };
+
+    qint64 done = 0;
+    const ZrebRowCounts &counts = m_table.rowCounts();
+    if (m_source.kind == RecordSource::Kind::AllRows && counts.loaded() && count > 0) {
+        // The first rows from the round the counts place them in, along the index.
+        if (const auto place = counts.locate(first)) {
+            Statement round(db, Schema::roundPage());
+            const qint64 wanted =
+                std::max<qint64>(0, std::min(count, place->roundRows - place->offset));
+            if (!round.prepared() || !round.bind(1, place->system) ||
+                !round.bind(2, place->round) || !round.bind(3, wanted) ||
+                !round.bind(4, place->offset))
+                return fail(error);
+            const std::optional<qint64> read = page(round, wanted);
+            if (!read)
+                return std::nullopt;
+            done += *read;
+        }
+    }
+
+    const QByteArray where = m_source.whereClause();
+    const QVariantList bound = m_source.boundValues();
+    Statement counted(db, Schema::selectPage(where, keys, Schema::PageStart::Counted, false));
+    Statement after(db, Schema::selectPage(where, keys, Schema::PageStart::After, false));
+    if (!counted.prepared() || !after.prepared())
+        return fail(error);
+    while (!stopped && done < count) {
+        // Right after the last row read where its keys serve, otherwise counted off from the
+        // first row.
+        const bool fromEdge = edge.kept();
+        Statement &statement = fromEdge ? after : counted;
+        const qint64 wanted = std::min<qint64>(pageSize, count - done);
+        int index = 1;
+        bool bindable = true;
+        for (const QVariant &value : bound)
+            bindable = bindable && statement.bind(index++, value);
+        bindable = bindable && (!fromEdge || edge.bind(statement.get(), &index)) &&
+                   statement.bind(index, wanted) &&
+                   statement.bind(index + 1, fromEdge ? 0 : first + done);
+        if (!bindable)
+            return fail(error);
+        const std::optional<qint64> read = page(statement, wanted);
+        if (!read)
+            return std::nullopt;
+        done += *read;
+        if (*read < wanted)
+            break; // the table holds no more
+    }
+    return done;
+}
