@@ -17,7 +17,6 @@
 #include "store/storefile.h"
 #include "windows/datacontrol.h"
 #include "windows/drawgrid.h"
-#include "windows/gridcopy.h"
 #include "windows/listcommands.h"
 #include "windows/pairingaccess.h"
 #include "windows/roundsonpaper.h"
@@ -35,6 +34,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
 #include <QTableView>
@@ -655,10 +655,25 @@ void BergerZreb::copyGridSelection()
     const QItemSelection selection = DBGrid1->selectionModel()->selection();
     if (selection.isEmpty())
         return;
-    QString text;
+    GridCopy::Result copied;
     {
         LongWork work(Frame5, tr("Copying the selected rows …"), m_workClock);
-        text = GridCopy::text(*Data1->model(), selection, work.callback());
+        copied =
+            GridCopy::text(*Data1->model(), selection, work.cancellableCallback(), m_copyLimit);
     }
-    QGuiApplication::clipboard()->setText(text);
+    switch (copied.outcome) {
+    case GridCopy::Outcome::Copied: {
+        // The text goes to the clipboard as the UTF-8 it was made in, not copied again.
+        auto *clipboardText = new QMimeData;
+        clipboardText->setData(QStringLiteral("text/plain"), copied.text);
+        QGuiApplication::clipboard()->setMimeData(clipboardText);
+        break;
+    }
+    case GridCopy::Outcome::Cancelled:
+        break; // the clipboard keeps what it held
+    case GridCopy::Outcome::TooLarge:
+    case GridCopy::Outcome::Failed:
+        m_messages.inform(copied.message);
+        break;
+    }
 }

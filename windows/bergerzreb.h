@@ -1,6 +1,7 @@
 #pragma once
 
 #include "store/storefile.h"
+#include "windows/gridcopy.h"
 #include "windows/longwork.h"
 
 #include <QWidget>
@@ -54,6 +55,8 @@ public:
     // The clock the window's long work reads, in place of the steady one: a test sets each
     // moment with it.
     void setWorkClock(LongWork::Clock clock) { m_workClock = std::move(clock); }
+    // The most text a copy of the grid's selection makes, in bytes; a test makes it small.
+    void setCopyLimit(qint64 bytes) { m_copyLimit = bytes; }
 
 signals:
     // The user closed the window or pressed "Exit": the program ends.
@@ -109,6 +112,7 @@ private:
     RoundsOnPaper &m_paper;
     bool m_showingRecord = false;
     LongWork::Clock m_workClock;
+    qint64 m_copyLimit = GridCopy::textLimit;
 
     QFrame *Frame5;
     QGroupBox *Frame6;

@@ -1,72 +1,174 @@
 #include "windows/gridcopy.h"
 
-#include <QAbstractItemModel>
+#include "store/zrebrowreader.h"
+#include "windows/zrebgridmodel.h"
+
 #include <QItemSelection>
+#include <QLocale>
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 namespace GridCopy {
 
 namespace {
 
-// One selected row and, as bits, its selected columns.
-struct SelectedRow
+constexpr int widest = 64;
+// Rows between two reports of progress.
+constexpr qint64 progressEvery = 4096;
+
+quint64 columnsOf(const QItemSelectionRange &range)
 {
-    int row;
-    quint64 columns;
+    quint64 bits = 0;
+    for (int column = std::max(0, range.left()); column <= std::min(range.right(), widest - 1);
+         ++column)
+        bits |= quint64(1) << column;
+    return bits;
+}
+
+// Rows next to each other that have the same columns selected.
+struct Stretch
+{
+    int first = 0;
+    int count = 0;
+    quint64 columns = 0;
 };
+
+// The selection as stretches of rows in the grid's order; a row that several ranges select
+// has the columns of them all. Ranges are walked by their edges, never row by row, so a
+// selection of millions of rows costs a few bytes a range.
+std::vector<Stretch> stretchesOf(const QItemSelection &selection)
+{
+    struct Edge
+    {
+        int row;
+        quint64 columns;
+        bool opens;
+    };
+    std::vector<Edge> edges;
+    for (const QItemSelectionRange &range : selection) {
+        const quint64 columns = columnsOf(range);
+        if (!range.isValid() || columns == 0)
+            continue;
+        edges.push_back({range.top(), columns, true});
+        edges.push_back({range.bottom() + 1, columns, false});
+    }
+    std::sort(edges.begin(), edges.end(),
+              [](const Edge &a, const Edge &b) { return a.row < b.row; });
+
+    std::array<int, widest> covering{};
+    std::vector<Stretch> stretches;
+    for (std::size_t edge = 0; edge < edges.size();) {
+        const int row = edges[edge].row;
+        for (; edge < edges.size() && edges[edge].row == row; ++edge)
+            for (int column = 0; column < widest; ++column)
+                if (edges[edge].columns & (quint64(1) << column))
+                    covering[std::size_t(column)] += edges[edge].opens ? 1 : -1;
+        quint64 open = 0;
+        for (int column = 0; column < widest; ++column)
+            if (covering[std::size_t(column)] > 0)
+                open |= quint64(1) << column;
+        if (open == 0 || edge == edges.size())
+            continue;
+        const int end = edges[edge].row;
+        if (!stretches.empty() && stretches.back().first + stretches.back().count == row &&
+            stretches.back().columns == open)
+            stretches.back().count += end - row;
+        else
+            stretches.push_back({row, end - row, open});
+    }
+    return stretches;
+}
+
+// The columns of a line: every column selected anywhere, and whether this stretch shows it.
+struct LineColumn
+{
+    int column;
+    bool shown;
+};
+
+std::vector<LineColumn> lineColumns(quint64 columns, quint64 shown)
+{
+    std::vector<LineColumn> line;
+    for (int column = 0; column < widest; ++column)
+        if (columns & (quint64(1) << column))
+            line.push_back({column, (shown & (quint64(1) << column)) != 0});
+    return line;
+}
+
+Result nothingCopied(Outcome outcome, const QString &message = {})
+{
+    return {outcome, {}, message};
+}
 
 } // namespace
 
-QString text(const QAbstractItemModel &model, const QItemSelection &selection,
-             const Progress &progress)
+Result text(const ZrebGridModel &model, const QItemSelection &selection,
+            const CancellableProgress &progress, qint64 limit)
 {
-    // The ranges are walked row by row, never cell by cell into indexes: a selection of a
-    // million rows costs a few bytes a row.
-    constexpr int widest = 64;
-    std::vector<SelectedRow> rows;
+    const std::vector<Stretch> stretches = stretchesOf(selection);
     quint64 columns = 0;
-    for (const QItemSelectionRange &range : selection) {
-        quint64 bits = 0;
-        for (int column = range.left(); column <= std::min(range.right(), widest - 1); ++column)
-            bits |= quint64(1) << column;
-        columns |= bits;
-        for (int row = range.top(); row <= range.bottom(); ++row)
-            rows.push_back({row, bits});
+    qint64 total = 0;
+    for (const Stretch &stretch : stretches) {
+        columns |= stretch.columns;
+        total += stretch.count;
     }
-    if (rows.empty())
-        return QString();
-    std::sort(rows.begin(), rows.end(),
-              [](const SelectedRow &a, const SelectedRow &b) { return a.row < b.row; });
+    Result result;
+    if (stretches.empty())
+        return result;
 
-    QString out;
-    const auto line = [&](const auto &cell, quint64 shown) {
-        bool first = true;
-        for (int column = 0; column < widest; ++column) {
-            if (!(columns & (quint64(1) << column)))
-                continue;
-            if (!first)
-                out += QLatin1Char('\t');
-            first = false;
-            if (shown & (quint64(1) << column))
-                out += cell(column);
-        }
-        out += QLatin1Char('\n');
-    };
-    line([&](int column) { return model.headerData(column, Qt::Horizontal).toString(); }, columns);
-    const qint64 total = qint64(rows.size());
-    qint64 written = 0;
-    for (std::size_t i = 0; i < rows.size();) {
-        const int row = rows[i].row;
-        quint64 shown = 0;
-        for (; i < rows.size() && rows[i].row == row; ++i)
-            shown |= rows[i].columns;
-        line([&](int column) { return model.index(row, column).data().toString(); }, shown);
-        if (progress && ++written % 4096 == 0)
-            progress(qint64(i), total);
+    QByteArray &text = result.text;
+    bool first = true;
+    for (const LineColumn &caption : lineColumns(columns, columns)) {
+        if (!first)
+            text += '\t';
+        first = false;
+        text += model.headerData(caption.column, Qt::Horizontal).toString().toUtf8();
     }
-    return out;
+    text += '\n';
+
+    ZrebRowReader reader(model.table(), model.source());
+    qint64 done = 0;
+    bool tooLarge = text.size() > limit;
+    bool cancelled = false;
+    for (const Stretch &stretch : stretches) {
+        if (tooLarge)
+            break;
+        const std::vector<LineColumn> line = lineColumns(columns, stretch.columns);
+        const auto addRow = [&](const ZrebRowReader::Row &row) {
+            for (std::size_t cell = 0; cell < line.size(); ++cell) {
+                if (cell > 0)
+                    text += '\t';
+                if (line[cell].shown)
+                    row.appendText(line[cell].column, &text);
+            }
+            text += '\n';
+            if (text.size() > limit) {
+                tooLarge = true;
+                return false;
+            }
+            if (progress && ++done % progressEvery == 0 && !progress(done, total)) {
+                cancelled = true;
+                return false;
+            }
+            return true;
+        };
+        QString error;
+        if (!reader.read(stretch.first, stretch.count, addRow, &error))
+            return nothingCopied(Outcome::Failed, error + QStringLiteral(" Nothing was copied."));
+        if (cancelled)
+            return nothingCopied(Outcome::Cancelled);
+    }
+    if (tooLarge)
+        return nothingCopied(
+            Outcome::TooLarge,
+            QStringLiteral("The selected rows make more than %1 of text, more than can be copied "
+                           "at once, so nothing was copied. To keep a system's rounds in a file, "
+                           "use \"Save text\".")
+                .arg(QLocale::c().formattedDataSize(limit, 0, QLocale::DataSizeSIFormat)));
+    text.squeeze();
+    return result;
 }
 
 } // namespace GridCopy

@@ -2,17 +2,37 @@
 
 #include "core/progress.h"
 
+#include <QByteArray>
 #include <QString>
 
-class QAbstractItemModel;
 class QItemSelection;
+class ZrebGridModel;
 
-// The selected cells of a grid as text to paste elsewhere: the captions of the selected
+// The selected cells of the grid as text to paste elsewhere: the captions of the selected
 // columns, then every row that holds a selected cell, its cells separated by tabs, each line
-// ended by a line feed. A cell of such a row that is not selected stays empty.
+// ended by a line feed. A cell of such a row that is not selected stays empty. The rows are
+// read from the store a page at a time and the text is made once, in UTF-8, so a copy of
+// millions of rows takes about the memory of its text.
 namespace GridCopy {
 
-QString text(const QAbstractItemModel &model, const QItemSelection &selection,
-             const Progress &progress = {});
+// The most text a copy makes: 1 GB, more than a clipboard is made to carry.
+inline constexpr qint64 textLimit = 1'000'000'000;
+
+enum class Outcome { Copied, Cancelled, TooLarge, Failed };
+
+struct Result
+{
+    Outcome outcome = Outcome::Copied;
+    // The text, when copied.
+    QByteArray text;
+    // For the user, when the text is too large or the rows could not be read.
+    QString message;
+};
+
+// The text of the cells selected in the model's grid, as the store holds their rows now (a
+// row no longer there is left out); the progress counts rows, and the copy stops, with
+// nothing made, once it says so or the text would pass limit bytes.
+Result text(const ZrebGridModel &model, const QItemSelection &selection,
+            const CancellableProgress &progress = {}, qint64 limit = textLimit);
 
 } // namespace GridCopy

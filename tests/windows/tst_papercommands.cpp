@@ -3,6 +3,8 @@
 #include "pdfwords.h"
 #include "programtest.h"
 #include "windows/bergerzreb.h"
+#include "windows/gridcopy.h"
+#include "windows/longwork.h"
 #include "windows/roundrobin.h"
 #include "windows/roundsonpaper.h"
 
@@ -12,9 +14,11 @@
 #include <QDir>
 #include <QFile>
 #include <QListView>
+#include <QProgressDialog>
 #include <QRegularExpression>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -268,6 +272,66 @@ private slots:
         QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QApplication::clipboard()->text(),
                  QStringLiteral("round\twhite\tblack\tsystem\n1\t1\t4\t4\n"));
+    }
+
+    // A copy of many rows is long work with Cancel: pressed, it leaves the clipboard as it was.
+    void gridCopyCancelled()
+    {
+        runPairing("100");
+        box("txtBrisiSystem")->setText("100");
+        press("cmdKreirajSystem");
+        QTableView *view = grid();
+        QCOMPARE(view->model()->rowCount(), 4950);
+        // Every reading of the work's clock is half a second on, so the progress box shows at
+        // the copy's first report of progress.
+        window().setWorkClock([now = qint64(0)]() mutable { return now += LongWork::showAfterMs; });
+        QApplication::clipboard()->setText(QStringLiteral("kept"));
+        bool pressed = false;
+        QTimer user;
+        user.setInterval(0);
+        connect(&user, &QTimer::timeout, this, [&] {
+            auto *box = window().findChild<QProgressDialog *>();
+            auto *cancel = box ? box->findChild<QPushButton *>() : nullptr;
+            if (!pressed && cancel && cancel->isVisible()) {
+                pressed = true;
+                cancel->click();
+            }
+        });
+        user.start();
+        view->setFocus();
+        view->selectAll();
+        action(view, "copyAction")->trigger();
+        user.stop();
+        QVERIFY2(pressed, "the progress box offered no Cancel");
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("kept"));
+        QVERIFY(m_messages.informed.isEmpty());
+        QVERIFY(!window().findChild<QProgressDialog *>());
+    }
+
+    // A selection whose text passes the copy's limit is refused with a message that points to
+    // "Save text", and the clipboard keeps what it held.
+    void gridCopyTooLarge()
+    {
+        runPairing("10");
+        box("txtBrisiSystem")->setText("10");
+        press("cmdKreirajSystem");
+        QTableView *view = grid();
+        QCOMPARE(view->model()->rowCount(), 45);
+        window().setCopyLimit(100);
+        QApplication::clipboard()->setText(QStringLiteral("kept"));
+        m_messages.clear();
+        view->selectAll();
+        action(view, "copyAction")->trigger();
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("kept"));
+        QCOMPARE(m_messages.informed,
+                 QStringList{QStringLiteral(
+                     "The selected rows make more than 100 bytes of text, more than can be copied "
+                     "at once, so nothing was copied. To keep a system's rounds in a file, use "
+                     "\"Save text\".")});
+        // Within the limit the same selection is copied.
+        window().setCopyLimit(GridCopy::textLimit);
+        action(view, "copyAction")->trigger();
+        QCOMPARE(QApplication::clipboard()->text().count(u'\n'), 46);
     }
 };
 
