@@ -345,6 +345,21 @@ QByteArray roundPage()
            " LIMIT ?3 OFFSET ?4";
 }
 
+QByteArray restOfRound()
+{
+    return R"(SELECT rowid, Kolo, Bijeli, Crni, System FROM Zreb WHERE System = ?1 AND Kolo = ?2 AND (Bijeli, Crni, rowid) > (?3, ?4, ?5) ORDER BY System, Kolo, Bijeli, Crni, rowid LIMIT ?6)";
+}
+
+QByteArray restOfSystem()
+{
+    return R"(SELECT rowid, Kolo, Bijeli, Crni, System FROM Zreb WHERE System = ?1 AND Kolo > ?2 ORDER BY System, Kolo, Bijeli, Crni, rowid LIMIT ?3)";
+}
+
+QByteArray laterSystems()
+{
+    return R"(SELECT rowid, Kolo, Bijeli, Crni, System FROM Zreb WHERE System > ?1 ORDER BY System, Kolo, Bijeli, Crni, rowid LIMIT ?2)";
+}
+
 QByteArray isRowCounted()
 {
     return "SELECT " + countedInTable() + " FROM " + table() + " WHERE " + rowIdentifier() +

@@ -100,6 +100,14 @@ QByteArray systemRows();
 QByteArray roundRows();
 // The rows of round ?2 of system ?1, in display order: ?3 rows from the ?4th on.
 QByteArray roundPage();
+// What a long reading of every row takes up after the last row it has read, in display
+// order and at most the number bound last: the rest of its round (?1 system, ?2 round, after
+// ?3 Bijeli, ?4 Crni, ?5 rowid; ?6 rows), then the rest of its system (?1 system, after round
+// ?2; ?3 rows), then the systems after it (after ?1; ?2 rows). Each is a plain run along the
+// index from where it starts.
+QByteArray restOfRound();
+QByteArray restOfSystem();
+QByteArray laterSystems();
 // Empties the counts, with the table, in "Delete All".
 QList<QByteArray> emptyRowCounts();
 

@@ -50,14 +50,19 @@ public:
     }
     bool kept() const { return !m_values.empty(); }
 
-    // Binds the kept keys from the placeholder *index on, which ends after them; the engine
-    // binds copies, so the keys can be dropped or kept anew right after.
-    bool bind(sqlite3_stmt *statement, int *index) const
+    // Binds the kept key at index (in the order of the keys) to the placeholder; the engine
+    // binds a copy, so the keys can be dropped or kept anew right after.
+    bool bind(sqlite3_stmt *statement, int placeholder, std::size_t index) const
     {
-        for (sqlite3_value *value : m_values)
-            if (sqlite3_bind_value(statement, (*index)++, value) != SQLITE_OK)
-                return false;
-        return true;
+        return index < m_values.size() &&
+               sqlite3_bind_value(statement, placeholder, m_values[index]) == SQLITE_OK;
+    }
+
+    // Takes the keys other kept, which keeps none after.
+    void takeFrom(EdgeKeys &other)
+    {
+        clear();
+        m_values.swap(other.m_values);
     }
 
     void clear()
@@ -78,6 +83,15 @@ bool isPlainAscii(const unsigned char *bytes, int size)
 }
 
 } // namespace
+
+char *ZrebRowReader::Row::writeWhole(int field, char *at) const
+{
+    // One look at the engine's value answers both what it holds and its number.
+    sqlite3_value *value = sqlite3_column_value(m_statement, field + 1);
+    if (sqlite3_value_type(value) != SQLITE_INTEGER)
+        return nullptr;
+    return std::to_chars(at, at + wholeLength, sqlite3_value_int64(value)).ptr;
+}
 
 void ZrebRowReader::Row::appendText(int field, QByteArray *text) const
 {
@@ -147,22 +161,24 @@ std::optional<qint64> ZrebRowReader::read(qint64 first, qint64 count, const Visi
     sqlite3 *db = connection ? connection->handle() : nullptr;
     if (!db)
         return fail(error);
+    const bool everyRow = m_source.kind == RecordSource::Kind::AllRows;
     const QList<QByteArray> keys = m_source.orderKeys();
     std::vector<int> keyColumns;
     for (const QByteArray &key : keys)
         keyColumns.push_back(columnOf(key));
-    EdgeKeys edge(std::move(keyColumns));
+    // The keys of the last row of the page read last, and of the page being read.
+    EdgeKeys edge(keyColumns);
+    EdgeKeys next(keyColumns);
 
-    // Runs a bound statement through at most wanted rows, keeping the keys of the last one
-    // when the page is full; how many rows it handed over, or nothing on an engine error.
+    // Runs a bound statement through at most wanted rows, keeping the keys of the row that
+    // fills the page; how many rows it handed over, or nothing on an engine error.
     bool stopped = false;
-    const auto page = [&](Statement &statement, qint64 wanted) -> std::optional<qint64> {
-        edge.clear();
+    const auto run = [&](Statement &statement, qint64 wanted) -> std::optional<qint64> {
         qint64 seen = 0;
         int stepped = SQLITE_DONE;
         while ((stepped = statement.step()) == SQLITE_ROW) {
             if (++seen == wanted)
-                edge.keep(statement.get());
+                next.keep(statement.get());
             if (!visit(Row(statement.get()))) {
                 stopped = true;
                 break;
@@ -174,10 +190,18 @@ std::optional<qint64> ZrebRowReader::read(qint64 first, qint64 count, const Visi
         statement.reset();
         return failed ? std::nullopt : std::optional<qint64>(seen);
     };
+    // Binds the kept keys at the given indexes to the placeholders from ?1 on.
+    const auto bindKeys = [&](Statement &statement, std::initializer_list<std::size_t> indexes) {
+        int placeholder = 0;
+        for (const std::size_t index : indexes)
+            if (!edge.bind(statement.get(), ++placeholder, index))
+                return false;
+        return true;
+    };
 
     qint64 done = 0;
     const ZrebRowCounts &counts = m_table.rowCounts();
-    if (m_source.kind == RecordSource::Kind::AllRows && counts.loaded() && count > 0) {
+    if (everyRow && counts.loaded() && count > 0) {
         // The first rows from the round the counts place them in, along the index.
         if (const auto place = counts.locate(first)) {
             Statement round(db, Schema::roundPage());
@@ -187,7 +211,7 @@ std::optional<qint64> ZrebRowReader::read(qint64 first, qint64 count, const Visi
                 !round.bind(2, place->round) || !round.bind(3, wanted) ||
                 !round.bind(4, place->offset))
                 return fail(error);
-            const std::optional<qint64> read = page(round, wanted);
+            const std::optional<qint64> read = run(round, wanted);
             if (!read)
                 return std::nullopt;
             done += *read;
@@ -198,28 +222,62 @@ std::optional<qint64> ZrebRowReader::read(qint64 first, qint64 count, const Visi
     const QVariantList bound = m_source.boundValues();
     Statement counted(db, Schema::selectPage(where, keys, Schema::PageStart::Counted, false));
     Statement after(db, Schema::selectPage(where, keys, Schema::PageStart::After, false));
-    if (!counted.prepared() || !after.prepared())
+    Statement restOfRound(db, Schema::restOfRound());
+    Statement restOfSystem(db, Schema::restOfSystem());
+    Statement laterSystems(db, Schema::laterSystems());
+    if (!counted.prepared() || !after.prepared() || !restOfRound.prepared() ||
+        !restOfSystem.prepared() || !laterSystems.prepared())
         return fail(error);
     while (!stopped && done < count) {
-        // Right after the last row read where its keys serve, otherwise counted off from the
-        // first row.
-        const bool fromEdge = edge.kept();
-        Statement &statement = fromEdge ? after : counted;
         const qint64 wanted = std::min<qint64>(pageSize, count - done);
-        int index = 1;
-        bool bindable = true;
-        for (const QVariant &value : bound)
-            bindable = bindable && statement.bind(index++, value);
-        bindable = bindable && (!fromEdge || edge.bind(statement.get(), &index)) &&
-                   statement.bind(index, wanted) &&
-                   statement.bind(index + 1, fromEdge ? 0 : first + done);
-        if (!bindable)
-            return fail(error);
-        const std::optional<qint64> read = page(statement, wanted);
-        if (!read)
+        edge.takeFrom(next);
+        qint64 read = 0;
+        // Each part of a page reads on from where the one before it ended.
+        const auto part = [&](Statement &statement, bool ready) {
+            if (!ready) {
+                fail(error);
+                return false;
+            }
+            const std::optional<qint64> rows = run(statement, wanted - read);
+            read += rows.value_or(0);
+            return rows.has_value();
+        };
+        bool sound = true;
+        if (!edge.kept()) {
+            // Counted off from the first row: no row read yet, or the last one has an empty
+            // key, which compares with nothing.
+            int placeholder = 1;
+            bool bindable = true;
+            for (const QVariant &value : bound)
+                bindable = bindable && counted.bind(placeholder++, value);
+            sound = part(counted, bindable && counted.bind(placeholder, wanted) &&
+                                      counted.bind(placeholder + 1, first + done));
+        } else if (!everyRow) {
+            int placeholder = 1;
+            bool bindable = true;
+            for (const QVariant &value : bound)
+                bindable = bindable && after.bind(placeholder++, value);
+            for (std::size_t key = 0; key < std::size_t(keys.size()); ++key)
+                bindable = bindable && edge.bind(after.get(), placeholder++, key);
+            sound = part(after, bindable && after.bind(placeholder, wanted) &&
+                                    after.bind(placeholder + 1, 0));
+        } else {
+            // Every row in display order, the keys system, round, white, black, identifier:
+            // the rest of the last row's round, then of its system, then the systems after it,
+            // each a plain run along the index.
+            sound = part(restOfRound,
+                         bindKeys(restOfRound, {0, 1, 2, 3, 4}) && restOfRound.bind(6, wanted));
+            if (sound && !stopped && read < wanted)
+                sound = part(restOfSystem,
+                             bindKeys(restOfSystem, {0, 1}) && restOfSystem.bind(3, wanted - read));
+            if (sound && !stopped && read < wanted)
+                sound = part(laterSystems,
+                             bindKeys(laterSystems, {0}) && laterSystems.bind(2, wanted - read));
+        }
+        if (!sound)
             return std::nullopt;
-        done += *read;
-        if (*read < wanted)
+        done += read;
+        if (read < wanted)
             break; // the table holds no more
     }
     return done;

@@ -31,6 +31,11 @@ public:
         // in decimal, a real number in its shortest form, text as it is, bytes read as UTF-8,
         // nothing for an empty field.
         void appendText(int field, QByteArray *text) const;
+        // The same for a field that holds a whole number, the common case, written at at
+        // (room for wholeLength bytes): the end of what was written; nullptr for any other
+        // field, which appendText() then takes.
+        char *writeWhole(int field, char *at) const;
+        static constexpr int wholeLength = 20;
 
     private:
         friend class ZrebRowReader;

@@ -97,6 +97,40 @@ std::vector<LineColumn> lineColumns(quint64 columns, quint64 shown)
     return line;
 }
 
+// The copy's text as it is made: bytes written straight into the array, which grows by
+// doubling, so a line costs no call of its own.
+class GrowingText
+{
+public:
+    // Room for wanted bytes at the end of the text.
+    char *room(qsizetype wanted)
+    {
+        if (m_bytes.size() - m_used < wanted)
+            m_bytes.resize(std::max(2 * m_bytes.size(), m_used + wanted));
+        return m_bytes.data() + m_used;
+    }
+    // The text ends at end, in the room given last.
+    void endAt(const char *end) { m_used = end - m_bytes.constData(); }
+    // The text as an array to append to, for what the room cannot take.
+    QByteArray &array()
+    {
+        m_bytes.resize(m_used);
+        return m_bytes;
+    }
+    void appended() { m_used = m_bytes.size(); }
+    qsizetype size() const { return m_used; }
+    QByteArray take()
+    {
+        m_bytes.resize(m_used);
+        m_bytes.squeeze();
+        return std::move(m_bytes);
+    }
+
+private:
+    QByteArray m_bytes;
+    qsizetype m_used = 0;
+};
+
 Result nothingCopied(Outcome outcome, const QString &message = {})
 {
     return {outcome, {}, message};
@@ -118,15 +152,13 @@ Result text(const ZrebGridModel &model, const QItemSelection &selection,
     if (stretches.empty())
         return result;
 
-    QByteArray &text = result.text;
-    bool first = true;
-    for (const LineColumn &caption : lineColumns(columns, columns)) {
-        if (!first)
-            text += '\t';
-        first = false;
-        text += model.headerData(caption.column, Qt::Horizontal).toString().toUtf8();
-    }
-    text += '\n';
+    GrowingText text;
+    QByteArray captions;
+    for (const LineColumn &caption : lineColumns(columns, columns))
+        captions += (captions.isEmpty() ? "" : "\t") +
+                    model.headerData(caption.column, Qt::Horizontal).toString().toUtf8();
+    text.array() += captions + '\n';
+    text.appended();
 
     ZrebRowReader reader(model.table(), model.source());
     qint64 done = 0;
@@ -136,14 +168,27 @@ Result text(const ZrebGridModel &model, const QItemSelection &selection,
         if (tooLarge)
             break;
         const std::vector<LineColumn> line = lineColumns(columns, stretch.columns);
+        const qsizetype lineRoom = qsizetype(line.size()) * (ZrebRowReader::Row::wholeLength + 1);
         const auto addRow = [&](const ZrebRowReader::Row &row) {
+            // Whole numbers are written straight into the text; a cell that holds anything
+            // else is appended after what the line has so far.
+            char *at = text.room(lineRoom);
             for (std::size_t cell = 0; cell < line.size(); ++cell) {
                 if (cell > 0)
-                    text += '\t';
-                if (line[cell].shown)
-                    row.appendText(line[cell].column, &text);
+                    *at++ = '\t';
+                if (!line[cell].shown)
+                    continue;
+                if (char *end = row.writeWhole(line[cell].column, at)) {
+                    at = end;
+                    continue;
+                }
+                text.endAt(at);
+                row.appendText(line[cell].column, &text.array());
+                text.appended();
+                at = text.room(lineRoom);
             }
-            text += '\n';
+            *at++ = '\n';
+            text.endAt(at);
             if (text.size() > limit) {
                 tooLarge = true;
                 return false;
@@ -167,7 +212,7 @@ Result text(const ZrebGridModel &model, const QItemSelection &selection,
                            "at once, so nothing was copied. To keep a system's rounds in a file, "
                            "use \"Save text\".")
                 .arg(QLocale::c().formattedDataSize(limit, 0, QLocale::DataSizeSIFormat)));
-    text.squeeze();
+    result.text = text.take();
     return result;
 }
 

@@ -75,6 +75,20 @@ QList<StoredGame> systemsUpTo(int last)
     return games;
 }
 
+// How many rows the store of a view of pagesOfRows() holds.
+int rowsOfView(const QString &view)
+{
+    const int page = ZrebRowReader::pageSize;
+    if (view == QLatin1String("one round"))
+        return 3 * page + 11;
+    const int systems = int(systemsUpTo(64).size());
+    if (view == QLatin1String("equal rows"))
+        return systems + 2 * page + 7;
+    if (view == QLatin1String("empty fields"))
+        return systems + 9000;
+    return systems;
+}
+
 } // namespace
 
 // The grid's selection as text: its layout for every shape of selection, every kind of value
@@ -165,15 +179,16 @@ private slots:
     }
 
     // Pages follow each other along the counts, without them, and within one round, from any
-    // row on, over the end of the table too.
+    // row on, over the end of the table too; equal rows and rows with empty fields, which
+    // compare with nothing, run over the edges of pages.
     void pagesOfRows_data()
     {
         QTest::addColumn<QString>("view");
         QTest::addColumn<QList<Range>>("ranges");
         const int page = ZrebRowReader::pageSize;
-        for (const char *view : {"all rows", "no counts", "one round"}) {
-            const bool round = QByteArrayView(view) == "one round";
-            const int last = int(round ? 3 * page + 10 : systemsUpTo(64).size() - 1);
+        for (const char *view :
+             {"all rows", "no counts", "one round", "equal rows", "empty fields"}) {
+            const int last = rowsOfView(QString::fromLatin1(view)) - 1;
             QTest::addRow("%s, every row", view) << view << QList<Range>{{0, last, 0, 3}};
             QTest::addRow("%s, from within a round over pages", view)
                 << view << QList<Range>{{17, 2 * page + 17, 0, 3}};
@@ -197,16 +212,23 @@ private slots:
             games.resize(3 * ZrebRowReader::pageSize + 11);
             for (qsizetype row = 0; row < games.size(); ++row)
                 games[row] = {1, int(row % 97), int(row % 89), 4};
+        } else if (view == QLatin1String("equal rows")) {
+            games += QList<StoredGame>(2 * ZrebRowReader::pageSize + 7, {1, 1, 2, 4});
         }
         QVERIFY(fixture.insert(games));
+        if (view == QLatin1String("empty fields"))
+            QVERIFY(fixture.run(QStringLiteral(
+                "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 9000) "
+                "INSERT INTO Zreb (Kolo, Bijeli, Crni, System) SELECT 1, NULL, i % 3, 4 FROM n")));
         // Counts that a trigger no longer keeps are not relied on.
         if (view == QLatin1String("no counts"))
             QVERIFY(fixture.run(QStringLiteral("DROP TRIGGER ZrebRowMoved")));
         ZrebGridModel model;
         QString error;
         QVERIFY2(model.reload(fixture.path(), source, &error), qPrintable(error));
-        QCOMPARE(model.rowCount(), games.size());
-        QCOMPARE(model.table().rowCounts().loaded(), view == QLatin1String("all rows"));
+        QCOMPARE(model.rowCount(), rowsOfView(view));
+        QCOMPARE(model.table().rowCounts().loaded(),
+                 view != QLatin1String("no counts") && view != QLatin1String("one round"));
 
         qint64 lastDone = 0;
         qint64 reportedTotal = 0;
