@@ -1,5 +1,6 @@
 #include "windows/gridcopy.h"
 
+#include "core/growingtext.h"
 #include "store/zrebrowreader.h"
 #include "windows/zrebgridmodel.h"
 
@@ -96,40 +97,6 @@ std::vector<LineColumn> lineColumns(quint64 columns, quint64 shown)
             line.push_back({column, (shown & (quint64(1) << column)) != 0});
     return line;
 }
-
-// The copy's text as it is made: bytes written straight into the array, which grows by
-// doubling, so a line costs no call of its own.
-class GrowingText
-{
-public:
-    // Room for wanted bytes at the end of the text.
-    char *room(qsizetype wanted)
-    {
-        if (m_bytes.size() - m_used < wanted)
-            m_bytes.resize(std::max(2 * m_bytes.size(), m_used + wanted));
-        return m_bytes.data() + m_used;
-    }
-    // The text ends at end, in the room given last.
-    void endAt(const char *end) { m_used = end - m_bytes.constData(); }
-    // The text as an array to append to, for what the room cannot take.
-    QByteArray &array()
-    {
-        m_bytes.resize(m_used);
-        return m_bytes;
-    }
-    void appended() { m_used = m_bytes.size(); }
-    qsizetype size() const { return m_used; }
-    QByteArray take()
-    {
-        m_bytes.resize(m_used);
-        m_bytes.squeeze();
-        return std::move(m_bytes);
-    }
-
-private:
-    QByteArray m_bytes;
-    qsizetype m_used = 0;
-};
 
 Result nothingCopied(Outcome outcome, const QString &message = {})
 {
