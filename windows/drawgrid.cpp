@@ -56,6 +56,20 @@ void DrawGrid::setModel(QAbstractItemModel *model)
     rowsChanged();
 }
 
+void DrawGrid::setSelectionModel(QItemSelectionModel *selectionModel)
+{
+    QTableView::setSelectionModel(selectionModel);
+    // The captions stay plain, so they need nothing of the selection. Drawn from the grid's
+    // own, every painting of them would ask whether each row of each column is selected,
+    // highlighted or not: with every row selected, a moment per million rows, in every long
+    // work that lets the window repaint.
+    delete m_captionSelection;
+    if (model()) {
+        m_captionSelection = new QItemSelectionModel(model(), this);
+        horizontalHeader()->setSelectionModel(m_captionSelection);
+    }
+}
+
 double DrawGrid::scale() const
 {
     return font().pointSizeF() > 0 ? font().pointSizeF() / cellPoints : 1.0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QPointer>
 #include <QTableView>
 
 class RecordSelectors;
@@ -27,6 +28,7 @@ public:
     ~DrawGrid() override;
 
     void setModel(QAbstractItemModel *model) override;
+    void setSelectionModel(QItemSelectionModel *selectionModel) override;
 
     void setRowHeightTwips(int twips);
     void setColumnWidthTwips(int column, int twips);
@@ -68,5 +70,7 @@ private:
     int m_rowHeight = 1;
     QHash<int, int> m_columnWidthTwips;
     RecordSelectors *m_recordSelectors;
+    // The selection the column captions are drawn from: nothing, ever.
+    QPointer<QItemSelectionModel> m_captionSelection;
     bool m_layingOut = false;
 };

@@ -34,10 +34,12 @@ public:
     }
     Qt::ItemFlags flags(const QModelIndex &) const override
     {
+        ++flagsAsked;
         return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
     }
 
     mutable QSet<int> asked;
+    mutable qint64 flagsAsked = 0;
 
 private:
     int m_rows;
@@ -270,6 +272,23 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(shown.grid.selectionModel()->selectedRows().size(), selected.size());
         QCOMPARE(captions->grab().toImage(), plain);
+    }
+
+    // Painting the captions with every row selected asks nothing of the rows, and they look
+    // as they do with nothing selected.
+    void captionsAskNothingOfTheRows()
+    {
+        ShownGrid shown(1'000'000);
+        QHeaderView *captions = shown.grid.horizontalHeader();
+        const QImage unselected = captions->grab().toImage();
+        shown.grid.setSelectionMode(QAbstractItemView::ExtendedSelection); // as the window's
+        shown.grid.selectAll();
+        QCOMPARE(shown.grid.selectionModel()->selection().size(), 1);
+        shown.rows.flagsAsked = 0;
+        const QImage selected = captions->grab().toImage();
+        QVERIFY2(shown.rows.flagsAsked < 1000,
+                 qPrintable(QStringLiteral("%1 rows asked").arg(shown.rows.flagsAsked)));
+        QCOMPARE(selected, unselected);
     }
 
     // A screen reader reads the grid as a table: its size and every cell.
