@@ -1,8 +1,10 @@
 // The pairing run at the top of its domain and for 1000 competitors: "Create Pairings" up
 // to the first screenful of both round-line lists, with its extra memory, and on the screen
-// up to the new lines painted; and every code line, numbered code line and round line made
-// through the lists, each beside its floor in the same run, a table loop (the text of every
-// competitor prepared once per schedule, copied per game), and the ratios.
+// up to the new lines painted, beside its floor, the table loop making the same screenful;
+// and every code line, numbered code line and round line made through the lists, each beside
+// its floor in the same run, the table loop for all of them (the text of every competitor
+// prepared once per schedule, copied per game), and the ratios. The figures are the shortest
+// iteration of each.
 
 #include "core/codelinelist.h"
 #include "core/messages.h"
@@ -30,12 +32,17 @@
 #include <array>
 #include <charconv>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 namespace {
 
@@ -171,12 +178,14 @@ void timedRun(benchmark::State &state, IterationTimer &timer, MemoryProbe &probe
         state.SkipWithError("the list never painted its new lines");
 }
 
-void reportRun(benchmark::State &state, const MemoryProbe &probe, const BenchMessages &messages)
+void reportRun(benchmark::State &state, const char *run, const IterationTimer &timer,
+               const MemoryProbe &probe, const BenchMessages &messages)
 {
     if (!messages.texts().isEmpty())
         state.SkipWithError(qPrintable(messages.texts().first()));
     state.counters["peakRssGrowthMB"] = probe.peakGrowthMb();
     state.counters["heapGrowthMB"] = probe.heapGrowthMb();
+    g_ratios.keepShortest(timingKey(run, int(state.range(0))), state, timer);
 }
 
 // The first run of a pairing window: every iteration has a window of its own.
@@ -191,7 +200,7 @@ void firstRun(benchmark::State &state)
         auto window = std::make_unique<RoundRobin>(messages, *drawWindow);
         timedRun(state, timer, probe, *window, *drawWindow, count);
     }
-    reportRun(state, probe, messages);
+    reportRun(state, "first run", timer, probe, messages);
 }
 
 // The second and later runs of one window, each replacing the lines of the one before.
@@ -206,7 +215,7 @@ void laterRun(benchmark::State &state)
     IterationTimer timer(state);
     for (auto _ : state)
         timedRun(state, timer, probe, window, drawWindow, count);
-    reportRun(state, probe, messages);
+    reportRun(state, "later run", timer, probe, messages);
 }
 
 // A later run with the pairing window on the screen, up to its list's new lines laid out and
@@ -233,7 +242,7 @@ void paintedRun(benchmark::State &state)
     IterationTimer timer(state);
     for (auto _ : state)
         timedRun(state, timer, probe, window, drawWindow, count, &painter);
-    reportRun(state, probe, messages);
+    reportRun(state, "painted run", timer, probe, messages);
 }
 
 // The three forms of line of a schedule, each made by the lists and by its floor.
@@ -277,7 +286,7 @@ void reportFormatting(benchmark::State &state, const std::string &key, const Ite
 {
     state.SetBytesProcessed(int64_t(bytes) * int64_t(state.iterations()));
     state.counters["lineBytes"] = bytes;
-    g_ratios.keep(key, state, timer.totalSeconds(), bytes);
+    g_ratios.keepShortest(key, state, timer, bytes);
 }
 
 // Every line of one form through the lists' own code, as the views, the text file and the
@@ -303,40 +312,55 @@ template <Form form> void listFormatting(benchmark::State &state)
     reportFormatting(state, formKey("lists", form, int(state.range(0))), timer, bytes);
 }
 
-// The floor of each form: the tightest plain loop for the same bytes. The text of every
-// competitor in the form is prepared once per schedule: for code lines its four-digit code
-// in four bytes, side by side with the next one's; otherwise in eight-byte slots (its code and
-// a blank, or its number and the "-" or blank after it), its length in the last byte, copied
-// whole and moved on by that length. The games come from the closed form of the circle method:
-// whites step on and blacks back round the circle, in at most three stretches between the
-// steps over its ends, each stretch a loop without a comparison.
+// The floor of each form: the tightest plain loop for the same bytes, the lists' own walk
+// round the circle made tighter still. The text of every competitor in the form is prepared
+// once per schedule in an eight-byte slot, zero beyond its characters: its four-digit code,
+// the code and a blank, or its number and the "-" or blank after it. The games come from the
+// closed form of the circle method: whites step on and blacks back round the circle, in at
+// most three stretches between the steps over its ends; each stretch is cut where the number
+// of digits of a white or a black changes, so that within a piece of it every game has the
+// same length, known to the compiler: a game is the white's slot and the black's slot
+// shifted behind it, put together in a register and written with one store of eight bytes,
+// or of sixteen for a longer game. Code lines keep the lists' own table, every code in four
+// bytes side by side with the next, so that a processor with AVX2 takes eight whites and
+// eight blacks of a stretch at once and writes their eight games in two 32-byte stores.
+// Numbered code lines keep every code with its blank in five bytes side by side, once
+// climbing for the whites and once falling for the blacks, so that with SSSE3 three games
+// are two 16-byte loads shuffled into two stores.
 template <Form form> class TableLines
 {
 public:
     explicit TableLines(int competitors)
         : m_competitors(competitors), m_codes(std::size_t(competitors) + 1),
+          m_climbing(std::size_t(5 * (competitors + 1) + 16)),
+          m_falling(std::size_t(5 * (competitors + 1) + 16)),
           m_whites(std::size_t(competitors) + 1), m_blacks(std::size_t(competitors) + 1),
-          m_buffer(std::size_t(32 + 5 * competitors))
+          m_widths(std::size_t(competitors) + 1), m_buffer(std::size_t(32 + 5 * competitors + 32))
     {
         for (int n = 1; n <= competitors; ++n) {
-            Code &code = m_codes[std::size_t(n)];
-            for (int i = 3, rest = n; i >= 0; --i, rest /= 10)
-                code[std::size_t(i)] = char('0' + rest % 10);
             Slot &white = m_whites[std::size_t(n)];
             Slot &black = m_blacks[std::size_t(n)];
-            int length = 5;
+            int width = 0;
             if constexpr (form == Form::roundLines) {
-                length = int(std::to_chars(white.data(), white.data() + 4, n).ptr - white.data());
-                std::memcpy(black.data(), white.data(), std::size_t(length));
-                white[std::size_t(length)] = '-';
-                black[std::size_t(length)] = ' ';
-                ++length;
+                width = int(std::to_chars(white.data(), white.data() + 4, n).ptr - white.data());
+                std::memcpy(black.data(), white.data(), std::size_t(width));
+                white[std::size_t(width)] = '-';
+                black[std::size_t(width)] = ' ';
+                ++width;
             } else {
+                Code &code = m_codes[std::size_t(n)];
+                for (int i = 3, rest = n; i >= 0; --i, rest /= 10)
+                    code[std::size_t(i)] = char('0' + rest % 10);
                 std::memcpy(white.data(), code.data(), code.size());
-                white[4] = ' ';
+                width = 4;
+                if constexpr (form == Form::numberedCodeLines) {
+                    white[std::size_t(width++)] = ' ';
+                    std::memcpy(&m_climbing[std::size_t(5 * n)], white.data(), 5);
+                    std::memcpy(&m_falling[std::size_t(5 * (competitors - n))], white.data(), 5);
+                }
                 black = white;
             }
-            white[7] = black[7] = char(length);
+            m_widths[std::size_t(n)] = width;
         }
     }
 
@@ -359,14 +383,12 @@ public:
         // Circle place j holds 2 + (j − round + 1) mod (N − 1) in this round.
         const auto onCircle = [&](int place) { return 2 + (place - round + 1 + circle) % circle; };
         const int opponent = onCircle(n - 2);
-        const Tables tables{m_codes.data(), m_whites.data(), m_blacks.data()};
-        out = round % 2 == 1 ? game(out, tables, 1, opponent) : game(out, tables, opponent, 1);
+        out = round % 2 == 1 ? anyGame(out, 1, opponent) : anyGame(out, opponent, 1);
         int white = onCircle(0);
         int black = onCircle(n - 3);
         for (int left = n / 2 - 1; left > 0;) {
             const int stretch = std::min({left, n - white + 1, black - 1});
-            for (int i = 0; i < stretch; ++i)
-                out = game(out, tables, white + i, black - i);
+            out = walk(out, white, black, stretch);
             left -= stretch;
             white += stretch;
             black -= stretch;
@@ -380,46 +402,210 @@ public:
     const char *data() const { return m_buffer.data(); }
 
 private:
-    using Code = std::array<char, 4>;
     using Slot = std::array<char, 8>;
 
-    // The characters a competitor's slot adds: the form's fixed length, or the one kept.
-    static int advance(const Slot &slot)
+    // One game of any lengths, copied slot by slot.
+    char *anyGame(char *out, int white, int black) const
     {
-        if constexpr (form == Form::numberedCodeLines)
-            return 5;
-        else
-            return slot[7];
+        std::memcpy(out, m_whites[std::size_t(white)].data(), sizeof(Slot));
+        out += m_widths[std::size_t(white)];
+        std::memcpy(out, m_blacks[std::size_t(black)].data(), sizeof(Slot));
+        return out + m_widths[std::size_t(black)];
     }
 
-    // The prepared texts, held apart from the object, so that what a game writes is not
-    // thought to move them.
-    struct Tables
+    // The lowest number of as many digits as n.
+    static int lowestOfItsDigits(int n)
     {
-        const Code *codes;
-        const Slot *whites;
-        const Slot *blacks;
-    };
+        return n >= 1000 ? 1000 : n >= 100 ? 100 : n >= 10 ? 10 : 1;
+    }
 
-    static char *game(char *out, const Tables &tables, int white, int black)
+    // A stretch of count games, whites climbing from white and blacks falling from black, in
+    // pieces of one length of game each.
+    char *walk(char *out, int white, int black, int count) const
     {
-        if constexpr (form == Form::codeLines) {
-            std::memcpy(out, tables.codes[white].data(), 4);
-            std::memcpy(out + 4, tables.codes[black].data(), 4);
-            return out + 8;
+        if constexpr (form == Form::codeLines)
+            return s_withAvx2 ? codesWithAvx2(out, m_codes.data(), white, black, count)
+                              : codes(out, m_codes.data(), white, black, count);
+        if constexpr (form == Form::numberedCodeLines)
+            return s_withSsse3 ? numberedWithSsse3(out, white, black, count)
+                               : piece<5, 5>(out, white, black, count);
+        while (count > 0) {
+            const int piece = std::min({count, 10 * lowestOfItsDigits(white) - white,
+                                        black - lowestOfItsDigits(black) + 1});
+            out = pieceOfWidths(out, white, black, piece);
+            white += piece;
+            black -= piece;
+            count -= piece;
         }
-        const Slot &w = tables.whites[white];
-        std::memcpy(out, w.data(), w.size());
-        out += advance(w);
-        const Slot &b = tables.blacks[black];
-        std::memcpy(out, b.data(), b.size());
-        return out + advance(b);
+        return out;
+    }
+
+    using Code = std::array<char, 4>;
+
+    // A stretch of code lines' games, as the lists write them.
+    static char *codes(char *out, const Code *table, int white, int black, int count)
+    {
+        for (int i = 0; i < count; ++i) {
+            std::memcpy(out, table[white + i].data(), sizeof(Code));
+            std::memcpy(out + 4, table[black - i].data(), sizeof(Code));
+            out += 8;
+        }
+        return out;
+    }
+
+#if defined(__x86_64__)
+    // Eight games at a time: the whites as they lie, the blacks turned round, interleaved.
+    __attribute__((target("avx2"))) static char *codesWithAvx2(char *out, const Code *table,
+                                                               int white, int black, int count)
+    {
+        const __m256i turned = _mm256_setr_epi32(7, 6, 5, 4, 3, 2, 1, 0);
+        int i = 0;
+        for (; i + 8 <= count; i += 8) {
+            const __m256i w =
+                _mm256_loadu_si256(reinterpret_cast<const __m256i *>(table + white + i));
+            const __m256i b = _mm256_permutevar8x32_epi32(
+                _mm256_loadu_si256(reinterpret_cast<const __m256i *>(table + black - i - 7)),
+                turned);
+            // Within each half: games 0, 1 and 4, 5 low; 2, 3 and 6, 7 high.
+            const __m256i low = _mm256_unpacklo_epi32(w, b);
+            const __m256i high = _mm256_unpackhi_epi32(w, b);
+            _mm256_storeu_si256(reinterpret_cast<__m256i *>(out),
+                                _mm256_permute2x128_si256(low, high, 0x20));
+            _mm256_storeu_si256(reinterpret_cast<__m256i *>(out + 32),
+                                _mm256_permute2x128_si256(low, high, 0x31));
+            out += 64;
+        }
+        return codes(out, table, white + i, black - i, count - i);
+    }
+    inline static const bool s_withAvx2 = __builtin_cpu_supports("avx2");
+
+    // Three games at a time from the climbing and the falling codes.
+    __attribute__((target("ssse3"))) char *numberedWithSsse3(char *out, int white, int black,
+                                                             int count) const
+    {
+        // Where each byte of the two stores comes from; -1 leaves it zero for the other side.
+        const __m128i firstWhites =
+            _mm_setr_epi8(0, 1, 2, 3, 4, -1, -1, -1, -1, -1, 5, 6, 7, 8, 9, -1);
+        const __m128i firstBlacks =
+            _mm_setr_epi8(-1, -1, -1, -1, -1, 0, 1, 2, 3, 4, -1, -1, -1, -1, -1, 5);
+        const __m128i secondWhites =
+            _mm_setr_epi8(-1, -1, -1, -1, 10, 11, 12, 13, 14, -1, -1, -1, -1, -1, -1, -1);
+        const __m128i secondBlacks =
+            _mm_setr_epi8(6, 7, 8, 9, -1, -1, -1, -1, -1, 10, 11, 12, 13, 14, -1, -1);
+        const char *whites = m_climbing.data() + 5 * white;
+        const char *blacks = m_falling.data() + 5 * (m_competitors - black);
+        int i = 0;
+        for (; i + 3 <= count; i += 3) {
+            const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i *>(whites + 5 * i));
+            const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i *>(blacks + 5 * i));
+            _mm_storeu_si128(
+                reinterpret_cast<__m128i *>(out),
+                _mm_or_si128(_mm_shuffle_epi8(w, firstWhites), _mm_shuffle_epi8(b, firstBlacks)));
+            _mm_storeu_si128(
+                reinterpret_cast<__m128i *>(out + 16),
+                _mm_or_si128(_mm_shuffle_epi8(w, secondWhites), _mm_shuffle_epi8(b, secondBlacks)));
+            out += 30;
+        }
+        return piece<5, 5>(out, white + i, black - i, count - i);
+    }
+    inline static const bool s_withSsse3 = __builtin_cpu_supports("ssse3");
+#else
+    static char *codesWithAvx2(char *out, const Code *table, int white, int black, int count)
+    {
+        return codes(out, table, white, black, count);
+    }
+    static constexpr bool s_withAvx2 = false;
+    char *numberedWithSsse3(char *out, int white, int black, int count) const
+    {
+        return piece<5, 5>(out, white, black, count);
+    }
+    static constexpr bool s_withSsse3 = false;
+#endif
+
+    // Chooses the piece's loop by the widths of its white and black, two to five characters.
+    char *pieceOfWidths(char *out, int white, int black, int count) const
+    {
+        const int whiteWidth = m_widths[std::size_t(white)];
+        const int blackWidth = m_widths[std::size_t(black)];
+        switch (4 * (whiteWidth - 2) + (blackWidth - 2)) {
+        case 0:
+            return piece<2, 2>(out, white, black, count);
+        case 1:
+            return piece<2, 3>(out, white, black, count);
+        case 2:
+            return piece<2, 4>(out, white, black, count);
+        case 3:
+            return piece<2, 5>(out, white, black, count);
+        case 4:
+            return piece<3, 2>(out, white, black, count);
+        case 5:
+            return piece<3, 3>(out, white, black, count);
+        case 6:
+            return piece<3, 4>(out, white, black, count);
+        case 7:
+            return piece<3, 5>(out, white, black, count);
+        case 8:
+            return piece<4, 2>(out, white, black, count);
+        case 9:
+            return piece<4, 3>(out, white, black, count);
+        case 10:
+            return piece<4, 4>(out, white, black, count);
+        case 11:
+            return piece<4, 5>(out, white, black, count);
+        case 12:
+            return piece<5, 2>(out, white, black, count);
+        case 13:
+            return piece<5, 3>(out, white, black, count);
+        case 14:
+            return piece<5, 4>(out, white, black, count);
+        default:
+            return piece<5, 5>(out, white, black, count);
+        }
+    }
+
+    // count games whose whites are whiteWidth and blacks blackWidth characters long.
+    template <int whiteWidth, int blackWidth>
+    char *piece(char *out, int white, int black, int count) const
+    {
+        const Slot *whites = m_whites.data() + white;
+        const Slot *blacks = m_blacks.data() + black;
+        for (int i = 0; i < count; ++i) {
+            if constexpr (whiteWidth + blackWidth <= 8) {
+                // The game fits one eight-byte word.
+                std::uint64_t w = 0;
+                std::uint64_t b = 0;
+                std::memcpy(&w, whites[i].data(), sizeof(Slot));
+                std::memcpy(&b, blacks[-i].data(), sizeof(Slot));
+                w |= b << (8 * whiteWidth);
+                std::memcpy(out, &w, sizeof w);
+            } else {
+#if defined(__SSE2__)
+                const __m128i w =
+                    _mm_loadl_epi64(reinterpret_cast<const __m128i *>(whites[i].data()));
+                const __m128i b =
+                    _mm_loadl_epi64(reinterpret_cast<const __m128i *>(blacks[-i].data()));
+                _mm_storeu_si128(reinterpret_cast<__m128i *>(out),
+                                 _mm_or_si128(w, _mm_slli_si128(b, whiteWidth)));
+#else
+                std::memcpy(out, whites[i].data(), sizeof(Slot));
+                std::memcpy(out + whiteWidth, blacks[-i].data(), sizeof(Slot));
+#endif
+            }
+            out += whiteWidth + blackWidth;
+        }
+        return out;
     }
 
     int m_competitors;
     std::vector<Code> m_codes;
+    // Numbered code lines' codes with their blanks, five bytes each: competitor n's at 5 n
+    // climbing, at 5 (N − n) falling.
+    std::vector<char> m_climbing;
+    std::vector<char> m_falling;
     std::vector<Slot> m_whites;
     std::vector<Slot> m_blacks;
+    std::vector<int> m_widths;
+    // Room for a whole line and the last store's 32 bytes.
     std::vector<char> m_buffer;
 };
 
@@ -458,6 +644,41 @@ template <Form form> void tableFormatting(benchmark::State &state)
     reportFormatting(state, formKey("table", form, competitors), timer, bytes);
 }
 
+// The floor of a run up to the first screenful: the table loop's texts prepared for the count
+// and the first screenful of round lines made for each of the two lists, as the text a view
+// reads.
+void screenfulFloor(benchmark::State &state)
+{
+    const int competitors = int(state.range(0));
+    const int rows = std::min(screenful, competitors - 1);
+    IterationTimer timer(state);
+    for (auto _ : state) {
+        timer.start();
+        TableLines<Form::roundLines> lines(competitors);
+        for (int list = 0; list < 2; ++list)
+            for (int round = 1; round <= rows; ++round) {
+                const std::size_t length = lines.write(round);
+                benchmark::DoNotOptimize(QString::fromLatin1(lines.data(), qsizetype(length)));
+            }
+        timer.stop();
+    }
+    g_ratios.keepShortest(timingKey("screenful floor", competitors), state, timer);
+}
+
+void printRuns(int competitors)
+{
+    const std::string floor = timingKey("screenful floor", competitors);
+    for (const char *run : {"first run", "later run"})
+        g_ratios.printTimeRatio(std::string("\"Create Pairings\" of ") +
+                                    std::to_string(competitors) + ", " + run +
+                                    " to the first screenful, against the table floor",
+                                timingKey(run, competitors), floor);
+    g_ratios.printTimeRatio(std::string("\"Create Pairings\" of ") + std::to_string(competitors) +
+                                ", painted run, against the table floor of its lines (the "
+                                "paint's own floor is bench_windows' glyph floor)",
+                            timingKey("painted run", competitors), floor);
+}
+
 void printRatio(int competitors, Form form)
 {
     const auto ours = g_ratios.timing(formKey("lists", form, competitors));
@@ -476,6 +697,7 @@ void printRatio(int competitors, Form form)
 BENCHMARK(firstRun)->Arg(6550)->Arg(1000)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(laterRun)->Arg(6550)->Arg(1000)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(paintedRun)->Arg(6550)->Arg(1000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(screenfulFloor)->Arg(6550)->Arg(1000)->UseManualTime()->Unit(benchmark::kMillisecond);
 // Each form by the lists and by its floor side by side, so both see the same machine.
 template <Form form> void registerFormatting()
 {
@@ -496,6 +718,8 @@ int main(int argc, char **argv)
     registerFormatting<Form::numberedCodeLines>();
     registerFormatting<Form::roundLines>();
     return runBenchmarks(argc, argv, BenchApplication::widgets, [] {
+        for (const int competitors : {6550, 1000})
+            printRuns(competitors);
         for (const int competitors : {6550, 1000})
             for (const Form form : {Form::codeLines, Form::numberedCodeLines, Form::roundLines})
                 printRatio(competitors, form);

@@ -11,8 +11,16 @@ void IterationTimer::start()
 
 double IterationTimer::stop()
 {
-    const double seconds = std::chrono::duration<double>(Clock::now() - m_start).count();
+    return stopAt(Clock::now());
+}
+
+double IterationTimer::stopAt(Clock::time_point end)
+{
+    const double seconds = std::chrono::duration<double>(end - m_start).count();
     m_state.SetIterationTime(seconds);
     m_totalSeconds += seconds;
+    if (!m_anyStopped || seconds < m_shortestSeconds)
+        m_shortestSeconds = seconds;
+    m_anyStopped = true;
     return seconds;
 }

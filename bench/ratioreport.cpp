@@ -1,5 +1,7 @@
 #include "ratioreport.h"
 
+#include "iterationtimer.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -9,7 +11,19 @@ void RatioReport::keep(const std::string &name, const benchmark::State &state, d
 {
     if (state.error_occurred() || state.iterations() <= 0)
         return;
-    const double seconds = totalSeconds / double(state.iterations());
+    keepSeconds(name, totalSeconds / double(state.iterations()), bytes);
+}
+
+void RatioReport::keepShortest(const std::string &name, const benchmark::State &state,
+                               const IterationTimer &timer, double bytes)
+{
+    if (state.error_occurred() || state.iterations() <= 0)
+        return;
+    keepSeconds(name, timer.shortestSeconds(), bytes);
+}
+
+void RatioReport::keepSeconds(const std::string &name, double seconds, double bytes)
+{
     const auto kept = m_timings.find(name);
     if (kept == m_timings.end())
         m_timings.emplace(name, Timing{seconds, bytes});

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+class IterationTimer;
+
 namespace benchmark {
 class State;
 }
@@ -15,7 +17,7 @@ class RatioReport
 public:
     struct Timing
     {
-        double seconds = 0; // per iteration
+        double seconds = 0; // per iteration, or of the shortest one
         double bytes = 0;   // made by one iteration, where the benchmark counts them
     };
 
@@ -23,6 +25,10 @@ public:
     // earlier repetition of name was faster; a benchmark that failed or never ran is not kept.
     void keep(const std::string &name, const benchmark::State &state, double totalSeconds,
               double bytes = 0);
+    // Likewise, with the timer's shortest iteration as name's time: on a busy machine the
+    // figure least disturbed by others' work.
+    void keepShortest(const std::string &name, const benchmark::State &state,
+                      const IterationTimer &timer, double bytes = 0);
     // name's timing, when it was kept.
     std::optional<Timing> timing(const std::string &name) const;
     // Prints "<what>: <ours> ms against <floor> ms, ratio <ours / floor>" when both were kept.
@@ -30,5 +36,7 @@ public:
                         const std::string &floor) const;
 
 private:
+    void keepSeconds(const std::string &name, double seconds, double bytes);
+
     std::map<std::string, Timing> m_timings;
 };
