@@ -19,9 +19,8 @@ void copyDurably(const QString &from, const QString &to);
 // The rows of a system, Kolo, Bijeli, Crni, made before a bare insert is timed.
 std::vector<std::array<int, 3>> rowsOf(int competitors);
 
-// Inserts rows as system in one transaction on a connection set up as the store's own (WAL,
-// synchronous=FULL, a busy timeout), with their counts.
+// Inserts rows as system with their counts on a BareStoreConnection of its own, opened and
+// closed again.
 void bareInsert(const QString &path, int system, const std::vector<std::array<int, 3>> &rows);
-// Deletes the rows of system on such a connection, with their counts; the floor knows they
-// are all counted.
+// Deletes the rows of system with their counts likewise.
 void bareDelete(const QString &path, int system);

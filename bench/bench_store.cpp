@@ -1,7 +1,12 @@
-// Saving and deleting the largest system through the store, each beside a bare SQLite run
-// of the same work on the same kind of file (same table, index and pragmas), in one run.
+// Saving and deleting the largest system through the store, each beside its floor in one run:
+// a bare SQLite connection doing the same work on the same kind of file (same table, index
+// and pragmas, the commit on the disk), opened before the clock starts and closed after it
+// stops, as a program that keeps its connection open would, where the store opens one for
+// each command; the floor's page cache holds the whole transaction, and it inserts many rows
+// to a statement. The figures are the shortest iteration of each.
 
 #include "barestore.h"
+#include "barestoreconnection.h"
 #include "core/codelinelist.h"
 #include "core/numberedcodelinelist.h"
 #include "core/roundlinelist.h"
@@ -49,7 +54,7 @@ void saveThroughStore(benchmark::State &state)
             state.SkipWithError(qPrintable(error));
     }
     state.counters["rows"] = double(largestSystem) * (largestSystem - 1) / 2;
-    g_ratios.keep("saveThroughStore", state, timer.totalSeconds());
+    g_ratios.keepShortest("saveThroughStore", state, timer);
 }
 
 void saveBare(benchmark::State &state)
@@ -57,13 +62,13 @@ void saveBare(benchmark::State &state)
     const auto rows = rowsOf(largestSystem);
     IterationTimer timer(state);
     for (auto _ : state) {
-        const QString path = freshStore(QStringLiteral("save.mdb"));
+        BareStoreConnection connection(freshStore(QStringLiteral("save.mdb")));
         timer.start();
-        bareInsert(path, largestSystem, rows);
+        connection.insert(largestSystem, rows);
         timer.stop();
     }
     state.counters["rows"] = double(rows.size());
-    g_ratios.keep("saveBare", state, timer.totalSeconds());
+    g_ratios.keepShortest("saveBare", state, timer);
 }
 
 void deleteThroughStore(benchmark::State &state)
@@ -80,7 +85,7 @@ void deleteThroughStore(benchmark::State &state)
         if (!deleted)
             state.SkipWithError(qPrintable(error));
     }
-    g_ratios.keep("deleteThroughStore", state, timer.totalSeconds());
+    g_ratios.keepShortest("deleteThroughStore", state, timer);
 }
 
 void deleteBare(benchmark::State &state)
@@ -89,11 +94,12 @@ void deleteBare(benchmark::State &state)
     IterationTimer timer(state);
     for (auto _ : state) {
         copyDurably(storeWithManySystems(), path);
+        BareStoreConnection connection(path);
         timer.start();
-        bareDelete(path, largestSystem);
+        connection.remove(largestSystem);
         timer.stop();
     }
-    g_ratios.keep("deleteBare", state, timer.totalSeconds());
+    g_ratios.keepShortest("deleteBare", state, timer);
 }
 
 } // namespace
