@@ -1,17 +1,24 @@
-// The two windows as a user meets them, on the offscreen platform: every press is a mouse
-// click through the window system's queue and the event loop to the button's handler, and
-// every timing ends once the program is idle again, all it had to paint painted. Beside each,
-// in the same run, its floor: the round-line lists' repaint and the pairing run at 10
-// competitors, and for the repaint also the shown glyphs drawn by a bare painter; for the long
-// commands the bare work, the text file formatted, written and put on the disk by a plain loop, and
-// the bare SQLite insert and delete of system 998.
+// The two windows as a user meets them, on the offscreen platform, with the program's real
+// message boxes, each answered by a script as soon as it begins to paint: every press is a
+// mouse click through the window system's queue and the event loop to the button's handler,
+// and every timing ends once the program is idle again, all it had to paint painted, or, for
+// "Save text", once its closing box begins to paint. Beside each, in the same run, its floor,
+// the same work by the tightest program: for a list's repaint the shown glyphs drawn by a bare
+// painter; for "Save text" the plain loop that formats, writes, puts on the disk and renames
+// the same bytes, as a new file and replacing one, then a bare box with the same text; for
+// saving and deleting system 998 the bare SQLite insert and delete, the deletion after a
+// bare question box answered Yes. The repaint and "Create Pairings" with 10 competitors are
+// baselines beside the larger counts, not floors: the same command on less work.
 
 #include "app/program.h"
+#include "app/qmessageboxmessages.h"
 #include "barestore.h"
+#include "barestoreconnection.h"
 #include "core/schedule.h"
-#include "fakemessages.h"
 #include "formats/textexport.h"
 #include "iterationtimer.h"
+#include "messageboxanswerer.h"
+#include "plaintextfile.h"
 #include "ratioreport.h"
 #include "runbenchmarks.h"
 #include "schedulelistings.h"
@@ -26,6 +33,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QListView>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
@@ -35,15 +43,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include <array>
-#include <charconv>
 #include <cstdio>
-#include <cstring>
-#include <fcntl.h>
 #include <string>
-#include <string_view>
-#include <unistd.h>
-#include <utility>
 #include <vector>
 
 namespace {
@@ -51,6 +52,11 @@ namespace {
 constexpr int largestCompetitors = 6550;
 constexpr int largestSystem = 998;
 RatioReport g_ratios;
+
+using PlainTextFile::Target;
+
+// The title of the program's message boxes, for the floors' bare ones.
+const QString boxTitle = QStringLiteral("Round Robin");
 
 // Lets the event loop run until nothing is left for it: no posted event, no due timer, no
 // pending paint.
@@ -104,7 +110,7 @@ private:
 };
 
 // The whole program in a folder of its own, both windows on the (offscreen) screen after a
-// first pairing run of 10, message boxes scripted.
+// first pairing run of 10, its real message boxes answered by the script.
 class RunningProgram
 {
 public:
@@ -171,20 +177,47 @@ public:
         press("cmdGo");
     }
 
-    FakeMessages messages;
+    MessageBoxAnswerer answerer;
+    QMessageBoxMessages messages;
 
 private:
     QTemporaryDir m_folder{scratchFolder().filePath(QStringLiteral("program-XXXXXX"))};
     Program m_program;
 };
 
-// Fails the benchmark with the first message the program showed, if it showed one.
-bool saidNothing(benchmark::State &state, const FakeMessages &messages)
+// Fails the benchmark with the first message box the program showed, if it showed one.
+bool saidNothing(benchmark::State &state, const MessageBoxAnswerer &answerer)
 {
-    if (messages.informed.isEmpty())
+    if (answerer.shown().isEmpty())
         return true;
-    state.SkipWithError(qPrintable(messages.informed.first()));
+    state.SkipWithError(qPrintable(answerer.shown().first().text));
     return false;
+}
+
+// Whether the answerer saw the one box of text since it was cleared; fails the benchmark with
+// what it saw otherwise.
+bool showedOnly(benchmark::State &state, const MessageBoxAnswerer &answerer, const QString &text)
+{
+    if (answerer.shown().size() == 1 && answerer.shown().first().text == text)
+        return true;
+    state.SkipWithError(answerer.shown().isEmpty() ? "no message box was shown"
+                                                   : qPrintable(answerer.shown().first().text));
+    return false;
+}
+
+// The first box of a kind costs its style and icons once; the benchmarks pay it untimed.
+void showBoxesOnce(MessageBoxAnswerer &answerer)
+{
+    answerer.answers.enqueue(true);
+    QMessageBox::information(nullptr, boxTitle, QStringLiteral("warming up"), QMessageBox::Ok);
+    QMessageBox::question(nullptr, boxTitle, QStringLiteral("warming up?"),
+                          QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    answerer.clear();
+}
+
+Target targetOf(const benchmark::State &state)
+{
+    return state.range(0) == 0 ? Target::newFile : Target::replacing;
 }
 
 std::string listName(bool inDrawWindow)
@@ -225,8 +258,8 @@ void listRepaint(benchmark::State &state)
             break;
         }
     }
-    if (saidNothing(state, program.messages))
-        g_ratios.keep(repaintKey(inDrawWindow, competitors, atEnd), state, timer.totalSeconds());
+    if (saidNothing(state, program.answerer))
+        g_ratios.keepShortest(repaintKey(inDrawWindow, competitors, atEnd), state, timer);
 }
 
 std::string glyphFloorKey(bool inDrawWindow, int competitors, bool atEnd)
@@ -299,7 +332,7 @@ void listRepaintGlyphFloor(benchmark::State &state)
         timer.stop();
     }
     state.counters["rows"] = double(rows.size());
-    g_ratios.keep(glyphFloorKey(inDrawWindow, competitors, atEnd), state, timer.totalSeconds());
+    g_ratios.keepShortest(glyphFloorKey(inDrawWindow, competitors, atEnd), state, timer);
 }
 
 std::string pairingKey(int competitors)
@@ -329,188 +362,94 @@ void pairingRun(benchmark::State &state)
             break;
         }
     }
-    if (saidNothing(state, program.messages))
-        g_ratios.keep(pairingKey(competitors), state, timer.totalSeconds());
+    if (saidNothing(state, program.answerer))
+        g_ratios.keepShortest(pairingKey(competitors), state, timer);
 }
 
-// "Save text" of the rounds of 6550 competitors, from the click to the idle program with the
-// file on the disk and its message said.
+QString savedMessage()
+{
+    return QStringLiteral("Saved to filename %1").arg(TextExport::fileName(largestCompetitors));
+}
+
+std::string saveTextKey(const char *who, Target to)
+{
+    return std::string("save text/") + who + '/' + PlainTextFile::targetName(to);
+}
+
+// "Save text" of the rounds of 6550 competitors as a new file or, with range(0), replacing
+// the file of the press before: from the click to the moment the box "Saved to filename …"
+// begins to paint, the file written, on the disk and in place, the box made, laid out and
+// shown; what the box's answer and the way back to idle take is not in it.
 void saveTextThroughWindow(benchmark::State &state)
 {
+    const Target to = targetOf(state);
     RunningProgram program;
+    showBoxesOnce(program.answerer);
     program.runPairing(largestCompetitors);
     program.setSystemBox(largestCompetitors);
-    const QString expected =
-        QStringLiteral("Saved to filename Berger%1.txt").arg(largestCompetitors);
+    const QString path = program.filePath(TextExport::fileName(largestCompetitors));
     const PaintsBehind paints = program.paintsBehind();
     IterationTimer timer(state);
     for (auto _ : state) {
-        program.messages.clear();
-        QFile::remove(program.filePath(QStringLiteral("Berger6550.txt")));
+        PlainTextFile::prepare(path, to, largestCompetitors);
+        program.answerer.clear();
         timer.start();
         program.press("cmdSnimiTekst");
-        timer.stop();
-        if (program.messages.informed != QStringList{expected}) {
-            state.SkipWithError(qPrintable(program.messages.informed.value(0)));
+        if (!showedOnly(state, program.answerer, savedMessage())) {
+            timer.stop();
             break;
         }
+        timer.stopAt(program.answerer.shown().first().paintBegan);
     }
     paints.report(state);
-    g_ratios.keep("save text/window", state, timer.totalSeconds());
+    g_ratios.keepShortest(saveTextKey("window", to), state, timer);
 }
 
-// The text file's bytes formatted from the schedule's closed form by a plain loop into one
-// reused buffer, handed on whenever a chunk is full and at the end. The decimal text of every
-// competitor is made once, with the games' "-" and " " around it, and copied per game.
-class PlainRoundText
-{
-public:
-    // Calls hand(data, size) with every chunk of the text of competitors' rounds, in order;
-    // false as soon as hand does.
-    template <typename Hand> static bool make(int competitors, Hand &&hand)
-    {
-        PlainRoundText text(competitors);
-        const Schedule schedule(competitors);
-        for (int round = 1; round <= schedule.rounds(); ++round) {
-            text.append("Round (");
-            text.m_end = std::to_chars(text.m_end, text.m_end + 8, round).ptr;
-            text.append(") ");
-            schedule.forEachGame(round, [&text](int white, int black) {
-                text.copy(text.m_whites[std::size_t(white)]);
-                text.copy(text.m_blacks[std::size_t(black)]);
-            });
-            text.append("\r\n");
-            if (text.size() >= chunk && !text.handOn(hand))
-                return false;
-        }
-        text.append("\r\n\r\n\r\n");
-        return text.handOn(hand);
-    }
-
-private:
-    static constexpr std::size_t chunk = 1 << 20;
-    // Room for the longest round line beyond a full chunk.
-    static constexpr std::size_t room = 64 << 10;
-
-    // A competitor's text as one side of a game: "<digits>-" for white, "<digits> " for black.
-    struct Side
-    {
-        std::array<char, 8> bytes{};
-        std::size_t size = 0;
-    };
-
-    explicit PlainRoundText(int competitors)
-        : m_buffer(chunk + room), m_whites(std::size_t(competitors) + 1),
-          m_blacks(std::size_t(competitors) + 1)
-    {
-        for (int competitor = 1; competitor <= competitors; ++competitor) {
-            for (auto [sides, after] : {std::pair{&m_whites, '-'}, std::pair{&m_blacks, ' '}}) {
-                Side &side = (*sides)[std::size_t(competitor)];
-                char *end = std::to_chars(side.bytes.data(), side.bytes.data() + 7, competitor).ptr;
-                *end++ = after;
-                side.size = std::size_t(end - side.bytes.data());
-            }
-        }
-    }
-
-    void append(std::string_view text)
-    {
-        std::memcpy(m_end, text.data(), text.size());
-        m_end += text.size();
-    }
-    // Copies all eight bytes, which the room allows, and keeps the side's own.
-    void copy(const Side &side)
-    {
-        std::memcpy(m_end, side.bytes.data(), side.bytes.size());
-        m_end += side.size;
-    }
-    std::size_t size() const { return std::size_t(m_end - m_buffer.data()); }
-    template <typename Hand> bool handOn(Hand &hand)
-    {
-        const std::size_t full = size();
-        m_end = m_buffer.data();
-        return hand(m_buffer.data(), full);
-    }
-
-    std::vector<char> m_buffer;
-    char *m_end = m_buffer.data();
-    std::vector<Side> m_whites;
-    std::vector<Side> m_blacks;
-};
-
-// Writes size bytes at data to fd; false when the write fell short.
-bool writeAll(int fd, const char *data, std::size_t size)
-{
-    return ::write(fd, data, size) == ssize_t(size);
-}
-
-// Makes the file at path with what write puts into it, then puts it on the disk and closes
-// it; false when any of that failed.
-template <typename Write> bool durableFile(const QString &path, Write &&write)
-{
-    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (fd < 0)
-        return false;
-    const bool written = write(fd) && ::fdatasync(fd) == 0;
-    return ::close(fd) == 0 && written;
-}
-
-// The floor of "Save text": the plain loop writing as it goes, the file put on the disk at the
-// end.
-bool plainTextFile(const QString &path)
-{
-    return durableFile(path, [](int fd) {
-        return PlainRoundText::make(largestCompetitors, [fd](const char *data, std::size_t size) {
-            return writeAll(fd, data, size);
-        });
-    });
-}
-
-// Whether two files hold the same bytes.
-bool sameBytes(const QString &one, const QString &other)
-{
-    QFile a(one);
-    QFile b(other);
-    if (!a.open(QIODevice::ReadOnly) || !b.open(QIODevice::ReadOnly) || a.size() != b.size())
-        return false;
-    while (!a.atEnd())
-        if (a.read(1 << 20) != b.read(1 << 20))
-            return false;
-    return true;
-}
-
+// The floor of "Save text": the plain loop writing the same file in the same way, then a bare
+// box of the same text, up to the moment it begins to paint.
 void saveTextPlain(benchmark::State &state)
 {
-    const QString path = scratchFolder().filePath(QStringLiteral("plain.txt"));
+    const Target to = targetOf(state);
+    const QString path = scratchFolder().filePath(TextExport::fileName(largestCompetitors));
     {
         // The floor must write the very bytes of the program's text file.
         const ScheduleListings listings(largestCompetitors);
         const QString exported = scratchFolder().filePath(QStringLiteral("exported.txt"));
         QString error;
         const bool same = TextExport::write(exported, listings.rounds, {}, &error) &&
-                          plainTextFile(path) && sameBytes(exported, path);
+                          PlainTextFile::write(path, largestCompetitors) &&
+                          PlainTextFile::sameBytes(exported, path);
         QFile::remove(exported);
         if (!same) {
             state.SkipWithError("the plain loop writes other bytes than the text file");
             return;
         }
     }
+    MessageBoxAnswerer answerer;
+    showBoxesOnce(answerer);
     IterationTimer timer(state);
     for (auto _ : state) {
-        QFile::remove(path);
+        PlainTextFile::prepare(path, to, largestCompetitors);
+        answerer.clear();
         timer.start();
-        const bool written = plainTextFile(path);
-        timer.stop();
+        const bool written = PlainTextFile::write(path, largestCompetitors);
+        QMessageBox::information(nullptr, boxTitle, savedMessage(), QMessageBox::Ok);
         if (!written) {
+            timer.stop();
             state.SkipWithError("the plain write failed");
             break;
         }
+        if (!showedOnly(state, answerer, savedMessage())) {
+            timer.stop();
+            break;
+        }
+        timer.stopAt(answerer.shown().first().paintBegan);
     }
-    g_ratios.keep("save text/plain", state, timer.totalSeconds());
+    g_ratios.keepShortest(saveTextKey("plain", to), state, timer);
 }
 
 // "Make and save to database" of system 998: the pairing run, the rows saved, the grid shown
-// anew at the last row; each iteration starts without the system stored.
+// anew at the last row, and no message box; each iteration starts without the system stored.
 void saveSystemThroughWindow(benchmark::State &state)
 {
     RunningProgram program;
@@ -527,37 +466,44 @@ void saveSystemThroughWindow(benchmark::State &state)
         timer.start();
         program.press("cmdKreirajSystem");
         timer.stop();
-        if (!saidNothing(state, program.messages) ||
+        if (!saidNothing(state, program.answerer) ||
             !store.systemExists(largestSystem, &error).value_or(false)) {
             state.SkipWithError("the system was not saved");
             break;
         }
     }
     paints.report(state);
-    g_ratios.keep("save 998/window", state, timer.totalSeconds());
+    g_ratios.keepShortest("save 998/window", state, timer);
 }
 
-// The floor: the same rows inserted by bare SQLite into a store in the same state, the
-// system deleted before each iteration.
+// The floor: the same rows inserted by bare SQLite into a store in the same state on a
+// connection kept open, the system deleted before each iteration.
 void saveSystemBare(benchmark::State &state)
 {
-    const QString path = freshStore(QStringLiteral("save.mdb"));
+    BareStoreConnection connection(freshStore(QStringLiteral("save.mdb")));
     const auto rows = rowsOf(largestSystem);
     IterationTimer timer(state);
     for (auto _ : state) {
-        bareDelete(path, largestSystem);
+        connection.remove(largestSystem);
         timer.start();
-        bareInsert(path, largestSystem, rows);
+        connection.insert(largestSystem, rows);
         timer.stop();
     }
-    g_ratios.keep("save 998/bare", state, timer.totalSeconds());
+    g_ratios.keepShortest("save 998/bare", state, timer);
 }
 
-// "Delete" of system 998, confirmed, from the click to the idle program with the grid shown
-// anew; each iteration starts with the system stored and every row shown.
+QString deleteQuestion()
+{
+    return QStringLiteral("Are you sure you want to delete the System %1 ?").arg(largestSystem);
+}
+
+// "Delete" of system 998 from the click to the idle program with the grid shown anew: the
+// question box shown and, once it begins to paint, answered Yes, the rows deleted; each
+// iteration starts with the system stored and every row shown.
 void deleteSystemThroughWindow(benchmark::State &state)
 {
     RunningProgram program;
+    showBoxesOnce(program.answerer);
     const DrawStore store(program.storePath());
     const ScheduleListings listings(largestSystem);
     const PaintsBehind paints = program.paintsBehind();
@@ -570,33 +516,47 @@ void deleteSystemThroughWindow(benchmark::State &state)
         }
         program.press("Command1");
         program.setSystemBox(largestSystem);
-        program.messages.answers.enqueue(true);
+        program.answerer.clear();
+        program.answerer.answers.enqueue(true);
         timer.start();
         program.press("cmdIzbrisiSystem");
         timer.stop();
-        if (!saidNothing(state, program.messages) || program.messages.asked.isEmpty() ||
-            store.systemExists(largestSystem, &error).value_or(true)) {
+        if (!showedOnly(state, program.answerer, deleteQuestion()))
+            break;
+        if (store.systemExists(largestSystem, &error).value_or(true)) {
             state.SkipWithError("the system was not deleted");
             break;
         }
-        program.messages.clear();
     }
     paints.report(state);
-    g_ratios.keep("delete 998/window", state, timer.totalSeconds());
+    g_ratios.keepShortest("delete 998/window", state, timer);
 }
 
+// The floor: a bare question box of the same text answered Yes the same way, then the rows
+// deleted by bare SQLite from a store in the same state on a connection kept open, the system
+// inserted before each iteration.
 void deleteSystemBare(benchmark::State &state)
 {
-    const QString path = freshStore(QStringLiteral("delete.mdb"));
+    BareStoreConnection connection(freshStore(QStringLiteral("delete.mdb")));
     const auto rows = rowsOf(largestSystem);
+    MessageBoxAnswerer answerer;
+    showBoxesOnce(answerer);
     IterationTimer timer(state);
     for (auto _ : state) {
-        bareInsert(path, largestSystem, rows);
+        connection.insert(largestSystem, rows);
+        answerer.clear();
+        answerer.answers.enqueue(true);
         timer.start();
-        bareDelete(path, largestSystem);
+        const bool yes = QMessageBox::question(nullptr, boxTitle, deleteQuestion(),
+                                               QMessageBox::Yes | QMessageBox::No,
+                                               QMessageBox::No) == QMessageBox::Yes;
+        if (yes)
+            connection.remove(largestSystem);
         timer.stop();
+        if (!yes || !showedOnly(state, answerer, deleteQuestion()))
+            break;
     }
-    g_ratios.keep("delete 998/bare", state, timer.totalSeconds());
+    g_ratios.keepShortest("delete 998/bare", state, timer);
 }
 
 void printRepaints()
@@ -606,7 +566,8 @@ void printRepaints()
             const std::string where = listName(inDrawWindow) + (atEnd ? ", at the end" : "");
             for (const int competitors : {1000, largestCompetitors})
                 g_ratios.printTimeRatio("repaint of the " + where + ", " +
-                                            std::to_string(competitors) + " against 10",
+                                            std::to_string(competitors) +
+                                            " against the baseline of 10",
                                         repaintKey(inDrawWindow, competitors, atEnd),
                                         repaintKey(inDrawWindow, 10, atEnd));
             for (const int competitors : {10, largestCompetitors})
@@ -616,7 +577,8 @@ void printRepaints()
                                         repaintKey(inDrawWindow, competitors, atEnd),
                                         glyphFloorKey(inDrawWindow, competitors, atEnd));
             g_ratios.printTimeRatio("drawing bare the glyphs of the " + where + ", " +
-                                        std::to_string(largestCompetitors) + " against 10",
+                                        std::to_string(largestCompetitors) +
+                                        " against the baseline of 10",
                                     glyphFloorKey(inDrawWindow, largestCompetitors, atEnd),
                                     glyphFloorKey(inDrawWindow, 10, atEnd));
         }
@@ -627,7 +589,8 @@ void printPairingRuns()
     const auto largest = g_ratios.timing(pairingKey(largestCompetitors));
     const auto smallest = g_ratios.timing(pairingKey(10));
     if (largest && smallest)
-        std::printf("\"Create Pairings\" to idle: %.1f ms with %d, %.1f ms with 10, %.1f ms more\n",
+        std::printf("\"Create Pairings\" to idle: %.1f ms with %d against the baseline of "
+                    "%.1f ms with 10, %.1f ms more\n",
                     largest->seconds * 1e3, largestCompetitors, smallest->seconds * 1e3,
                     (largest->seconds - smallest->seconds) * 1e3);
 }
@@ -649,23 +612,65 @@ BENCHMARK(pairingRun)
     ->Arg(largestCompetitors)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(saveTextPlain)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(saveTextThroughWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+// Each case of "Save text" beside its floor: a new file, then replacing one.
+BENCHMARK(saveTextPlain)
+    ->ArgName("replacing")
+    ->Arg(0)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK(saveTextThroughWindow)
+    ->ArgName("replacing")
+    ->Arg(0)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK(saveTextPlain)
+    ->ArgName("replacing")
+    ->Arg(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK(saveTextThroughWindow)
+    ->ArgName("replacing")
+    ->Arg(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 BENCHMARK(saveSystemBare)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(saveSystemThroughWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(deleteSystemBare)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(deleteSystemThroughWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// The offscreen platform says at every message box that it cannot pass on size hints; that
+// says nothing about the benchmarks, so it is left out of their output.
+QtMessageHandler g_otherMessages = nullptr;
+
+void withoutSizeHintNotes(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (text == QLatin1String("This plugin does not support propagateSizeHints()"))
+        return;
+    if (g_otherMessages)
+        g_otherMessages(type, context, text);
+    else
+        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, text)));
+}
+
 int main(int argc, char **argv)
 {
+    g_otherMessages = qInstallMessageHandler(withoutSizeHintNotes);
     return runBenchmarks(argc, argv, BenchApplication::widgets, [] {
         printRepaints();
         printPairingRuns();
-        g_ratios.printTimeRatio("\"Save text\" of 6550 through the window against the plain loop",
-                                "save text/window", "save text/plain");
+        for (const Target to : {Target::newFile, Target::replacing})
+            g_ratios.printTimeRatio(std::string("\"Save text\" of 6550, ") +
+                                        PlainTextFile::targetName(to) +
+                                        ", to its box against the plain loop and a bare box",
+                                    saveTextKey("window", to), saveTextKey("plain", to));
         g_ratios.printTimeRatio("saving system 998 through the window against bare SQLite",
                                 "save 998/window", "save 998/bare");
-        g_ratios.printTimeRatio("deleting system 998 through the window against bare SQLite",
+        g_ratios.printTimeRatio("deleting system 998 through the window against a bare question "
+                                "and bare SQLite",
                                 "delete 998/window", "delete 998/bare");
     });
 }
