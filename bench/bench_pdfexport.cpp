@@ -1,7 +1,7 @@
 // The PDF of the schedule for 1000 competitors (499,500 games) and for 6550 (21.4 M games)
 // through the export, with the export's peak memory, which must be the same for both; beside
-// Qt's PDF writer alone drawing as many full pages laid out beforehand, and a plain buffered
-// write of the export's bytes, read back beforehand, in one run.
+// its floor, Qt's PDF writer alone drawing as many full pages laid out beforehand, and the
+// baseline of a plain buffered write of the export's bytes, read back beforehand, in one run.
 
 #include "core/schedule.h"
 #include "iterationtimer.h"
@@ -310,7 +310,7 @@ int main(int argc, char **argv)
             const std::string pdf = "PDF of " + std::to_string(competitors);
             g_ratios.printTimeRatio(pdf + " against Qt's PDF writer alone", exportName(competitors),
                                     writerName(competitors));
-            g_ratios.printTimeRatio(pdf + " against a plain write of its bytes",
+            g_ratios.printTimeRatio(pdf + " against the baseline of a plain write of its bytes",
                                     exportName(competitors), plainName(competitors));
         }
         printMemoryAgainstSize();
