@@ -43,6 +43,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -292,9 +293,11 @@ std::vector<ShownGlyphs> shownGlyphs(const QListView &view, bool atEnd)
         while (count < line.size() && metrics.horizontalAdvance(stretch()) < viewport.width())
             ++count;
         const double width = metrics.horizontalAdvance(stretch());
-        const double top = rect.top() + (rect.height() - metrics.height()) / 2;
-        ShownGlyphs row{QPointF(atEnd ? viewport.right() + 1 - width : rect.left(), top),
-                        QStaticText(stretch())};
+        // At whole pixels, as the view places its rows, so no glyph needs a shifted copy.
+        const double top = std::floor(rect.top() + (rect.height() - metrics.height()) / 2);
+        ShownGlyphs row{
+            QPointF(atEnd ? std::floor(viewport.right() + 1 - width) : rect.left(), top),
+            QStaticText(stretch())};
         row.glyphs.setTextFormat(Qt::PlainText);
         row.glyphs.prepare(QTransform(), view.font());
         rows.push_back(row);
