@@ -3,6 +3,7 @@
 #include "store/datafolder.h"
 
 #include <QApplication>
+#include <QStandardPaths>
 
 #include <csignal>
 
@@ -17,10 +18,14 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral(RR_APPLICATION_ID));
 
     QMessageBoxMessages messages;
-    // A portable copy keeps its store and text files beside itself; an installed program in
-    // the user's data folder.
+    // A portable copy keeps its store and text files beside itself, and saves its PDFs there
+    // until the user chooses another folder; an installed program keeps them in the user's
+    // data folder, and saves into the user's documents folder.
     const QString ownFolder = QCoreApplication::applicationDirPath();
-    Program program(DataFolder::choose(ownFolder, DataFolder::userFolder()), messages);
+    const QString dataFolder = DataFolder::choose(ownFolder, DataFolder::userFolder());
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const bool portable = dataFolder == ownFolder || documents.isEmpty();
+    Program program(dataFolder, portable ? dataFolder : documents, messages);
     program.setOwnFolder(ownFolder);
     // The end is immediate: no window is asked first whether it may close.
     QObject::connect(&program, &Program::ended, &application, [] { QCoreApplication::exit(0); });

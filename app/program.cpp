@@ -1,6 +1,7 @@
 #include "app/program.h"
 
 #include "app/qtprintdialog.h"
+#include "app/qtsavedialog.h"
 
 #include "core/roundlinelist.h"
 #include "windows/bergerzreb.h"
@@ -10,17 +11,24 @@
 
 #include <QPushButton>
 
-Program::Program(const QString &programFolder, Messages &messages)
-    : m_programFolder(programFolder), m_ownFolder(programFolder), m_messages(messages),
+Program::Program(const QString &dataFolder, Messages &messages)
+    : Program(dataFolder, dataFolder, messages)
+{
+}
+
+Program::Program(const QString &dataFolder, const QString &firstSaveFolder, Messages &messages)
+    : m_programFolder(dataFolder), m_ownFolder(dataFolder), m_messages(messages),
       m_platformPrintDialog(std::make_unique<QtPrintDialog>()),
-      m_paper(messages, *m_platformPrintDialog)
+      m_platformSaveDialog(std::make_unique<QtSaveDialog>()),
+      m_paper(messages, *m_platformPrintDialog, *m_platformSaveDialog, firstSaveFolder)
 {
     createPairingWindow();
 }
 
-Program::Program(const QString &programFolder, Messages &messages, PrintDialog &printDialog)
-    : m_programFolder(programFolder), m_ownFolder(programFolder), m_messages(messages),
-      m_paper(messages, printDialog)
+Program::Program(const QString &dataFolder, Messages &messages, PrintDialog &printDialog,
+                 SaveDialog &saveDialog)
+    : m_programFolder(dataFolder), m_ownFolder(dataFolder), m_messages(messages),
+      m_paper(messages, printDialog, saveDialog, dataFolder)
 {
     createPairingWindow();
 }
@@ -86,8 +94,7 @@ void Program::printRounds(const LineList &rounds, QWidget *commands)
 
 void Program::saveRoundsAsPdf(const LineList &rounds, QWidget *commands)
 {
-    // Named after the draw window's system box, as its own command names the file.
-    ensureDrawWindow().saveRoundsAsPdf(rounds, commands);
+    m_paper.saveAsPdf(rounds, commands);
 }
 
 void Program::runPairing(const QString &count)

@@ -13,6 +13,7 @@ class LineList;
 class Messages;
 class PrintDialog;
 class RoundRobin;
+class SaveDialog;
 
 // The program: the pairing window from the start, the draw window from the first run on,
 // and the end of the program when the draw window ends it.
@@ -21,10 +22,13 @@ class Program final : public QObject, private DrawWindowAccess, private PairingA
     Q_OBJECT
 
 public:
-    // dataFolder: where the store and the text files live. The first form uses the
-    // platform's print dialogs.
+    // dataFolder: where the store and the text files live; firstSaveFolder: where the save
+    // dialogs open until the user chooses a folder, the data folder unless given. The first
+    // two forms use the platform's print and save dialogs.
     Program(const QString &dataFolder, Messages &messages);
-    Program(const QString &dataFolder, Messages &messages, PrintDialog &printDialog);
+    Program(const QString &dataFolder, const QString &firstSaveFolder, Messages &messages);
+    Program(const QString &dataFolder, Messages &messages, PrintDialog &printDialog,
+            SaveDialog &saveDialog);
     ~Program() override;
 
     // The folder the program itself lies in; unless set, the data folder, as for a portable
@@ -57,6 +61,7 @@ private:
     QString m_ownFolder;
     Messages &m_messages;
     std::unique_ptr<PrintDialog> m_platformPrintDialog;
+    std::unique_ptr<SaveDialog> m_platformSaveDialog;
     RoundsOnPaper m_paper;
     // The draw window's list follows the pairing window's lists, so it goes first.
     std::unique_ptr<RoundRobin> m_pairingWindow;

@@ -145,7 +145,7 @@ BergerZreb::BergerZreb(const QString &programFolder, Messages &messages, Pairing
     ListCommands::attachRoundCommands(
         m_combinationsView, [this] { ListCommands::copyCurrentLine(m_combinationsView); },
         [this] { m_paper.print(*ListKombinacije, Frame5); },
-        [this] { saveRoundsAsPdf(*ListKombinacije, Frame5); });
+        [this] { m_paper.saveAsPdf(*ListKombinacije, Frame5); });
 
     buildGridFrame();
     cmdIzhod =
@@ -642,12 +642,6 @@ void BergerZreb::cmdSnimiTekst_Click()
     if (QDir(m_programFolder) != QDir(m_ownFolder))
         saved += QLatin1Char('\n') + tr("in the folder %1").arg(ShownPath::of(m_programFolder));
     m_messages.inform(saved);
-}
-
-void BergerZreb::saveRoundsAsPdf(const LineList &rounds, QWidget *commands)
-{
-    if (const auto system = systemToWrite(rounds))
-        m_paper.saveAsPdf(rounds, m_programFolder, *system, commands);
 }
 
 void BergerZreb::copyGridSelection()

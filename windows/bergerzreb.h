@@ -42,9 +42,6 @@ public:
 
     RoundLineList &combinations() const { return *ListKombinacije; }
 
-    // "Save as PDF" of rounds, named after the system box, into the program's folder; the
-    // commands of the window that asked are held back meanwhile.
-    void saveRoundsAsPdf(const LineList &rounds, QWidget *commands);
     DataControl &dataControl() const { return *Data1; }
 
     // The folder the program itself lies in; unless set, the folder given at construction, as

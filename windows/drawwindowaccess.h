@@ -21,7 +21,6 @@ public:
     // "Print…" of a round list; commands are held back while it prints.
     virtual void printRounds(const LineList &rounds, QWidget *commands) = 0;
 
-    // "Save as PDF" of a round list, named after the draw window's system box and written
-    // into the program's folder as the draw window's own command does.
+    // "Save as PDF…" of a round list, as the draw window's own list does it.
     virtual void saveRoundsAsPdf(const LineList &rounds, QWidget *commands) = 0;
 };

@@ -29,7 +29,7 @@ void ListCommands::attachRoundCommands(QAbstractItemView *view, const Command &c
 {
     attachCopy(view, copy);
     add(view, "printAction", tr("Print…"), QKeySequence::Print, print);
-    add(view, "saveAsPdfAction", tr("Save as PDF"), QKeySequence(tr("Ctrl+Shift+S")), saveAsPdf);
+    add(view, "saveAsPdfAction", tr("Save as PDF…"), QKeySequence(tr("Ctrl+Shift+S")), saveAsPdf);
 }
 
 void ListCommands::copyCurrentLine(const QAbstractItemView *view)

@@ -18,7 +18,7 @@ public:
     // Copy (Ctrl+C) with copy, and no other command.
     static void attachCopy(QAbstractItemView *view, const Command &copy);
 
-    // Copy (Ctrl+C), Print… (Ctrl+P) and Save as PDF (Ctrl+Shift+S) of a round list.
+    // Copy (Ctrl+C), Print… (Ctrl+P) and Save as PDF… (Ctrl+Shift+S) of a round list.
     static void attachRoundCommands(QAbstractItemView *view, const Command &copy,
                                     const Command &print, const Command &saveAsPdf);
 

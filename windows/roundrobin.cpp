@@ -74,10 +74,7 @@ RoundRobin::RoundRobin(Messages &messages, DrawWindowAccess &drawWindow, QWidget
     ListCommands::attachRoundCommands(
         m_list1View, [this] { ListCommands::copyCurrentLine(m_list1View); },
         [this] { m_drawWindow.printRounds(*List1, this); },
-        [this] {
-            if (List1->lineCount() > 0)
-                m_drawWindow.saveRoundsAsPdf(*List1, this);
-        });
+        [this] { m_drawWindow.saveRoundsAsPdf(*List1, this); });
 
     setTabOrder(txtPlayers, cmdGo);
     setTabOrder(cmdGo, m_list1View);

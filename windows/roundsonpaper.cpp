@@ -7,9 +7,11 @@
 #include "print/scheduledocument.h"
 #include "windows/longwork.h"
 #include "windows/printdialog.h"
+#include "windows/savedialog.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLocale>
 #include <QPrinter>
 #include <QWidget>
@@ -24,8 +26,10 @@ int competitorsOf(const LineList &rounds)
 
 } // namespace
 
-RoundsOnPaper::RoundsOnPaper(Messages &messages, PrintDialog &printDialog)
-    : m_messages(messages), m_printDialog(printDialog)
+RoundsOnPaper::RoundsOnPaper(Messages &messages, PrintDialog &printDialog, SaveDialog &saveDialog,
+                             const QString &firstSaveFolder)
+    : m_messages(messages), m_printDialog(printDialog), m_saveDialog(saveDialog),
+      m_pdfFolder(firstSaveFolder)
 {
 }
 
@@ -57,21 +61,25 @@ void RoundsOnPaper::print(const LineList &rounds, QWidget *commands)
         paint(printer);
 }
 
-void RoundsOnPaper::saveAsPdf(const LineList &rounds, const QString &folder, qint16 system,
-                              QWidget *commands)
+void RoundsOnPaper::saveAsPdf(const LineList &rounds, QWidget *commands)
 {
     if (rounds.lineCount() == 0)
         return;
-    const QString fileName = PdfExport::fileName(system);
+    const int competitors = competitorsOf(rounds);
+    const QString path = m_saveDialog.chooseFile(
+        {tr("Save as PDF"), QDir(m_pdfFolder).filePath(PdfExport::fileName(qint16(competitors))),
+         tr("PDF files (*.pdf)"), QStringLiteral("pdf")},
+        commands);
+    if (path.isEmpty())
+        return;
+    m_pdfFolder = QFileInfo(path).absolutePath();
     QString error;
     ScheduleDocument::Outcome outcome;
     {
-        LongWork work(commands, tr("Saving %1 …").arg(fileName));
-        outcome = PdfExport::write(QDir(folder).filePath(fileName), competitorsOf(rounds),
-                                   QLocale(), work.cancellableCallback(), &error);
+        LongWork work(commands, tr("Saving %1 …").arg(QFileInfo(path).fileName()));
+        outcome =
+            PdfExport::write(path, competitors, QLocale(), work.cancellableCallback(), &error);
     }
     if (outcome == ScheduleDocument::Outcome::Failed)
         m_messages.inform(error);
-    else if (outcome == ScheduleDocument::Outcome::Made)
-        m_messages.inform(tr("Saved to filename %1").arg(fileName));
 }

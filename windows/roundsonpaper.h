@@ -2,14 +2,14 @@
 
 #include <QCoreApplication>
 #include <QString>
-#include <QtGlobal>
 
 class LineList;
 class Messages;
 class PrintDialog;
+class SaveDialog;
 class QWidget;
 
-// A round list on paper: "Print…" with a preview and "Save as PDF", the same document for
+// A round list on paper: "Print…" with a preview and "Save as PDF…", the same document for
 // both. An empty list does nothing.
 class RoundsOnPaper
 {
@@ -20,16 +20,21 @@ public:
     // dialog opens alone.
     static constexpr int largestPreview = 500;
 
-    RoundsOnPaper(Messages &messages, PrintDialog &printDialog);
+    // firstSaveFolder: where the save dialog opens until the user has chosen a folder.
+    RoundsOnPaper(Messages &messages, PrintDialog &printDialog, SaveDialog &saveDialog,
+                  const QString &firstSaveFolder);
 
     // The print dialog with a preview of the schedule of rounds; commands are held back
     // while pages are drawn.
     void print(const LineList &rounds, QWidget *commands);
 
-    // Writes "Berger<system>.pdf" into folder and says so, or says why it was not written.
-    void saveAsPdf(const LineList &rounds, const QString &folder, qint16 system, QWidget *commands);
+    // Asks where to save "Berger<N>.pdf", N the competitors of the schedule of rounds, in the
+    // folder last used for a PDF, then writes it there; says only why it was not written.
+    void saveAsPdf(const LineList &rounds, QWidget *commands);
 
 private:
     Messages &m_messages;
     PrintDialog &m_printDialog;
+    SaveDialog &m_saveDialog;
+    QString m_pdfFolder;
 };

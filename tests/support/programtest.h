@@ -3,6 +3,7 @@
 #include "app/program.h"
 #include "fakemessages.h"
 #include "fakeprintdialog.h"
+#include "fakesavedialog.h"
 #include "store/storefile.h"
 #include "windows/bergerzreb.h"
 #include "windows/clearonclicklineedit.h"
@@ -16,7 +17,7 @@
 #include <memory>
 
 // What the window tests share: the program in a folder of its own with scripted message
-// boxes and print dialogs, and the user's ways of driving its two windows.
+// boxes, print and save dialogs, and the user's ways of driving its two windows.
 class ProgramTest : public QObject
 {
 protected:
@@ -36,8 +37,9 @@ protected:
         quietOffscreenRaise();
         m_program.reset();
         m_printDialog.clear();
+        m_saveDialog.clear();
         m_printDialog.outputFile = QDir(folder).filePath(QStringLiteral("printed.pdf"));
-        m_program = std::make_unique<Program>(folder, m_messages, m_printDialog);
+        m_program = std::make_unique<Program>(folder, m_messages, m_printDialog, m_saveDialog);
         m_program->start();
     }
     // Ends the program, then removes its folder.
@@ -82,5 +84,6 @@ protected:
     std::unique_ptr<QTemporaryDir> m_folder;
     FakeMessages m_messages;
     FakePrintDialog m_printDialog;
+    FakeSaveDialog m_saveDialog;
     std::unique_ptr<Program> m_program;
 };

@@ -423,7 +423,7 @@ private slots:
         QTest::addColumn<QKeySequence>("keys");
         QTest::addColumn<QString>("system");
         // What shows that the command ran: "store" (its rows changed), "message",
-        // "clipboard" or "printed".
+        // "clipboard", "printed" or "saved" (a file where the save dialog said).
         QTest::addColumn<QString>("ran");
         const QKeySequence space(Qt::Key_Space);
         const QKeySequence saveAsPdf(Qt::CTRL | Qt::SHIFT | Qt::Key_S);
@@ -436,9 +436,9 @@ private slots:
         QTest::newRow("Delete All") << false << "cmdDelete_all" << space << "4"
                                     << "store";
         QTest::newRow("Save as PDF, draw list") << false << "ListKombinacije" << saveAsPdf << "4"
-                                                << "message";
+                                                << "saved";
         QTest::newRow("Save as PDF, pairing list") << true << "List1" << saveAsPdf << "4"
-                                                   << "message";
+                                                   << "saved";
         QTest::newRow("Print…, draw list")
             << false << "ListKombinacije" << QKeySequence(QKeySequence::Print) << "4"
             << "printed";
@@ -476,6 +476,9 @@ private slots:
             QVERIFY2(m_messages.informed.size() == 1 && m_messages.informed.first().startsWith(
                                                             QStringLiteral("Saved to filename")),
                      qPrintable(m_messages.informed.join(u'\n')));
+        else if (ran == QLatin1String("saved"))
+            QVERIFY(m_saveDialog.requests.size() == 1 &&
+                    QFileInfo(m_saveDialog.requests.first().suggestedPath).size() > 0);
         else if (ran == QLatin1String("clipboard"))
             QVERIFY(QGuiApplication::clipboard()->text().startsWith(QStringLiteral("round\t")));
         else

@@ -88,7 +88,7 @@ private slots:
     {
         QTest::addColumn<QString>("view");
         QTest::addColumn<QStringList>("texts");
-        const QStringList round{"Copy", "Print…", "Save as PDF"};
+        const QStringList round{"Copy", "Print…", "Save as PDF…"};
         QTest::newRow("pairing list") << "pairing" << round;
         QTest::newRow("draw list") << "draw" << round;
         QTest::newRow("grid") << "grid" << QStringList{"Copy"};
@@ -112,28 +112,30 @@ private slots:
             QCOMPARE(action(widget, "printAction")->shortcut(), QKeySequence(QKeySequence::Print));
     }
 
-    // Save as PDF from either list writes Berger<N>.pdf, named after the system box, with
-    // every round's games in the order of the list's round lines; an odd count was evened.
+    // Save as PDF… from either list asks where to save Berger<N>.pdf, N the competitors of the
+    // schedule the list holds whatever the system box says, and writes every round's games
+    // in the order of the list's round lines there, without a message; an odd count was evened.
     void saveAsPdf_data()
     {
         QTest::addColumn<QString>("list");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("system");
+        QTest::addColumn<int>("competitors");
         QTest::newRow("draw list, 2") << "draw"
                                       << "2"
-                                      << "2";
+                                      << "4" << 2;
         QTest::newRow("draw list, 10") << "draw"
                                        << "10"
-                                       << "10";
+                                       << "10" << 10;
         QTest::newRow("draw list, 41") << "draw"
                                        << "41"
-                                       << "42";
+                                       << "4" << 42;
         QTest::newRow("pairing list, 10") << "pairing"
                                           << "10"
-                                          << "10";
-        QTest::newRow("pairing list, named by the box") << "pairing"
-                                                        << "10"
-                                                        << "4";
+                                          << "10" << 10;
+        QTest::newRow("pairing list, 2 with 998 in the system box") << "pairing"
+                                                                    << "2"
+                                                                    << "998" << 2;
     }
     void saveAsPdf()
     {
@@ -141,13 +143,45 @@ private slots:
         QFETCH(QString, list);
         QFETCH(QString, typed);
         QFETCH(QString, system);
+        QFETCH(int, competitors);
         runPairing(typed);
         box("txtBrisiSystem")->setText(system);
         m_messages.clear();
         action(roundList(list), "saveAsPdfAction")->trigger();
-        const QString name = QStringLiteral("Berger%1.pdf").arg(system);
-        QCOMPARE(m_messages.informed, QStringList{QStringLiteral("Saved to filename ") + name});
+        const QString name = QStringLiteral("Berger%1.pdf").arg(competitors);
+        QCOMPARE(m_saveDialog.requests.size(), 1);
+        const SaveDialog::Request &asked = m_saveDialog.requests.first();
+        QCOMPARE(asked.title, QStringLiteral("Save as PDF"));
+        QCOMPARE(asked.suggestedPath, m_folder->filePath(name));
+        QCOMPARE(asked.suffix, QStringLiteral("pdf"));
+        QVERIFY(asked.filter.contains(QStringLiteral("*.pdf")));
+        QCOMPARE(m_messages.informed, QStringList());
         checkDocument(m_folder->filePath(name), window().combinations());
+        QCOMPARE(QDir(m_folder->path()).entryList({"*.pdf"}, QDir::Files), QStringList{name});
+    }
+
+    // The file goes where the user chose, under the name chosen; the next PDF is offered in
+    // that folder. Cancel writes nothing, says nothing and keeps the folder.
+    void saveAsPdfWhereChosen()
+    {
+        runPairing("10");
+        const QString elsewhere = m_folder->filePath("elsewhere");
+        QVERIFY(QDir().mkdir(elsewhere));
+        const QString chosen = QDir(elsewhere).filePath("spring open.pdf");
+        m_saveDialog.answers << chosen;
+        action(roundList("draw"), "saveAsPdfAction")->trigger();
+        QVERIFY(QFileInfo(chosen).size() > 0);
+        runPairing("6");
+        action(roundList("pairing"), "saveAsPdfAction")->trigger();
+        m_saveDialog.answers << QString();
+        action(roundList("pairing"), "saveAsPdfAction")->trigger();
+        QCOMPARE(m_saveDialog.requests.size(), 3);
+        QCOMPARE(m_saveDialog.requests[1].suggestedPath, QDir(elsewhere).filePath("Berger6.pdf"));
+        QCOMPARE(m_saveDialog.requests[2].suggestedPath, QDir(elsewhere).filePath("Berger6.pdf"));
+        QCOMPARE(QDir(elsewhere).entryList(QDir::Files, QDir::Name),
+                 (QStringList{"Berger6.pdf", "spring open.pdf"}));
+        QVERIFY(QDir(m_folder->path()).entryList({"*.pdf"}, QDir::Files).isEmpty());
+        QCOMPARE(m_messages.informed, QStringList());
     }
 
     // Ctrl+P and Ctrl+C on the list that has the focus; the printout is the same document.
@@ -209,6 +243,7 @@ private slots:
         action(roundList("draw"), "printAction")->trigger();
         QVERIFY(m_messages.informed.isEmpty());
         QCOMPARE(m_printDialog.previews + m_printDialog.choices, 0);
+        QVERIFY(m_saveDialog.requests.isEmpty());
         QVERIFY(QDir(m_folder->path()).entryList({"*.pdf"}, QDir::Files).isEmpty());
     }
 
@@ -216,7 +251,6 @@ private slots:
     void failureIsReported()
     {
         runPairing("10");
-        box("txtBrisiSystem")->setText("10");
         QVERIFY(QDir(m_folder->path()).mkdir("Berger10.pdf"));
         m_messages.clear();
         action(roundList("pairing"), "saveAsPdfAction")->trigger();
