@@ -20,7 +20,9 @@ Program::Program(const QString &dataFolder, const QString &firstSaveFolder, Mess
     : m_programFolder(dataFolder), m_ownFolder(dataFolder), m_messages(messages),
       m_platformPrintDialog(std::make_unique<QtPrintDialog>()),
       m_platformSaveDialog(std::make_unique<QtSaveDialog>()),
-      m_paper(messages, *m_platformPrintDialog, *m_platformSaveDialog, firstSaveFolder)
+      m_competitors(dataFolder, messages, pairedCompetitors(), pairing()),
+      m_paper(messages, *m_platformPrintDialog, *m_platformSaveDialog, firstSaveFolder,
+              m_competitors.names())
 {
     createPairingWindow();
 }
@@ -28,13 +30,28 @@ Program::Program(const QString &dataFolder, const QString &firstSaveFolder, Mess
 Program::Program(const QString &dataFolder, Messages &messages, PrintDialog &printDialog,
                  SaveDialog &saveDialog)
     : m_programFolder(dataFolder), m_ownFolder(dataFolder), m_messages(messages),
-      m_paper(messages, printDialog, saveDialog, dataFolder)
+      m_competitors(dataFolder, messages, pairedCompetitors(), pairing()),
+      m_paper(messages, printDialog, saveDialog, dataFolder, m_competitors.names())
 {
     createPairingWindow();
 }
 
+Competitors::PairedCompetitors Program::pairedCompetitors()
+{
+    return [this] {
+        const int rounds = m_pairingWindow ? m_pairingWindow->roundLines().lineCount() : 0;
+        return rounds > 0 ? rounds + 1 : 0;
+    };
+}
+
+Competitors::Pairing Program::pairing()
+{
+    return [this](int count) { runPairing(QString::number(count)); };
+}
+
 void Program::createPairingWindow()
 {
+    m_competitors.load();
     WindowAccessibility::install();
     m_pairingWindow =
         std::make_unique<RoundRobin>(m_messages, static_cast<DrawWindowAccess &>(*this));
@@ -62,7 +79,8 @@ BergerZreb &Program::ensureDrawWindow()
 {
     if (!m_drawWindow) {
         m_drawWindow = std::make_unique<BergerZreb>(m_programFolder, m_messages,
-                                                    static_cast<PairingAccess &>(*this), m_paper);
+                                                    static_cast<PairingAccess &>(*this), m_paper,
+                                                    m_competitors);
         m_drawWindow->setOwnFolder(m_ownFolder);
         connect(m_drawWindow.get(), &BergerZreb::programEndRequested, this, &Program::ended);
         m_drawWindow->Form_Load();
@@ -95,6 +113,16 @@ void Program::printRounds(const LineList &rounds, QWidget *commands)
 void Program::saveRoundsAsPdf(const LineList &rounds, QWidget *commands)
 {
     m_paper.saveAsPdf(rounds, commands);
+}
+
+void Program::saveRoundsAsCsv(const LineList &rounds, QWidget *commands)
+{
+    m_paper.saveAsCsv(rounds, commands);
+}
+
+void Program::editCompetitors(QWidget *parent)
+{
+    m_competitors.edit(parent);
 }
 
 void Program::runPairing(const QString &count)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "windows/competitors.h"
 #include "windows/drawwindowaccess.h"
 #include "windows/pairingaccess.h"
 #include "windows/roundsonpaper.h"
@@ -43,18 +44,25 @@ public:
     // The draw window, or null before the first run has created it.
     BergerZreb *drawWindow() const { return m_drawWindow.get(); }
 
+    // The competitors' names, which the lists' commands hand out and their dialog edits.
+    Competitors &competitors() { return m_competitors; }
+
 signals:
     // The draw window was closed or "Exit" was pressed.
     void ended();
 
 private:
     void createPairingWindow();
+    Competitors::PairedCompetitors pairedCompetitors();
+    Competitors::Pairing pairing();
     BergerZreb &ensureDrawWindow();
 
     DerivedLineList &combinations() override;
     void showDrawWindow() override;
     void printRounds(const LineList &rounds, QWidget *commands) override;
     void saveRoundsAsPdf(const LineList &rounds, QWidget *commands) override;
+    void saveRoundsAsCsv(const LineList &rounds, QWidget *commands) override;
+    void editCompetitors(QWidget *parent) override;
     void runPairing(const QString &count) override;
 
     QString m_programFolder;
@@ -62,6 +70,7 @@ private:
     Messages &m_messages;
     std::unique_ptr<PrintDialog> m_platformPrintDialog;
     std::unique_ptr<SaveDialog> m_platformSaveDialog;
+    Competitors m_competitors;
     RoundsOnPaper m_paper;
     // The draw window's list follows the pairing window's lists, so it goes first.
     std::unique_ptr<RoundRobin> m_pairingWindow;

@@ -66,6 +66,8 @@ public:
     void showDrawWindow() override {}
     void printRounds(const LineList &, QWidget *) override {}
     void saveRoundsAsPdf(const LineList &, QWidget *) override {}
+    void saveRoundsAsCsv(const LineList &, QWidget *) override {}
+    void editCompetitors(QWidget *) override {}
 
 private:
     RoundLineList m_combinations;

@@ -2,7 +2,9 @@
 // through the export, with the export's peak memory, which must be the same for both; beside
 // its floor, Qt's PDF writer alone drawing as many full pages laid out beforehand, and the
 // baseline of a plain buffered write of the export's bytes, read back beforehand, in one run.
+// The PDF of 1000 with every competitor's name beside the same without.
 
+#include "core/competitornames.h"
 #include "core/schedule.h"
 #include "iterationtimer.h"
 #include "memoryprobe.h"
@@ -66,6 +68,28 @@ std::string plainName(int competitors)
 std::string writerName(int competitors)
 {
     return "writer " + std::to_string(competitors);
+}
+
+std::string namedName(int competitors)
+{
+    return "named " + std::to_string(competitors);
+}
+
+// Names as a club's list has them: a first and a family name, about 14 characters, a few
+// with letters beyond ASCII.
+CompetitorNames clubNames(int count)
+{
+    static const char *const first[] = {"Anna",   "Bernd", "Carla",     "Dmitri",
+                                        "Elif",   "Farid", "Gisela",    "Hiroshi",
+                                        "Ingrid", "Jan",   "Katarzyna", "Luca"};
+    static const char *const family[] = {"Smith",  "Jones",    "Ortega",  "Ivanov",
+                                         "Müller", "Haddad",   "Schmidt", "Tanaka",
+                                         "Berg",   "Nováková", "Weiss"};
+    QStringList names;
+    for (int k = 0; k < count; ++k)
+        names << QString::fromUtf8(first[k % std::size(first)]) + QLatin1Char(' ') +
+                     QString::fromUtf8(family[(k / std::size(first)) % std::size(family)]);
+    return CompetitorNames(QStringLiteral("Spring Open"), names);
 }
 
 void setUp(QPdfWriter &writer)
@@ -196,6 +220,27 @@ void exportPdf(benchmark::State &state)
     g_ratios.keep(exportName(competitors), state, timer.totalSeconds());
 }
 
+// The export with every competitor's name: number and name in every game's cells.
+void exportPdfWithNames(benchmark::State &state)
+{
+    const int competitors = int(state.range(0));
+    const ScheduleDocument document(competitors, clubNames(competitors));
+    const QString path = target(competitors) + QStringLiteral(".named");
+    IterationTimer timer(state);
+    for (auto _ : state) {
+        QFile::remove(path);
+        QString error;
+        timer.start();
+        const auto outcome = PdfExport::write(path, document, paper(), {}, &error);
+        timer.stop();
+        if (outcome != ScheduleDocument::Outcome::Made)
+            state.SkipWithError(qPrintable(error));
+    }
+    state.counters["bytes"] = double(QFile(path).size());
+    QFile::remove(path);
+    g_ratios.keep(namedName(competitors), state, timer.totalSeconds());
+}
+
 // Qt's PDF writer alone: as many pages as the export's, each the full page laid out
 // beforehand, through a buffered file; no schedule, no flow of the rounds, no replacing.
 void writerAlone(benchmark::State &state)
@@ -298,6 +343,11 @@ void printMemoryAgainstSize()
 // plain write copies its export's file.
 BENCHMARK(exportPdf)->Arg(1000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(exportPdf)->Arg(6550)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(exportPdfWithNames)
+    ->Arg(1000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 BENCHMARK(writerAlone)->Arg(1000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(writerAlone)->Arg(6550)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(plainWrite)->Arg(1000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -313,6 +363,8 @@ int main(int argc, char **argv)
             g_ratios.printTimeRatio(pdf + " against the baseline of a plain write of its bytes",
                                     exportName(competitors), plainName(competitors));
         }
+        g_ratios.printTimeRatio("PDF of 1000 with names against the same without", namedName(1000),
+                                exportName(1000));
         printMemoryAgainstSize();
     });
 }

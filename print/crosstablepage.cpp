@@ -1,10 +1,12 @@
 #include "print/crosstablepage.h"
 
+#include "core/competitornames.h"
 #include "print/crosstable.h"
 #include "print/pagemetrics.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QTextOption>
 
 #include <algorithm>
 
@@ -22,11 +24,19 @@ void cell(QPainter &painter, const QRectF &box, const QColor &fill, const QStrin
         painter.drawText(box, Qt::AlignCenter, text);
 }
 
+// The label of a row: what it names, "bye" for the bye, empty for a number alone.
+QString labelName(const CompetitorNames &names, int bye, int competitor)
+{
+    return competitor == bye ? QStringLiteral("bye") : names.nameOf(competitor);
+}
+
 } // namespace
 
-void CrossTablePage::draw(QPainter &painter, const PageMetrics &metrics, const CrossTable &table)
+void CrossTablePage::draw(QPainter &painter, const PageMetrics &metrics, const CrossTable &table,
+                          const CompetitorNames &names)
 {
     const int n = table.competitors();
+    const int bye = names.byeIn(n);
     painter.save();
 
     painter.setFont(metrics.titleFont);
@@ -41,10 +51,18 @@ void CrossTablePage::draw(QPainter &painter, const PageMetrics &metrics, const C
     const qreal gridTop = explanationTop + 1.5 * metrics.rowHeight;
     const qreal legendHeight = 3 * metrics.rowHeight;
 
-    // n + 1 cells each way: the competitors' numbers head the rows and columns.
-    const qreal room =
-        std::min(metrics.width, metrics.height - metrics.footerHeight - gridTop - legendHeight);
-    const qreal side = std::min(room / (n + 1), 2.5 * metrics.rowHeight);
+    // n + 1 cells each way: the competitors' numbers head the rows and columns. Names widen
+    // the rows' labels, to at most a third of the page.
+    const QFontMetricsF body(metrics.bodyFont, painter.device());
+    qreal widestName = 0;
+    for (int k = 1; k <= n; ++k)
+        widestName = std::max(widestName, body.horizontalAdvance(labelName(names, bye, k)));
+    const qreal nameRoom =
+        widestName > 0 ? std::min(widestName + 2 * metrics.cellPadding, metrics.width / 3) : 0;
+    const qreal height = metrics.height - metrics.footerHeight - gridTop - legendHeight;
+    const qreal side =
+        std::min({(metrics.width - nameRoom) / (n + 1), height / (n + 1), 2.5 * metrics.rowHeight});
+    const qreal labelWidth = side + nameRoom;
     // The round numbers at most as large as the games' numbers.
     const qreal bodyPixels = metrics.bodyFont.pointSizeF() * painter.device()->logicalDpiY() / 72;
     QFont cellFont = metrics.bodyFont;
@@ -56,13 +74,37 @@ void CrossTablePage::draw(QPainter &painter, const PageMetrics &metrics, const C
     thin.setWidthF(side / 40);
     painter.setPen(thin);
     const auto box = [&](int row, int column) {
-        return QRectF(column * side, gridTop + row * side, side, side);
+        if (column == 0)
+            return QRectF(0, gridTop + row * side, labelWidth, side);
+        return QRectF(labelWidth + (column - 1) * side, gridTop + row * side, side, side);
     };
     painter.setFont(numberFont);
     cell(painter, box(0, 0), headerShade, QString());
     for (int k = 1; k <= n; ++k) {
         cell(painter, box(0, k), headerShade, QString::number(k));
-        cell(painter, box(k, 0), headerShade, QString::number(k));
+        const QRectF label = box(k, 0);
+        if (nameRoom == 0) {
+            cell(painter, label, headerShade, QString::number(k));
+            continue;
+        }
+        cell(painter, label, headerShade, QString());
+        if (k != bye)
+            painter.drawText(QRectF(label.left(), label.top(), side, side), Qt::AlignCenter,
+                             QString::number(k));
+        const QString name = labelName(names, bye, k);
+        if (name.isEmpty())
+            continue;
+        // The name in its own writing direction, cut short to its room.
+        painter.setFont(cellFont);
+        QTextOption option(Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignVCenter);
+        option.setTextDirection(name.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+        option.setWrapMode(QTextOption::NoWrap);
+        const qreal room = nameRoom - metrics.cellPadding;
+        painter.drawText(
+            QRectF(label.left() + side, label.top(), room, side),
+            QFontMetricsF(cellFont, painter.device()).elidedText(name, Qt::ElideRight, room),
+            option);
+        painter.setFont(numberFont);
     }
     painter.setFont(cellFont);
     for (int i = 1; i <= n; ++i) {

@@ -1,5 +1,7 @@
 #include "print/pagemetrics.h"
 
+#include "core/competitornames.h"
+
 #include <QFontMetricsF>
 #include <QPaintDevice>
 
@@ -19,7 +21,9 @@ QFont face(qreal points, bool bold)
 
 } // namespace
 
-PageMetrics::PageMetrics(const QPaintDevice &device)
+PageMetrics::PageMetrics(const QPaintDevice &device) : PageMetrics(device, CompetitorNames(), 0) {}
+
+PageMetrics::PageMetrics(const QPaintDevice &device, const CompetitorNames &names, int competitors)
     : titleFont(face(16, true)), headingFont(face(10.5, true)), headerFont(face(9, true)),
       bodyFont(face(9, false))
 {
@@ -41,7 +45,23 @@ PageMetrics::PageMetrics(const QPaintDevice &device)
                           header.horizontalAdvance(QStringLiteral("Black")),
                           body.horizontalAdvance(QStringLiteral("0000"))}) +
                 2 * cellPadding;
-    tableWidth = 3 * cellWidth;
+    numberWidth = body.horizontalAdvance(QStringLiteral("0000"));
+    playerWidth = cellWidth;
+    // The widest name the schedule shows, the bye's included.
+    qreal widestName = 0;
+    for (int number = 1; number <= std::min(competitors, names.count()); ++number)
+        widestName = std::max(widestName, body.horizontalAdvance(names.nameOf(number)));
+    if (names.byeIn(competitors) != 0)
+        widestName = std::max(widestName, body.horizontalAdvance(QStringLiteral("bye")));
+    if (widestName > 0) {
+        const qreal widestCell = (width - cellWidth) / 2;
+        // A pixel to spare, so the widest name is not cut short by the rounding of its
+        // layout.
+        const qreal wanted = std::ceil(numberWidth + widestName + 3 * cellPadding) + 1;
+        playerWidth = std::max(cellWidth, std::min(widestCell, wanted));
+        nameWidth = playerWidth - numberWidth - 3 * cellPadding;
+    }
+    tableWidth = cellWidth + 2 * playerWidth;
     headingWidth =
         std::max(tableWidth, QFontMetricsF(headingFont, &device)
                                  .horizontalAdvance(QStringLiteral("Round 0000 (continued)")));
@@ -50,10 +70,12 @@ PageMetrics::PageMetrics(const QPaintDevice &device)
     columns = std::max(
         1, static_cast<int>((width - headingWidth + tableWidth + gap) / (tableWidth + gap)));
     titleHeight = std::ceil(title.height() * 2.2);
+    if (!names.tournament().isEmpty())
+        tournamentHeight = std::ceil(title.height() * 1.3);
     footerHeight = 2 * rowHeight;
     rowsPerColumn = std::max(0, static_cast<int>((height - footerHeight) / rowHeight));
-    rowsOnFirstPage =
-        std::max(0, static_cast<int>((height - footerHeight - titleHeight) / rowHeight));
+    rowsOnFirstPage = std::max(
+        0, static_cast<int>((height - footerHeight - tournamentHeight - titleHeight) / rowHeight));
 }
 
 qreal PageMetrics::columnLeft(int column) const
@@ -67,7 +89,7 @@ qreal PageMetrics::columnLeft(int column) const
 
 qreal PageMetrics::rowTop(int page, int row) const
 {
-    return (page == 0 ? titleHeight : 0) + row * rowHeight;
+    return (page == 0 ? tournamentHeight + titleHeight : 0) + row * rowHeight;
 }
 
 qreal PageMetrics::baselineIn(qreal top) const

@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QRawFont>
 
+class CompetitorNames;
 class QPaintDevice;
 
 // The sizes of the schedule's pages on one device, in its own pixels: the fonts, one row's
@@ -10,6 +11,10 @@ class QPaintDevice;
 struct PageMetrics
 {
     explicit PageMetrics(const QPaintDevice &device);
+    // With names for a schedule of competitors: the White and Black cells widen for the names
+    // they show (a long one is cut short to a cell as wide as half the page), and a tournament
+    // line goes above the title.
+    PageMetrics(const QPaintDevice &device, const CompetitorNames &names, int competitors);
 
     QFont titleFont;
     QFont headingFont;
@@ -24,12 +29,16 @@ struct PageMetrics
     qreal bodyAscent = 0;
     qreal bodyDescent = 0;
     qreal cellPadding = 0;
-    qreal cellWidth = 0;
+    qreal cellWidth = 0;   // of the board's cell, and of a player's without names
+    qreal playerWidth = 0; // of the White and Black cells
+    qreal numberWidth = 0; // of the widest competitor's number
+    qreal nameWidth = 0;   // the room for a name beside its number; 0 without names
     qreal tableWidth = 0;
     // The widest heading a table can have, "Round 9997 (continued)": wider than its table, it
     // reaches into the gap after it, and the last column leaves room for it.
     qreal headingWidth = 0;
     qreal titleHeight = 0;
+    qreal tournamentHeight = 0; // the line above the title, 0 without one
     qreal footerHeight = 0;
 
     int columns = 1;

@@ -33,6 +33,13 @@ QString fileName(qint16 system)
 ScheduleDocument::Outcome write(const QString &path, int competitors, const QLocale &locale,
                                 const CancellableProgress &progress, QString *error)
 {
+    return write(path, ScheduleDocument(competitors), locale, progress, error);
+}
+
+ScheduleDocument::Outcome write(const QString &path, const ScheduleDocument &document,
+                                const QLocale &locale, const CancellableProgress &progress,
+                                QString *error)
+{
     ReplacingFile file(path);
     QString reason;
     if (!file.open(&reason))
@@ -47,9 +54,9 @@ ScheduleDocument::Outcome write(const QString &path, int competitors, const QLoc
         QPdfWriter writer(&output);
         writer.setResolution(resolution);
         writer.setPageLayout(PaperFormat::forLocale(locale));
-        writer.setTitle(ScheduleDocument(competitors).title());
+        writer.setTitle(document.title());
         writer.setCreator(QStringLiteral("Round Robin"));
-        outcome = ScheduleDocument(competitors).paint(writer, progress, &problem);
+        outcome = document.paint(writer, progress, &problem);
     }
     // Cancelled or failed, the new file is removed with its building name.
     if (outcome == ScheduleDocument::Outcome::Cancelled)

@@ -22,4 +22,9 @@ QString fileName(qint16 system);
 ScheduleDocument::Outcome write(const QString &path, int competitors, const QLocale &locale,
                                 const CancellableProgress &progress, QString *error);
 
+// The same for any document, such as one with the competitors' names.
+ScheduleDocument::Outcome write(const QString &path, const ScheduleDocument &document,
+                                const QLocale &locale, const CancellableProgress &progress,
+                                QString *error);
+
 } // namespace PdfExport

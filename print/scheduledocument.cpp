@@ -3,12 +3,15 @@
 #include "core/schedule.h"
 #include "print/crosstable.h"
 #include "print/crosstablepage.h"
+#include "print/namerun.h"
 #include "print/numberrun.h"
 #include "print/pagemetrics.h"
 #include "print/roundflow.h"
 
+#include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QTextOption>
 
 namespace {
 
@@ -26,9 +29,11 @@ class PageMaker
 {
 public:
     PageMaker(QPainter &painter, QPagedPaintDevice &device, const PageMetrics &metrics,
-              const Schedule &schedule, int pages)
+              const Schedule &schedule, const CompetitorNames &names, int pages)
         : m_painter(painter), m_device(device), m_metrics(metrics), m_schedule(schedule),
-          m_pages(pages), m_numbers(metrics.numberFont)
+          m_tournament(names.tournament()), m_pages(pages), m_numbers(metrics.numberFont),
+          m_names(metrics, names, schedule.competitors(), device),
+          m_bye(names.byeIn(schedule.competitors())), m_withNames(metrics.nameWidth > 0)
     {
         m_rule.setWidthF(metrics.rowHeight / 24);
     }
@@ -42,10 +47,22 @@ public:
         m_page = page;
         if (page == 0) {
             m_painter.setFont(m_metrics.titleFont);
-            m_painter.drawText(QRectF(0, 0, m_metrics.width, m_metrics.titleHeight),
-                               Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                               QStringLiteral("Round-robin schedule for %1 competitors")
-                                   .arg(m_schedule.competitors()));
+            if (!m_tournament.isEmpty()) {
+                // The user's title on a line of its own, in its own writing direction.
+                QTextOption option(Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignBottom);
+                option.setTextDirection(m_tournament.isRightToLeft() ? Qt::RightToLeft
+                                                                     : Qt::LeftToRight);
+                option.setWrapMode(QTextOption::NoWrap);
+                const QFontMetricsF title(m_metrics.titleFont, &m_device);
+                m_painter.drawText(QRectF(0, 0, m_metrics.width, m_metrics.tournamentHeight),
+                                   title.elidedText(m_tournament, Qt::ElideRight, m_metrics.width),
+                                   option);
+            }
+            m_painter.drawText(
+                QRectF(0, m_metrics.tournamentHeight, m_metrics.width, m_metrics.titleHeight),
+                Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                QStringLiteral("Round-robin schedule for %1 competitors")
+                    .arg(m_schedule.competitors()));
         }
         return true;
     }
@@ -54,6 +71,7 @@ public:
     void finishPage()
     {
         m_numbers.draw(m_painter);
+        m_names.draw(m_painter);
         m_painter.setFont(m_metrics.bodyFont);
         m_painter.drawText(QRectF(0, m_metrics.height - m_metrics.footerHeight, m_metrics.width,
                                   m_metrics.footerHeight),
@@ -67,6 +85,7 @@ public:
         const qreal top = m_metrics.rowTop(piece.page, piece.topRow);
         const qreal row = m_metrics.rowHeight;
         const qreal cell = m_metrics.cellWidth;
+        const qreal player = m_metrics.playerWidth;
 
         m_painter.setFont(m_metrics.headingFont);
         const QString heading = piece.continued
@@ -80,8 +99,10 @@ public:
         m_painter.setFont(m_metrics.headerFont);
         static const QString captions[] = {QStringLiteral("Board"), QStringLiteral("White"),
                                            QStringLiteral("Black")};
-        for (int c = 0; c < 3; ++c)
-            m_painter.drawText(QRectF(left + c * cell, headerTop, cell, row),
+        m_painter.drawText(QRectF(left, headerTop, cell, row), Qt::AlignCenter | Qt::TextSingleLine,
+                           captions[0]);
+        for (int c = 1; c < 3; ++c)
+            m_painter.drawText(QRectF(left + cell + (c - 1) * player, headerTop, player, row),
                                Qt::AlignCenter | Qt::TextSingleLine, captions[c]);
 
         const qreal gamesTop = headerTop + row;
@@ -92,10 +113,9 @@ public:
             const int board = piece.firstGame + i;
             const Game game = m_schedule.game(piece.round, board);
             const qreal baseline = m_metrics.baselineIn(gamesTop + i * row);
-            const qreal right = left + cell - m_metrics.cellPadding;
-            m_numbers.add(board + 1, right, baseline);
-            m_numbers.add(game.white, right + cell, baseline);
-            m_numbers.add(game.black, right + 2 * cell, baseline);
+            m_numbers.add(board + 1, left + cell - m_metrics.cellPadding, baseline);
+            addPlayer(game.white, left + cell, baseline);
+            addPlayer(game.black, left + cell + player, baseline);
         }
 
         // The table's frame and the lines between its cells.
@@ -103,19 +123,37 @@ public:
         const qreal bottom = gamesTop + piece.games * row;
         m_painter.drawRect(QRectF(left, headerTop, m_metrics.tableWidth, bottom - headerTop));
         m_painter.drawLine(QPointF(left, gamesTop), QPointF(left + m_metrics.tableWidth, gamesTop));
-        for (int c = 1; c < 3; ++c)
-            m_painter.drawLine(QPointF(left + c * cell, headerTop),
-                               QPointF(left + c * cell, bottom));
+        for (int c = 0; c < 2; ++c)
+            m_painter.drawLine(QPointF(left + cell + c * player, headerTop),
+                               QPointF(left + cell + c * player, bottom));
         m_painter.setPen(QPen());
     }
 
 private:
+    // A competitor in the cell that starts at left: the number at the cell's right without
+    // names; with them the number in a slot of its own and the name after it, or "bye".
+    void addPlayer(int competitor, qreal left, qreal baseline)
+    {
+        const qreal padding = m_metrics.cellPadding;
+        if (!m_withNames) {
+            m_numbers.add(competitor, left + m_metrics.playerWidth - padding, baseline);
+            return;
+        }
+        if (competitor != m_bye)
+            m_numbers.add(competitor, left + padding + m_metrics.numberWidth, baseline);
+        m_names.add(competitor, left + 2 * padding + m_metrics.numberWidth, baseline);
+    }
+
     QPainter &m_painter;
     QPagedPaintDevice &m_device;
     const PageMetrics &m_metrics;
     const Schedule &m_schedule;
+    QString m_tournament;
     int m_pages;
     NumberRun m_numbers;
+    NameRun m_names;
+    int m_bye;
+    bool m_withNames;
     QPen m_rule;
     bool m_drawnAny = false;
     int m_page = 0;
@@ -130,7 +168,10 @@ ScheduleDocument::Outcome fail(QString *problem, const QString &reason)
 
 } // namespace
 
-ScheduleDocument::ScheduleDocument(int competitors) : m_competitors(competitors) {}
+ScheduleDocument::ScheduleDocument(int competitors, const CompetitorNames &names)
+    : m_competitors(competitors), m_names(names)
+{
+}
 
 QString ScheduleDocument::title() const
 {
@@ -144,7 +185,7 @@ bool ScheduleDocument::hasCrossTable() const
 
 int ScheduleDocument::pageCount(const QPaintDevice &device) const
 {
-    const PageMetrics metrics(device);
+    const PageMetrics metrics(device, m_names, m_competitors);
     return flowFor(Schedule(m_competitors), metrics).pageCount() + (hasCrossTable() ? 1 : 0);
 }
 
@@ -154,7 +195,7 @@ ScheduleDocument::Outcome ScheduleDocument::paint(QPagedPaintDevice &device,
                                                   int lastPage) const
 {
     const Schedule schedule(m_competitors);
-    const PageMetrics metrics(device);
+    const PageMetrics metrics(device, m_names, m_competitors);
     const RoundFlow flow = flowFor(schedule, metrics);
     if (!flow.fits())
         return fail(problem, QStringLiteral("the page is too small for the tables of the rounds"));
@@ -166,7 +207,7 @@ ScheduleDocument::Outcome ScheduleDocument::paint(QPagedPaintDevice &device,
     QPainter painter;
     if (!painter.begin(&device))
         return fail(problem, QStringLiteral("the pages could not be started"));
-    PageMaker maker(painter, device, metrics, schedule, pages);
+    PageMaker maker(painter, device, metrics, schedule, m_names, pages);
     if (!NumberRun(metrics.numberFont).isValid())
         return fail(problem, QStringLiteral("no font with digits was found"));
 
@@ -203,7 +244,7 @@ ScheduleDocument::Outcome ScheduleDocument::paint(QPagedPaintDevice &device,
         if (!maker.startPage(roundPages))
             broken = true;
         else {
-            CrossTablePage::draw(painter, metrics, CrossTable(schedule));
+            CrossTablePage::draw(painter, metrics, CrossTable(schedule), m_names);
             maker.finishPage();
         }
     }

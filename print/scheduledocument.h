@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/competitornames.h"
 #include "core/progress.h"
 
 #include <QString>
@@ -10,6 +11,8 @@ class QPaintDevice;
 // The schedule on paper, the same pages for a PDF and for a printer: a title, every round as
 // a heading over a table of its games (board, white, black) in the order of the round line,
 // then for up to 40 competitors a crosstable page; "page x of y" at the foot of every page.
+// With the competitors' names, the tournament goes above the title and every competitor is
+// shown by number and name ("bye" for the bye), numbers without a name by number alone.
 // It is drawn as a stream: one page's content at a time, whatever the schedule's size.
 class ScheduleDocument
 {
@@ -17,9 +20,10 @@ public:
     enum class Outcome { Made, Cancelled, Failed };
 
     // competitors: even, from 2 to 9998.
-    explicit ScheduleDocument(int competitors);
+    explicit ScheduleDocument(int competitors, const CompetitorNames &names = {});
 
     int competitors() const { return m_competitors; }
+    const CompetitorNames &names() const { return m_names; }
     QString title() const;
     bool hasCrossTable() const;
 
@@ -34,4 +38,5 @@ public:
 
 private:
     int m_competitors;
+    CompetitorNames m_names;
 };

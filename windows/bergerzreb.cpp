@@ -15,6 +15,7 @@
 #include "store/drawstore.h"
 #include "store/recordsource.h"
 #include "store/storefile.h"
+#include "windows/competitors.h"
 #include "windows/datacontrol.h"
 #include "windows/drawgrid.h"
 #include "windows/listcommands.h"
@@ -114,10 +115,10 @@ QFrame *boxFrame(const char *name, const QRect &twipsRect, QWidget *container)
 } // namespace
 
 BergerZreb::BergerZreb(const QString &programFolder, Messages &messages, PairingAccess &pairing,
-                       RoundsOnPaper &paper, QWidget *parent)
+                       RoundsOnPaper &paper, Competitors &competitors, QWidget *parent)
     : QWidget(parent, Qt::Window), m_programFolder(programFolder), m_ownFolder(programFolder),
       m_storePath(StoreFile::pathIn(programFolder)), m_messages(messages), m_pairing(pairing),
-      m_paper(paper)
+      m_paper(paper), m_competitors(competitors)
 {
     setObjectName(QStringLiteral("BergerZreb"));
     setWindowTitle(
@@ -143,9 +144,11 @@ BergerZreb::BergerZreb(const QString &programFolder, Messages &messages, Pairing
     m_combinationsView->viewport()->setBackgroundRole(QPalette::Button);
     m_combinationsView->setAccessibleName(tr("Rounds of the current schedule"));
     ListCommands::attachRoundCommands(
-        m_combinationsView, [this] { ListCommands::copyCurrentLine(m_combinationsView); },
-        [this] { m_paper.print(*ListKombinacije, Frame5); },
-        [this] { m_paper.saveAsPdf(*ListKombinacije, Frame5); });
+        m_combinationsView, {[this] { ListCommands::copyCurrentLine(m_combinationsView); },
+                             [this] { m_paper.print(*ListKombinacije, Frame5); },
+                             [this] { m_paper.saveAsPdf(*ListKombinacije, Frame5); },
+                             [this] { m_paper.saveAsCsv(*ListKombinacije, Frame5); },
+                             [this] { m_competitors.edit(this); }});
 
     buildGridFrame();
     cmdIzhod =

@@ -25,13 +25,15 @@ struct RecordSource;
 
 // The draw window: the current schedule's round lines beside the stored systems, with the
 // commands that make, store, browse, delete and export them.
+class Competitors;
+
 class BergerZreb final : public QWidget
 {
     Q_OBJECT
 
 public:
     BergerZreb(const QString &programFolder, Messages &messages, PairingAccess &pairing,
-               RoundsOnPaper &paper, QWidget *parent = nullptr);
+               RoundsOnPaper &paper, Competitors &competitors, QWidget *parent = nullptr);
     ~BergerZreb() override;
 
     // The load: opens the store and shows every stored row.
@@ -107,6 +109,7 @@ private:
     Messages &m_messages;
     PairingAccess &m_pairing;
     RoundsOnPaper &m_paper;
+    Competitors &m_competitors;
     bool m_showingRecord = false;
     LongWork::Clock m_workClock;
     qint64 m_copyLimit = GridCopy::textLimit;

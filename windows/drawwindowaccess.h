@@ -23,4 +23,10 @@ public:
 
     // "Save as PDF…" of a round list, as the draw window's own list does it.
     virtual void saveRoundsAsPdf(const LineList &rounds, QWidget *commands) = 0;
+
+    // "Save as CSV…" of a round list, as the draw window's own list does it.
+    virtual void saveRoundsAsCsv(const LineList &rounds, QWidget *commands) = 0;
+
+    // "Competitors…": the dialog of the competitors' names over the window of parent.
+    virtual void editCompetitors(QWidget *parent) = 0;
 };

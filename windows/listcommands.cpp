@@ -24,12 +24,15 @@ void ListCommands::attachCopy(QAbstractItemView *view, const Command &copy)
     add(view, "copyAction", tr("Copy"), QKeySequence::Copy, copy);
 }
 
-void ListCommands::attachRoundCommands(QAbstractItemView *view, const Command &copy,
-                                       const Command &print, const Command &saveAsPdf)
+void ListCommands::attachRoundCommands(QAbstractItemView *view, const RoundCommands &commands)
 {
-    attachCopy(view, copy);
-    add(view, "printAction", tr("Print…"), QKeySequence::Print, print);
-    add(view, "saveAsPdfAction", tr("Save as PDF…"), QKeySequence(tr("Ctrl+Shift+S")), saveAsPdf);
+    attachCopy(view, commands.copy);
+    add(view, "printAction", tr("Print…"), QKeySequence::Print, commands.print);
+    add(view, "saveAsPdfAction", tr("Save as PDF…"), QKeySequence(tr("Ctrl+Shift+S")),
+        commands.saveAsPdf);
+    add(view, "saveAsCsvAction", tr("Save as CSV…"), QKeySequence(), commands.saveAsCsv);
+    add(view, "competitorsAction", tr("Competitors…"), QKeySequence(tr("Ctrl+Shift+N")),
+        commands.competitors);
 }
 
 void ListCommands::copyCurrentLine(const QAbstractItemView *view)

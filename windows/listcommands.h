@@ -18,9 +18,19 @@ public:
     // Copy (Ctrl+C) with copy, and no other command.
     static void attachCopy(QAbstractItemView *view, const Command &copy);
 
-    // Copy (Ctrl+C), Print… (Ctrl+P) and Save as PDF… (Ctrl+Shift+S) of a round list.
-    static void attachRoundCommands(QAbstractItemView *view, const Command &copy,
-                                    const Command &print, const Command &saveAsPdf);
+    // The commands of a round list.
+    struct RoundCommands
+    {
+        Command copy;
+        Command print;
+        Command saveAsPdf;
+        Command saveAsCsv;
+        Command competitors;
+    };
+
+    // Copy (Ctrl+C), Print… (Ctrl+P), Save as PDF… (Ctrl+Shift+S), Save as CSV… and
+    // Competitors… (Ctrl+Shift+N) of a round list, in that order.
+    static void attachRoundCommands(QAbstractItemView *view, const RoundCommands &commands);
 
     // Puts the text of the view's current line on the clipboard; nothing without one.
     static void copyCurrentLine(const QAbstractItemView *view);

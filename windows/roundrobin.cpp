@@ -71,10 +71,12 @@ RoundRobin::RoundRobin(Messages &messages, DrawWindowAccess &drawWindow, QWidget
     m_list1View->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list1View->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_list1View->setAccessibleName(tr("Rounds"));
-    ListCommands::attachRoundCommands(
-        m_list1View, [this] { ListCommands::copyCurrentLine(m_list1View); },
-        [this] { m_drawWindow.printRounds(*List1, this); },
-        [this] { m_drawWindow.saveRoundsAsPdf(*List1, this); });
+    ListCommands::attachRoundCommands(m_list1View,
+                                      {[this] { ListCommands::copyCurrentLine(m_list1View); },
+                                       [this] { m_drawWindow.printRounds(*List1, this); },
+                                       [this] { m_drawWindow.saveRoundsAsPdf(*List1, this); },
+                                       [this] { m_drawWindow.saveRoundsAsCsv(*List1, this); },
+                                       [this] { m_drawWindow.editCompetitors(this); }});
 
     setTabOrder(txtPlayers, cmdGo);
     setTabOrder(cmdGo, m_list1View);

@@ -1,7 +1,9 @@
 #include "windows/roundsonpaper.h"
 
+#include "core/competitornames.h"
 #include "core/linelist.h"
 #include "core/messages.h"
+#include "formats/csvexport.h"
 #include "print/paperformat.h"
 #include "print/pdfexport.h"
 #include "print/scheduledocument.h"
@@ -27,9 +29,9 @@ int competitorsOf(const LineList &rounds)
 } // namespace
 
 RoundsOnPaper::RoundsOnPaper(Messages &messages, PrintDialog &printDialog, SaveDialog &saveDialog,
-                             const QString &firstSaveFolder)
-    : m_messages(messages), m_printDialog(printDialog), m_saveDialog(saveDialog),
-      m_pdfFolder(firstSaveFolder)
+                             const QString &firstSaveFolder, const CompetitorNames &names)
+    : m_messages(messages), m_printDialog(printDialog), m_saveDialog(saveDialog), m_names(names),
+      m_pdfFolder(firstSaveFolder), m_csvFolder(firstSaveFolder)
 {
 }
 
@@ -37,7 +39,7 @@ void RoundsOnPaper::print(const LineList &rounds, QWidget *commands)
 {
     if (rounds.lineCount() == 0)
         return;
-    const ScheduleDocument document(competitorsOf(rounds));
+    const ScheduleDocument document(competitorsOf(rounds), m_names);
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageLayout(PaperFormat::forLocale(QLocale()));
     printer.setDocName(document.title());
@@ -66,20 +68,49 @@ void RoundsOnPaper::saveAsPdf(const LineList &rounds, QWidget *commands)
     if (rounds.lineCount() == 0)
         return;
     const int competitors = competitorsOf(rounds);
-    const QString path = m_saveDialog.chooseFile(
-        {tr("Save as PDF"), QDir(m_pdfFolder).filePath(PdfExport::fileName(qint16(competitors))),
-         tr("PDF files (*.pdf)"), QStringLiteral("pdf")},
-        commands);
+    const QString path =
+        chooseFile(tr("Save as PDF"), PdfExport::fileName(qint16(competitors)),
+                   tr("PDF files (*.pdf)"), QStringLiteral("pdf"), m_pdfFolder, commands);
     if (path.isEmpty())
         return;
-    m_pdfFolder = QFileInfo(path).absolutePath();
     QString error;
     ScheduleDocument::Outcome outcome;
     {
         LongWork work(commands, tr("Saving %1 …").arg(QFileInfo(path).fileName()));
-        outcome =
-            PdfExport::write(path, competitors, QLocale(), work.cancellableCallback(), &error);
+        outcome = PdfExport::write(path, ScheduleDocument(competitors, m_names), QLocale(),
+                                   work.cancellableCallback(), &error);
     }
     if (outcome == ScheduleDocument::Outcome::Failed)
         m_messages.inform(error);
+}
+
+void RoundsOnPaper::saveAsCsv(const LineList &rounds, QWidget *commands)
+{
+    if (rounds.lineCount() == 0)
+        return;
+    const int competitors = competitorsOf(rounds);
+    const QString path =
+        chooseFile(tr("Save as CSV"), CsvExport::fileName(competitors), tr("CSV files (*.csv)"),
+                   QStringLiteral("csv"), m_csvFolder, commands);
+    if (path.isEmpty())
+        return;
+    QString error;
+    CsvExport::Outcome outcome;
+    {
+        LongWork work(commands, tr("Saving %1 …").arg(QFileInfo(path).fileName()));
+        outcome = CsvExport::write(path, competitors, m_names, work.cancellableCallback(), &error);
+    }
+    if (outcome == CsvExport::Outcome::Failed)
+        m_messages.inform(error);
+}
+
+QString RoundsOnPaper::chooseFile(const QString &title, const QString &fileName,
+                                  const QString &filter, const QString &suffix, QString &folder,
+                                  QWidget *commands)
+{
+    const QString path =
+        m_saveDialog.chooseFile({title, QDir(folder).filePath(fileName), filter, suffix}, commands);
+    if (!path.isEmpty())
+        folder = QFileInfo(path).absolutePath();
+    return path;
 }

@@ -3,14 +3,16 @@
 #include <QCoreApplication>
 #include <QString>
 
+class CompetitorNames;
 class LineList;
 class Messages;
 class PrintDialog;
 class SaveDialog;
 class QWidget;
 
-// A round list on paper: "Print…" with a preview and "Save as PDF…", the same document for
-// both. An empty list does nothing.
+// A round list handed out: on paper with "Print…" and its preview and "Save as PDF…", the
+// same document for both, and to spreadsheets with "Save as CSV…", all with the competitors'
+// names as they stand. An empty list does nothing.
 class RoundsOnPaper
 {
     Q_DECLARE_TR_FUNCTIONS(RoundsOnPaper)
@@ -20,9 +22,10 @@ public:
     // dialog opens alone.
     static constexpr int largestPreview = 500;
 
-    // firstSaveFolder: where the save dialog opens until the user has chosen a folder.
+    // firstSaveFolder: where the save dialog opens until the user has chosen a folder; names:
+    // the competitors' names, read at each command.
     RoundsOnPaper(Messages &messages, PrintDialog &printDialog, SaveDialog &saveDialog,
-                  const QString &firstSaveFolder);
+                  const QString &firstSaveFolder, const CompetitorNames &names);
 
     // The print dialog with a preview of the schedule of rounds; commands are held back
     // while pages are drawn.
@@ -32,9 +35,19 @@ public:
     // folder last used for a PDF, then writes it there; says only why it was not written.
     void saveAsPdf(const LineList &rounds, QWidget *commands);
 
+    // The same for "Berger<N>.csv", in the folder last used for a CSV.
+    void saveAsCsv(const LineList &rounds, QWidget *commands);
+
 private:
+    // The path the user chose in the save dialog, from the folder given, or empty; folder
+    // becomes the one chosen.
+    QString chooseFile(const QString &title, const QString &fileName, const QString &filter,
+                       const QString &suffix, QString &folder, QWidget *commands);
+
     Messages &m_messages;
     PrintDialog &m_printDialog;
     SaveDialog &m_saveDialog;
+    const CompetitorNames &m_names;
     QString m_pdfFolder;
+    QString m_csvFolder;
 };

@@ -1,4 +1,6 @@
 #include "childrun.h"
+#include "core/competitornames.h"
+#include "core/evencount.h"
 #include "core/schedule.h"
 #include "filecontents.h"
 #include "pdfwords.h"
@@ -43,6 +45,40 @@ std::map<int, QStringList> expectedTables(int competitors)
     return tables;
 }
 
+// What a named table's row shows of a competitor: number and name, the bye as "bye", a number
+// without a name alone.
+QString shown(const CompetitorNames &names, int competitors, int number)
+{
+    if (number == names.byeIn(competitors))
+        return QStringLiteral("bye");
+    const QString name = names.nameOf(number);
+    return name.isEmpty() ? QString::number(number) : QString::number(number) + u' ' + name;
+}
+
+// The rows of every round as a document with names must show them.
+std::map<int, QStringList> expectedNamedTables(int competitors, const CompetitorNames &names)
+{
+    std::map<int, QStringList> tables;
+    const Schedule schedule(competitors);
+    for (int round = 1; round <= schedule.rounds(); ++round)
+        for (int g = 0; g < schedule.gamesPerRound(); ++g) {
+            const Game game = schedule.game(round, g);
+            tables[round] << QStringLiteral("%1 %2 %3")
+                                 .arg(g + 1)
+                                 .arg(shown(names, competitors, game.white),
+                                      shown(names, competitors, game.black));
+        }
+    return tables;
+}
+
+QStringList numberedNames(int count)
+{
+    QStringList names;
+    for (int k = 1; k <= count; ++k)
+        names << QStringLiteral("Competitor %1").arg(k);
+    return names;
+}
+
 const QLocale germany(QLocale::German, QLocale::Germany);
 
 } // namespace
@@ -54,14 +90,15 @@ class TestPdfExport : public QObject
     Q_OBJECT
 
 private:
-    QList<PdfPage> written(int competitors, const QLocale &locale = germany)
+    QList<PdfPage> written(int competitors, const QLocale &locale = germany,
+                           const CompetitorNames &names = {})
     {
         const QString path = m_folder->filePath(PdfExport::fileName(qint16(competitors)));
         QString error;
         qint64 lastDone = -1;
         qint64 lastTotal = 0;
         const auto outcome = PdfExport::write(
-            path, competitors, locale,
+            path, ScheduleDocument(competitors, names), locale,
             [&](qint64 done, qint64 total) {
                 if (done < lastDone)
                     qWarning("progress went back from %lld to %lld", lastDone, done);
@@ -235,6 +272,91 @@ private slots:
                 QVERIFY(!table.whiteFor(game.black, game.white));
             }
         }
+    }
+
+    // With names: the tournament above the title; every game's White and Black as number and
+    // name, "bye" for the bye of an odd list (9 names on the schedule of 10, 41 on 42); the
+    // crosstable's rows labelled with number and name; numbers no name covers (4 names on 12)
+    // by number alone.
+    void withNames_data()
+    {
+        QTest::addColumn<int>("names");
+        QTest::addColumn<int>("competitors");
+        QTest::newRow("4") << 4 << 4;
+        QTest::newRow("9, number 10 the bye") << 9 << 10;
+        QTest::newRow("41, number 42 the bye") << 41 << 42;
+        QTest::newRow("4 on a schedule of 12") << 4 << 12;
+    }
+    void withNames()
+    {
+        SKIP_WITHOUT_PDFTOTEXT();
+        QFETCH(int, names);
+        QFETCH(int, competitors);
+        const CompetitorNames list(QStringLiteral("Spring Open 2027"), numberedNames(names));
+        const QList<PdfPage> pages = written(competitors, germany, list);
+        QVERIFY(!pages.isEmpty());
+        const QStringList first = pages.first().lines();
+        QCOMPARE(first.value(0), QStringLiteral("Spring Open 2027"));
+        QCOMPARE(first.value(1),
+                 QStringLiteral("Round-robin schedule for %1 competitors").arg(competitors));
+        for (const PdfPage &page : pages)
+            QVERIFY2(page.overlap().isEmpty(), qPrintable(page.overlap()));
+
+        QStringList others;
+        const std::map<int, QStringList> tables = roundTables(pages, &others, true);
+        const std::map<int, QStringList> expected = expectedNamedTables(competitors, list);
+        QCOMPARE(tables.size(), expected.size());
+        for (const auto &[round, rows] : expected)
+            QCOMPARE(tables.at(round), rows);
+
+        if (competitors > CrossTable::largestCompetitors)
+            return;
+        const QStringList lines = pages.last().lines();
+        QVERIFY(pages.last().holds(QStringLiteral("Crosstable")));
+        const CrossTable table{Schedule(competitors)};
+        for (int i = 1; i <= competitors; ++i) {
+            QStringList row{shown(list, competitors, i)};
+            for (int j = 1; j <= competitors; ++j)
+                if (j != i)
+                    row << QString::number(table.round(i, j));
+            QVERIFY2(lines.contains(row.join(u' ')), qPrintable(row.join(u' ')));
+        }
+    }
+
+    // A name longer than its cell is cut short with "…", a right-to-left name keeps to itself
+    // beside its number, and nothing on any page overlaps or reaches into the margins, on one
+    // page and on many.
+    void longAndRightToLeftNames_data()
+    {
+        QTest::addColumn<int>("competitors");
+        QTest::newRow("10") << 10;
+        QTest::newRow("41") << 41;
+        QTest::newRow("200") << 200;
+    }
+    void longAndRightToLeftNames()
+    {
+        SKIP_WITHOUT_PDFTOTEXT();
+        QFETCH(int, competitors);
+        QStringList names = numberedNames(competitors);
+        names[0] = QStringLiteral("Maximiliana Wilhelmina Friederike von Hohenzollern-"
+                                  "Sigmaringen und Ober-Unterschwarzwaldhausen-Neustadt");
+        names[1] = QStringLiteral("أحمد علي 2");
+        const CompetitorNames list{names[0], names};
+        const QList<PdfPage> pages = written(competitors, germany, list);
+        QVERIFY(!pages.isEmpty());
+        const qreal margin = 15 / 25.4 * 72 - 1;
+        bool elided = false;
+        for (const PdfPage &page : pages) {
+            QVERIFY2(page.overlap().isEmpty(), qPrintable(page.overlap()));
+            const QRectF printable(QPointF(margin, margin),
+                                   page.size - QSizeF(2 * margin, 2 * margin));
+            for (const PdfWord &word : page.words) {
+                QVERIFY2(printable.contains(word.box), qPrintable(word.text));
+                elided = elided || word.text.endsWith(u'…');
+            }
+        }
+        QVERIFY(elided);
+        QVERIFY(!pages.first().holds(QStringLiteral("Neustadt")));
     }
 
     // Letter where the locale measures in US units, A4 elsewhere.

@@ -52,6 +52,23 @@ struct PdfPage
         return result;
     }
 
+    // The first two words of one line that overlap, "" when none do.
+    QString overlap() const
+    {
+        std::map<int, QList<PdfWord>> byBottom;
+        for (const PdfWord &word : words)
+            byBottom[qRound(word.box.bottom() * 4)].append(word);
+        for (auto &[bottom, line] : byBottom) {
+            std::sort(line.begin(), line.end(), [](const PdfWord &a, const PdfWord &b) {
+                return a.box.left() < b.box.left();
+            });
+            for (qsizetype i = 1; i < line.size(); ++i)
+                if (line[i].box.left() < line[i - 1].box.right() - 0.1)
+                    return line[i - 1].text + QLatin1String(" / ") + line[i].text;
+        }
+        return {};
+    }
+
     bool holds(const QString &text) const
     {
         const QStringList all = lines();
@@ -99,8 +116,10 @@ inline QList<PdfPage> readPdfWords(const QString &path, QString *problem)
 
 // The games of every round as the tables of the document show them, read column by column
 // (a column starts at each table header's "Board"), page by page: for round k, its rows as
-// "board white black". Lines that are not headings or rows end up in *others.
-inline std::map<int, QStringList> roundTables(const QList<PdfPage> &pages, QStringList *others)
+// "board white black", or with names any line that starts with a board number, as
+// "board white name black name". Lines that are not headings or rows end up in *others.
+inline std::map<int, QStringList> roundTables(const QList<PdfPage> &pages, QStringList *others,
+                                              bool named = false)
 {
     std::map<int, QStringList> rounds;
     int round = 0;
@@ -137,6 +156,8 @@ inline std::map<int, QStringList> roundTables(const QList<PdfPage> &pages, QStri
                     round = parts[1].toInt();
                 else if (line == QLatin1String("Board White Black"))
                     continue;
+                else if (named && round > 0 && parts.size() >= 3 && parts[0].toInt() > 0)
+                    rounds[round] << line;
                 else if (parts.size() == 3 && round > 0 &&
                          std::all_of(parts.begin(), parts.end(),
                                      [](const QString &p) { return p.toInt() > 0; }))

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QList>
+#include <QPointF>
+#include <QRawFont>
+
+class CompetitorNames;
+class QPaintDevice;
+struct PageMetrics;
+
+// The competitors' names drawn as glyphs laid out once per competitor, then gathered and drawn
+// in one go per font, as NumberRun does with the numbers: a page shows a name hundreds of
+// times, and laying out each as text would cost most of the page's time. Every name is laid
+// out on its own in its own writing direction (so a right-to-left name keeps to itself beside
+// its number) and cut short with "…" to the room the page metrics give it; the bye reads "bye".
+class NameRun
+{
+public:
+    NameRun(const PageMetrics &metrics, const CompetitorNames &names, int competitors,
+            QPaintDevice &device);
+
+    // Whether the competitor has a name, or is the bye, to draw.
+    bool shows(int competitor) const;
+
+    // Gathers the competitor's name starting at left on the given baseline.
+    void add(int competitor, qreal left, qreal baseline);
+
+    // Draws everything gathered and forgets it.
+    void draw(QPainter &painter);
+
+private:
+    struct Piece
+    {
+        int font = 0; // in m_fonts
+        QList<quint32> glyphs;
+        QList<QPointF> positions; // from the name's start on its baseline
+    };
+    struct Gathered
+    {
+        QList<quint32> glyphs;
+        QList<QPointF> positions;
+    };
+
+    int fontIndex(const QRawFont &font);
+
+    QList<QList<Piece>> m_names; // by competitor, 0 unused
+    QList<QRawFont> m_fonts;
+    QList<Gathered> m_gathered; // by font
+};

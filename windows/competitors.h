@@ -1,0 +1,62 @@
+#pragma once
+
+#include "core/competitornames.h"
+#include "windows/competitorsdialog.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <QRandomGenerator>
+#include <QString>
+#include <functional>
+
+class Messages;
+class QWidget;
+
+// The competitors' names and the tournament's title the program hands out with the schedule:
+// kept in the data folder across runs, edited in the "Competitors" dialog. OK with a list whose
+// count (raised to even) is not the pairing window's schedule has that count paired, as if it
+// had been typed there.
+class Competitors
+{
+    Q_DECLARE_TR_FUNCTIONS(Competitors)
+
+public:
+    // The competitors of the pairing window's schedule, 0 before its first run.
+    using PairedCompetitors = std::function<int()>;
+    // Types count into the pairing window and presses "Create Pairings".
+    using Pairing = std::function<void(int count)>;
+
+    Competitors(const QString &dataFolder, Messages &messages, PairedCompetitors paired,
+                Pairing pair);
+    ~Competitors();
+    Competitors(const Competitors &) = delete;
+    Competitors &operator=(const Competitors &) = delete;
+
+    // Reads the names kept in the data folder; says so when they cannot be read, and then
+    // starts without names.
+    void load();
+
+    const CompetitorNames &names() const { return m_names; }
+
+    // Opens the dialog over parent's window, modal for the program, and returns at once; one
+    // dialog at a time. The lots are drawn from the generator the test seeds, if any.
+    void edit(QWidget *parent);
+
+    // The open dialog, or null.
+    CompetitorsDialog *dialog() const { return m_dialog; }
+
+    // The generator "Draw lots" uses from now on.
+    void setLots(const QRandomGenerator &lots) { m_lots = lots; }
+
+private:
+    bool keep(const CompetitorNames &names);
+    void pairIfNeeded();
+
+    QString m_dataFolder;
+    Messages &m_messages;
+    PairedCompetitors m_paired;
+    Pairing m_pair;
+    CompetitorNames m_names;
+    QRandomGenerator m_lots;
+    QPointer<CompetitorsDialog> m_dialog;
+};
