@@ -31,7 +31,8 @@ void Competitors::load()
 
 void Competitors::edit(QWidget *parent)
 {
-    if (m_dialog) {
+    // A dialog just closed is deleted only later.
+    if (m_dialog && m_dialog->isVisible()) {
         m_dialog->raise();
         m_dialog->activateWindow();
         return;

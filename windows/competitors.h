@@ -43,7 +43,10 @@ public:
     void edit(QWidget *parent);
 
     // The open dialog, or null.
-    CompetitorsDialog *dialog() const { return m_dialog; }
+    CompetitorsDialog *dialog() const
+    {
+        return m_dialog && m_dialog->isVisible() ? m_dialog.data() : nullptr;
+    }
 
     // The generator "Draw lots" uses from now on.
     void setLots(const QRandomGenerator &lots) { m_lots = lots; }
