@@ -2,7 +2,8 @@
 // through the export, with the export's peak memory, which must be the same for both; beside
 // its floor, Qt's PDF writer alone drawing as many full pages laid out beforehand, and the
 // baseline of a plain buffered write of the export's bytes, read back beforehand, in one run.
-// The PDF of 1000 with every competitor's name beside the same without.
+// The PDF of 1000 with every competitor's name beside the same without, and beside Qt's PDF
+// writer alone drawing as many full pages with names.
 
 #include "core/competitornames.h"
 #include "core/schedule.h"
@@ -23,6 +24,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTemporaryDir>
+#include <QTextLayout>
 
 #include <benchmark/benchmark.h>
 
@@ -99,12 +101,55 @@ void setUp(QPdfWriter &writer)
 }
 
 // One full page of rounds, laid out once: in every column a heading and a header over a table
-// filled with games, every number one glyph run.
+// filled with games, every number one glyph run; with names, each laid out once per
+// competitor, every name of the page in one glyph run per font.
 class PreparedPage
 {
 public:
-    PreparedPage(const PageMetrics &metrics, const Schedule &schedule) : m_metrics(metrics)
+    PreparedPage(const PageMetrics &metrics, const Schedule &schedule,
+                 const CompetitorNames &names = {}, QPaintDevice *device = nullptr)
+        : m_metrics(metrics)
     {
+        const int bye = names.byeIn(schedule.competitors());
+        std::map<int, QList<QGlyphRun>> laidOut;
+        const auto addName = [&](int competitor, qreal left, qreal baseline) {
+            auto known = laidOut.find(competitor);
+            if (known == laidOut.end()) {
+                const QString name =
+                    competitor == bye ? QStringLiteral("bye") : names.nameOf(competitor);
+                QTextLayout layout(QFontMetricsF(metrics.bodyFont, device)
+                                       .elidedText(name, Qt::ElideRight, metrics.nameWidth),
+                                   metrics.bodyFont, device);
+                layout.beginLayout();
+                QTextLine line = layout.createLine();
+                line.setLineWidth(metrics.nameWidth);
+                layout.endLayout();
+                QList<QGlyphRun> runs = line.glyphRuns();
+                for (QGlyphRun &run : runs) {
+                    QList<QPointF> positions = run.positions();
+                    for (QPointF &position : positions)
+                        position.ry() -= line.ascent();
+                    run.setPositions(positions);
+                }
+                known = laidOut.emplace(competitor, runs).first;
+            }
+            for (const QGlyphRun &run : known->second) {
+                qsizetype font = 0;
+                while (font < m_names.size() && m_names[font].rawFont() != run.rawFont())
+                    ++font;
+                if (font == m_names.size()) {
+                    m_names.append(QGlyphRun());
+                    m_names.last().setRawFont(run.rawFont());
+                }
+                QList<quint32> glyphs = m_names[font].glyphIndexes();
+                QList<QPointF> positions = m_names[font].positions();
+                glyphs.append(run.glyphIndexes());
+                for (const QPointF &position : run.positions())
+                    positions.append(position + QPointF(left, baseline));
+                m_names[font].setGlyphIndexes(glyphs);
+                m_names[font].setPositions(positions);
+            }
+        };
         const int games = metrics.rowsPerColumn - RoundFlow::headRows;
         QList<quint32> glyphs;
         QList<QPointF> positions;
@@ -134,17 +179,29 @@ public:
                                               metrics.tableWidth, metrics.rowHeight));
             m_frames.append(QRectF(left, headerTop, metrics.tableWidth, bottom - headerTop));
             m_lines.append(QLineF(left, gamesTop, left + metrics.tableWidth, gamesTop));
-            for (int c = 1; c < 3; ++c)
-                m_lines.append(QLineF(left + c * metrics.cellWidth, headerTop,
-                                      left + c * metrics.cellWidth, bottom));
+            for (int c = 0; c < 2; ++c)
+                m_lines.append(QLineF(left + metrics.cellWidth + c * metrics.playerWidth, headerTop,
+                                      left + metrics.cellWidth + c * metrics.playerWidth, bottom));
             for (int i = 0; i < games; ++i) {
                 const int board = (column * games + i) % schedule.gamesPerRound();
                 const Game game = schedule.game(1, board);
                 const qreal baseline = metrics.baselineIn(gamesTop + i * metrics.rowHeight);
                 const qreal right = left + metrics.cellWidth - metrics.cellPadding;
                 addNumber(board + 1, right, baseline);
-                addNumber(game.white, right + metrics.cellWidth, baseline);
-                addNumber(game.black, right + 2 * metrics.cellWidth, baseline);
+                if (metrics.nameWidth == 0) {
+                    addNumber(game.white, right + metrics.cellWidth, baseline);
+                    addNumber(game.black, right + 2 * metrics.cellWidth, baseline);
+                    continue;
+                }
+                for (const int c : {0, 1}) {
+                    const int competitor = c == 0 ? game.white : game.black;
+                    const qreal cellLeft = left + metrics.cellWidth + c * metrics.playerWidth;
+                    if (competitor != bye)
+                        addNumber(competitor, cellLeft + metrics.cellPadding + metrics.numberWidth,
+                                  baseline);
+                    addName(competitor, cellLeft + 2 * metrics.cellPadding + metrics.numberWidth,
+                            baseline);
+                }
             }
         }
         m_numbers.setRawFont(metrics.numberFont);
@@ -163,14 +220,19 @@ public:
         painter.setFont(m_metrics.headerFont);
         for (const QRectF &header : m_headerCells) {
             painter.fillRect(header, QColor(225, 225, 225));
-            for (int c = 0; c < 3; ++c)
-                painter.drawText(QRectF(header.left() + c * m_metrics.cellWidth, header.top(),
-                                        m_metrics.cellWidth, row),
-                                 Qt::AlignCenter | Qt::TextSingleLine, captions[c]);
+            painter.drawText(QRectF(header.left(), header.top(), m_metrics.cellWidth, row),
+                             Qt::AlignCenter | Qt::TextSingleLine, captions[0]);
+            for (int c = 1; c < 3; ++c)
+                painter.drawText(
+                    QRectF(header.left() + m_metrics.cellWidth + (c - 1) * m_metrics.playerWidth,
+                           header.top(), m_metrics.playerWidth, row),
+                    Qt::AlignCenter | Qt::TextSingleLine, captions[c]);
         }
         for (const QRectF &alternate : m_alternateRows)
             painter.fillRect(alternate, QColor(243, 243, 243));
         painter.drawGlyphRun(QPointF(0, 0), m_numbers);
+        for (const QGlyphRun &names : m_names)
+            painter.drawGlyphRun(QPointF(0, 0), names);
         for (const QRectF &frame : m_frames)
             painter.drawRect(frame);
         painter.drawLines(m_lines);
@@ -191,6 +253,7 @@ private:
     QList<QRectF> m_frames;
     QList<QLineF> m_lines;
     QGlyphRun m_numbers;
+    QList<QGlyphRun> m_names; // one a font
 };
 
 void exportPdf(benchmark::State &state)
@@ -243,7 +306,7 @@ void exportPdfWithNames(benchmark::State &state)
 
 // Qt's PDF writer alone: as many pages as the export's, each the full page laid out
 // beforehand, through a buffered file; no schedule, no flow of the rounds, no replacing.
-void writerAlone(benchmark::State &state)
+void writeAlone(benchmark::State &state, const CompetitorNames &names, const std::string &name)
 {
     const int competitors = int(state.range(0));
     const Schedule schedule(competitors);
@@ -253,7 +316,7 @@ void writerAlone(benchmark::State &state)
         scratch.open(QIODevice::WriteOnly);
         QPdfWriter measuring(&scratch);
         setUp(measuring);
-        pages = ScheduleDocument(competitors).pageCount(measuring);
+        pages = ScheduleDocument(competitors, names).pageCount(measuring);
     }
     const QString path = target(competitors) + QStringLiteral(".writer");
     MemoryProbe probe;
@@ -269,8 +332,8 @@ void writerAlone(benchmark::State &state)
         }
         QPdfWriter writer(&file);
         setUp(writer);
-        const PageMetrics metrics(writer);
-        const PreparedPage page(metrics, schedule);
+        const PageMetrics metrics(writer, names, competitors);
+        const PreparedPage page(metrics, schedule, names, &writer);
         timer.start();
         QPainter painter(&writer);
         for (int p = 1; p <= pages; ++p) {
@@ -289,7 +352,19 @@ void writerAlone(benchmark::State &state)
     state.counters["peakResidentMB"] = peakResidentMb;
     state.counters["bytes"] = double(QFile(path).size());
     QFile::remove(path);
-    g_ratios.keep(writerName(competitors), state, timer.totalSeconds());
+    g_ratios.keep(name, state, timer.totalSeconds());
+}
+
+void writerAlone(benchmark::State &state)
+{
+    writeAlone(state, {}, writerName(int(state.range(0))));
+}
+
+// The same with every competitor's name: the floor of the export with names.
+void writerAloneWithNames(benchmark::State &state)
+{
+    const int competitors = int(state.range(0));
+    writeAlone(state, clubNames(competitors), "named " + writerName(competitors));
 }
 
 // The bytes of the export's file, read back beforehand, written with fwrite: the time the
@@ -349,6 +424,11 @@ BENCHMARK(exportPdfWithNames)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 BENCHMARK(writerAlone)->Arg(1000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(writerAloneWithNames)
+    ->Arg(1000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 BENCHMARK(writerAlone)->Arg(6550)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(plainWrite)->Arg(1000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(plainWrite)->Arg(6550)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
@@ -365,6 +445,8 @@ int main(int argc, char **argv)
         }
         g_ratios.printTimeRatio("PDF of 1000 with names against the same without", namedName(1000),
                                 exportName(1000));
+        g_ratios.printTimeRatio("PDF of 1000 with names against Qt's PDF writer alone",
+                                namedName(1000), "named " + writerName(1000));
         printMemoryAgainstSize();
     });
 }
