@@ -24,6 +24,7 @@ Program::Program(const QString &dataFolder, const QString &firstSaveFolder, Mess
       m_paper(messages, *m_platformPrintDialog, *m_platformSaveDialog, firstSaveFolder,
               m_competitors.names())
 {
+    m_competitors.load();
     createPairingWindow();
 }
 
@@ -33,6 +34,7 @@ Program::Program(const QString &dataFolder, Messages &messages, PrintDialog &pri
       m_competitors(dataFolder, messages, pairedCompetitors(), pairing()),
       m_paper(messages, printDialog, saveDialog, dataFolder, m_competitors.names())
 {
+    m_competitors.load();
     createPairingWindow();
 }
 
@@ -51,7 +53,6 @@ Competitors::Pairing Program::pairing()
 
 void Program::createPairingWindow()
 {
-    m_competitors.load();
     WindowAccessibility::install();
     m_pairingWindow =
         std::make_unique<RoundRobin>(m_messages, static_cast<DrawWindowAccess &>(*this));

@@ -4,6 +4,7 @@
 #include "core/replacingfile.h"
 #include "core/schedule.h"
 #include "formats/batchwriter.h"
+#include "formats/bergerfilename.h"
 
 #include <QDir>
 #include <QList>
@@ -48,7 +49,7 @@ QList<QByteArray> competitorCells(int competitors, const CompetitorNames &names)
 
 QString fileName(int competitors)
 {
-    return QStringLiteral("Berger%1.csv").arg(competitors);
+    return BergerFileName::forSystem(qint16(competitors), QLatin1String("csv"));
 }
 
 QByteArray field(const QString &name)

@@ -5,7 +5,7 @@ class LineList;
 class QWidget;
 
 // What a pairing run needs of the draw window, which the pairing window cannot see itself, and
-// what its round list needs to go on paper.
+// what the commands of its round list need: paper, files and the competitors' names.
 class DrawWindowAccess
 {
 public:
