@@ -21,7 +21,7 @@ QString forSystem(qint16 system, QLatin1String extension)
 
 bool isOne(const QString &name)
 {
-    for (const QLatin1String extension : {textExtension, pdfExtension}) {
+    for (const QLatin1String extension : {textExtension, pdfExtension, csvExtension}) {
         const qsizetype numberLength = name.size() - lead().size() - 1 - extension.size();
         if (numberLength <= 0 || !name.startsWith(lead()))
             continue;

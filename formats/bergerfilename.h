@@ -5,17 +5,18 @@
 #include <QtGlobal>
 
 // The files the rounds are written to are named after the system: "Berger", the system number
-// in decimal, then the extension ("Berger10.txt", "Berger10.pdf").
+// in decimal, then the extension ("Berger10.txt", "Berger10.pdf", "Berger10.csv").
 namespace BergerFileName {
 
-// The extensions of the text file and of the PDF.
+// The extensions of the text file, the PDF and the CSV file.
 inline constexpr QLatin1String textExtension("txt");
 inline constexpr QLatin1String pdfExtension("pdf");
+inline constexpr QLatin1String csvExtension("csv");
 
 QString forSystem(qint16 system, QLatin1String extension);
 
-// Whether name is the name of a text file or a PDF of some system, exactly as forSystem()
-// gives it.
+// Whether name is the name of a text file, a PDF or a CSV file of some system, exactly as
+// forSystem() gives it.
 bool isOne(const QString &name);
 
 } // namespace BergerFileName

@@ -49,7 +49,7 @@ QList<QByteArray> competitorCells(int competitors, const CompetitorNames &names)
 
 QString fileName(int competitors)
 {
-    return BergerFileName::forSystem(qint16(competitors), QLatin1String("csv"));
+    return BergerFileName::forSystem(qint16(competitors), BergerFileName::csvExtension);
 }
 
 QByteArray field(const QString &name)

@@ -3,6 +3,7 @@
 #include "core/buildingfile.h"
 #include "core/ownfile.h"
 #include "formats/bergerfilename.h"
+#include "formats/namesfile.h"
 #include "store/storefile.h"
 
 #include <QDir>
@@ -11,7 +12,8 @@ namespace FolderLeftovers {
 
 bool builtHere(const QString &targetName)
 {
-    return targetName == StoreFile::fileName() || BergerFileName::isOne(targetName);
+    return targetName == StoreFile::fileName() || targetName == NamesFile::fileName() ||
+           BergerFileName::isOne(targetName);
 }
 
 void clear(const QString &folder)

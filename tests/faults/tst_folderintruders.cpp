@@ -166,9 +166,10 @@ private slots:
     }
 
     // What a copy ended midway left half built is gone at the next start: the building names
-    // of the store, the text files and the PDFs, the files the engine keeps beside them, and
-    // the fixed building name of earlier versions. Any other name is the user's and stays,
-    // however it ends, and so does what a running copy is building.
+    // of the store, the text files, the PDFs and CSV files, the competitors' names, the files
+    // the engine keeps beside them, and the fixed building name of earlier versions. Any other
+    // name is the user's and stays, however it ends, and so does what a running copy is
+    // building.
     void onlyTheProgramsLeftoversAreCleared_data()
     {
         QTest::addColumn<QString>("name");
@@ -177,8 +178,9 @@ private slots:
              {"data.mdb.new-k1LLed", "data.mdb.new-k1LLed-journal", "data.mdb.new-k1LLed-wal",
               "data.mdb.new-k1LLed-shm", "data.mdb.new-GoNe00-wal", "Berger4.txt.new-half00",
               "Berger998.txt.new-ZZZZZZ", "Berger-12.txt.new-neg123", "Berger0.txt.new-000000",
-              "Berger6550.pdf.new-a1B2c3", "Berger32767.pdf.new-abcdef", "data.mdb.converting",
-              "data.mdb.converting-journal", "data.mdb.converting-wal"})
+              "Berger6550.pdf.new-a1B2c3", "Berger32767.pdf.new-abcdef", "Berger6.csv.new-abcdef",
+              "competitors.txt.new-abcdef", "data.mdb.converting", "data.mdb.converting-journal",
+              "data.mdb.converting-wal"})
             QTest::addRow("%s", name) << QString::fromLatin1(name) << true;
         for (const char *name : {"club.new-draft1",
                                  "players.new-roster",
@@ -195,7 +197,9 @@ private slots:
                                  "Berger.txt.new-abcdef",
                                  "berger6.txt.new-abcdef",
                                  "Berger6.TXT.new-abcdef",
-                                 "Berger6.csv.new-abcdef",
+                                 "Berger6.CSV.new-abcdef",
+                                 "Competitors.txt.new-abcdef",
+                                 "competitors.txt.bak.new-abcdef",
                                  "Berger6.txt.bak.new-abcdef",
                                  "Berger32768.pdf.new-abcdef",
                                  "Berger6.pdf.converting",
