@@ -3,6 +3,7 @@
 #include "core/competitornames.h"
 #include "core/linelist.h"
 #include "core/messages.h"
+#include "core/usertext.h"
 #include "formats/csvexport.h"
 #include "print/paperformat.h"
 #include "print/pdfexport.h"
@@ -76,7 +77,8 @@ void RoundsOnPaper::saveAsPdf(const LineList &rounds, QWidget *commands)
     QString error;
     ScheduleDocument::Outcome outcome;
     {
-        LongWork work(commands, tr("Saving %1 …").arg(QFileInfo(path).fileName()));
+        LongWork work(commands,
+                      tr("Saving %1 …").arg(UserText::isolated(QFileInfo(path).fileName())));
         outcome = PdfExport::write(path, ScheduleDocument(competitors, m_names), QLocale(),
                                    work.cancellableCallback(), &error);
     }
@@ -97,7 +99,8 @@ void RoundsOnPaper::saveAsCsv(const LineList &rounds, QWidget *commands)
     QString error;
     CsvExport::Outcome outcome;
     {
-        LongWork work(commands, tr("Saving %1 …").arg(QFileInfo(path).fileName()));
+        LongWork work(commands,
+                      tr("Saving %1 …").arg(UserText::isolated(QFileInfo(path).fileName())));
         outcome = CsvExport::write(path, competitors, m_names, work.cancellableCallback(), &error);
     }
     if (outcome == CsvExport::Outcome::Failed)
