@@ -41,6 +41,11 @@ LINES_OF_SIX = [
 ]
 
 
+NINE_NAMES = ["Ann Smith", "Bob Jones", "Carla Ortega", "Dmitri Ivanov", "Zoë Müller",
+              "Farid Haddad", "Gisela Schmidt", "Hiroshi Tanaka", "Ingrid Berg"]
+FIRST_LINE_OF_TEN = "Round (1) 1-10 2-9 3-8 4-7 5-6 "
+
+
 def games_of(lines, system):
     """The Zreb rows (round, white, black, system) that the round lines stand for."""
     rows = []
@@ -259,6 +264,7 @@ class Scenario:
         self.browse_rounds()
         self.delete_system()
         self.refuse_bad_input()
+        self.competitors_dialog()
         self.exit_program()
 
     def start_program(self):
@@ -462,6 +468,43 @@ class Scenario:
             self.expect_equal(f"the box {box_name!r} after the refusal",
                               lambda: self.t.text(self.box(window, box_name)), typed, timeout=3)
             self.type_into(window, box_name, original)
+
+    def competitors_dialog(self):
+        self.step("Competitors…: a dialog of named controls; nine names and OK pair ten")
+        pairing = self.pairing_window()
+        rounds = self.control(pairing, self.pyatspi.ROLE_LIST, "Rounds")
+        self.session.run(["xdotool", "windowraise", str(self.x_window(PAIRING_TITLE))])
+        extents = rounds.queryComponent().getExtents(self.pyatspi.DESKTOP_COORDS)
+        self.session.run(["xdotool", "mousemove", str(extents.x + extents.width // 2),
+                          str(extents.y + extents.height // 2), "click", "1"])
+        self.session.run(["xdotool", "key", "ctrl+shift+n"])
+        dialog = self.t.window(self.app, "Competitors")
+        for role, name in ((self.pyatspi.ROLE_TEXT, "Tournament"),
+                           (self.pyatspi.ROLE_TEXT, "Names"),
+                           (self.pyatspi.ROLE_PUSH_BUTTON, "Draw lots"),
+                           (self.pyatspi.ROLE_PUSH_BUTTON, "OK"),
+                           (self.pyatspi.ROLE_PUSH_BUTTON, "Cancel")):
+            self.t.need(dialog, role, name)
+        self.type_into(dialog, "Tournament", "Spring Open")
+        self.type_into(dialog, "Names", "\n".join(NINE_NAMES))
+        summary = "9 names: a schedule for 10 competitors, number 10 is a bye"
+        self.t.need(dialog, self.pyatspi.ROLE_LABEL, summary)
+        self.shoot("competitors-dialog", "^Competitors$")
+        self.press(dialog, "OK")
+        self.wait_until("the dialog to close", lambda: all(
+            window.name != "Competitors" for window in self.t.top_levels(self.app)))
+        self.expect_equal("the pairing window's first round after OK", lambda: self.list_lines(
+            pairing, "Rounds")[:1], [FIRST_LINE_OF_TEN])
+        self.expect_equal("the competitor box after OK", lambda: self.t.text(
+            self.box(pairing, "Number of competitors")), "10")
+        path = os.path.join(self.folder, "competitors.txt")
+        expected = ("Round Robin competitors\nSpring Open\n"
+                    + "".join(name + "\n" for name in NINE_NAMES)).encode("utf-8")
+        with open(path, "rb") as file:
+            content = file.read()
+        if content != expected:
+            raise self.t.StepFailed(f"competitors.txt holds {content!r}, expected {expected!r}")
+        self.expect_no_message()
 
     def exit_program(self):
         self.step("exit: the program ends with 0 within a second")
