@@ -334,8 +334,7 @@ QByteArray systemRows()
 
 QByteArray roundRows()
 {
-    return "SELECT Kolo, Rows FROM " + roundRowsTable() +
-           " WHERE System = ?1 AND Rows > 0 ORDER BY Kolo";
+    return "SELECT Kolo, Rows FROM " + roundRowsTable() + " WHERE System = ?1 ORDER BY Kolo";
 }
 
 QByteArray roundPage()

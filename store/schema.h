@@ -96,7 +96,26 @@ QByteArray highestRowid();
 QByteArray uncountedRows();
 // Every system with its rows, in display order.
 QByteArray systemRows();
-// Every round (with its rows) of a system ?1, in display order.
+// Every system the counts name, with its rows, in display order, also those held at none
+// or fewer: what the counts are checked by.
+inline constexpr char keptSystemRows[] =
+    R"(SELECT System, Rows FROM ZrebSystemRows ORDER BY System)";
+// As many rows as Zreb could hold at most: its row identifiers are distinct whole numbers,
+// so no more than span from the lowest to the highest. Found without reading the rows.
+inline constexpr char rowidSpan[] =
+    R"(SELECT coalesce((SELECT max(rowid) FROM Zreb) - (SELECT min(rowid) FROM Zreb) + 1, 0))";
+// The system and round of the first and of the last row in display order, along the index,
+// and whether that row is counted (1 or 0); no row when Zreb is empty.
+inline constexpr char firstPlace[] =
+    R"(SELECT System, Kolo, typeof(System) = 'integer' AND typeof(Kolo) = 'integer' FROM Zreb ORDER BY System, Kolo LIMIT 1)";
+inline constexpr char lastPlace[] =
+    R"(SELECT System, Kolo, typeof(System) = 'integer' AND typeof(Kolo) = 'integer' FROM Zreb ORDER BY System DESC, Kolo DESC LIMIT 1)";
+// The rows in display order from round ?2 of system ?1 on, along the index: ?3 rows from the
+// ?4th row of that round on. Read this way, each row shows whether the counts put it where
+// it is.
+inline constexpr char pageFromRound[] =
+    R"(SELECT rowid, Kolo, Bijeli, Crni, System FROM Zreb WHERE (System, Kolo) >= (?1, ?2) ORDER BY System, Kolo, Bijeli, Crni, rowid LIMIT ?3 OFFSET ?4)";
+// Every round (with its rows) of a system ?1, in display order, also those held at none.
 QByteArray roundRows();
 // The rows of round ?2 of system ?1, in display order: ?3 rows from the ?4th on.
 QByteArray roundPage();

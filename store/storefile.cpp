@@ -393,9 +393,11 @@ std::unique_ptr<StoreConnection> open(const QString &path, QString *error)
 
 } // namespace StoreFile
 
-namespace StoreFile {
+namespace {
 
-bool addRowCounts(const QString &path, const Progress &progress, QString *error)
+enum class Counting { WhenMissing, Always };
+
+bool keepRowCounts(const QString &path, Counting counting, const Progress &progress, QString *error)
 {
     const auto fail = [&](const QString &reason) {
         *error = QStringLiteral("The stored rows of \"%1\" could not be counted: %2 The grid "
@@ -404,13 +406,14 @@ bool addRowCounts(const QString &path, const Progress &progress, QString *error)
         return false;
     };
     QString opening;
-    const std::unique_ptr<StoreConnection> connection = open(path, &opening);
+    const std::unique_ptr<StoreConnection> connection = StoreFile::open(path, &opening);
     if (!connection) {
         *error = opening;
         return false;
     }
     sqlite3 *const db = connection->handle();
-    if (sqlite3_db_readonly(db, "main") == 1 || CommandCounts::triggersInPlace(db))
+    if (sqlite3_db_readonly(db, "main") == 1 ||
+        (counting == Counting::WhenMissing && CommandCounts::triggersInPlace(db)))
         return true;
 
     // About as many steps as a few dozen instructions for every row.
@@ -420,13 +423,13 @@ bool addRowCounts(const QString &path, const Progress &progress, QString *error)
         if (highest.step() == SQLITE_ROW)
             rows = highest.columnInt64(0);
     }
-    CountingProgress counting{&progress};
-    counting.total = std::max<qint64>(2, rows * 40 / instructionsPerStep);
+    CountingProgress steps{&progress};
+    steps.total = std::max<qint64>(2, rows * 40 / instructionsPerStep);
 
     WriteTransaction transaction(db);
     if (!transaction.begun())
         return fail(EngineProblem::of(db));
-    sqlite3_progress_handler(db, instructionsPerStep, &CountingProgress::report, &counting);
+    sqlite3_progress_handler(db, instructionsPerStep, &CountingProgress::report, &steps);
     for (const QByteArray &statement : Schema::addRowCounts())
         if (sqlite3_exec(db, statement.constData(), nullptr, nullptr, nullptr) != SQLITE_OK) {
             const QString reason = EngineProblem::of(db);
@@ -437,8 +440,22 @@ bool addRowCounts(const QString &path, const Progress &progress, QString *error)
     if (!transaction.commit())
         return fail(EngineProblem::of(db));
     if (progress)
-        progress(counting.total, counting.total);
+        progress(steps.total, steps.total);
     return true;
+}
+
+} // namespace
+
+namespace StoreFile {
+
+bool addRowCounts(const QString &path, const Progress &progress, QString *error)
+{
+    return keepRowCounts(path, Counting::WhenMissing, progress, error);
+}
+
+bool recountRows(const QString &path, const Progress &progress, QString *error)
+{
+    return keepRowCounts(path, Counting::Always, progress, error);
 }
 
 } // namespace StoreFile

@@ -41,5 +41,8 @@ std::unique_ptr<StoreConnection> open(const QString &path, QString *error);
 // progress; a store that has them, or that this program may only read, is left as it is,
 // its rows then found the plain way. On failure nothing is added and *error says why.
 bool addRowCounts(const QString &path, const Progress &progress, QString *error);
+// Counts the rows of a prepared store anew, as addRowCounts() adds them, also where the store
+// has counts: for counts found wrong. A store this program may only read is left as it is.
+bool recountRows(const QString &path, const Progress &progress, QString *error);
 
 } // namespace StoreFile

@@ -30,6 +30,19 @@ ZrebPages::Row rowAt(const QSqlQuery &query)
     return row;
 }
 
+// Whether a row read stands in the round of the system where the counts put it: both fields
+// whole numbers, and the same.
+bool standsAt(const ZrebPages::Row &row, const ZrebRowCounts::Place &place)
+{
+    const auto is = [&row](int field, int value) {
+        const QVariant &stored = row.fields[std::size_t(field)];
+        const int type = stored.typeId();
+        return (type == QMetaType::LongLong || type == QMetaType::Int) &&
+               stored.toLongLong() == value;
+    };
+    return is(Schema::System, place.system) && is(Schema::Round, place.round);
+}
+
 } // namespace
 
 void ZrebPages::reset(const QString &connectionName, const RecordSource &source, int rowCount,
@@ -39,6 +52,7 @@ void ZrebPages::reset(const QString &connectionName, const RecordSource &source,
     m_source = source;
     m_rowCount = rowCount;
     m_counts = source.kind == RecordSource::Kind::AllRows ? counts : nullptr;
+    m_countsFoundWrong = false;
     forget();
 }
 
@@ -79,35 +93,60 @@ const ZrebPages::Row *ZrebPages::row(int position)
 
 bool ZrebPages::readCounted(int first, int wanted, QList<Row> *rows)
 {
+    std::optional<ZrebRowCounts::Place> place = m_counts->locate(first);
+    if (!place)
+        return false;
     QSqlQuery query(QSqlDatabase::database(m_connectionName, false));
     query.setForwardOnly(true);
-    if (!query.prepare(QString::fromLatin1(Schema::roundPage())))
+    if (!query.prepare(QLatin1String(Schema::pageFromRound)))
+        return false;
+    query.addBindValue(place->system);
+    query.addBindValue(place->round);
+    query.addBindValue(wanted);
+    query.addBindValue(place->offset);
+    if (!query.exec())
         return false;
     rows->reserve(wanted);
-    // Round after round from the page's first row, each along the index.
-    for (std::optional<ZrebRowCounts::Place> place = m_counts->locate(first);
-         place && rows->size() < wanted; place = m_counts->nextRound(*place)) {
-        query.bindValue(0, place->system);
-        query.bindValue(1, place->round);
-        query.bindValue(2, std::min<qint64>(wanted - rows->size(), place->roundRows));
-        query.bindValue(3, place->offset);
-        if (!query.exec())
+    qint64 leftInRound = place->roundRows - place->offset;
+    while (query.next()) {
+        const Row row = rowAt(query);
+        while (place && leftInRound == 0) {
+            place = m_counts->nextRound(*place);
+            leftInRound = place ? place->roundRows : 0;
+        }
+        if (!place || !standsAt(row, *place)) {
+            m_countsFoundWrong = true; // more rows, or other rows, than counted
             return false;
-        while (query.next())
-            rows->append(rowAt(query));
-        if (query.lastError().isValid())
-            return false;
-        query.finish();
+        }
+        rows->append(row);
+        --leftInRound;
     }
-    return true;
+    if (query.lastError().isValid())
+        return false;
+    if (rows->size() < wanted)
+        m_countsFoundWrong = true; // fewer rows than counted
+    return rows->size() == wanted;
 }
 
 bool ZrebPages::read(int number, QList<Row> *rows)
 {
+    if (m_counts && m_counts->loaded() && !m_countsFoundWrong) {
+        const int first = number * pageSize;
+        if (readCounted(first, std::min(pageSize, m_rowCount - first), rows))
+            return true;
+        if (m_counts->foundWrong())
+            m_countsFoundWrong = true;
+        if (!m_countsFoundWrong)
+            return false;
+        rows->clear();
+    }
+    return readPlain(number, rows);
+}
+
+bool ZrebPages::readPlain(int number, QList<Row> *rows)
+{
     const int first = number * pageSize;
     const int wanted = std::min(pageSize, m_rowCount - first);
-    if (m_counts && m_counts->loaded())
-        return readCounted(first, wanted, rows);
     const QList<QByteArray> keys = m_source.orderKeys();
 
     // Where the page starts: after the last row of the page before it, before the first row
@@ -126,8 +165,9 @@ bool ZrebPages::read(int number, QList<Row> *rows)
     else if (const Page *next = find(number + 1);
              next && !next->rows.isEmpty() && usable(next->rows.first()))
         before = &next->rows.first();
+    // Counted off from the end only while the number of rows can be relied on.
     const int fromEnd = m_rowCount - (first + wanted);
-    const bool descending = before || (!after && fromEnd < first);
+    const bool descending = before || (!after && !m_countsFoundWrong && fromEnd < first);
 
     QVariantList values = m_source.boundValues();
     if (const Row *edge = after ? after : before)

@@ -17,7 +17,10 @@ class ZrebRowCounts;
 // and the page is read from there along the index, however many rows come before it.
 // Otherwise a page next to one already read is found from that page's last (or first) row,
 // and any other page is counted off from the nearer end. No statement stays open between
-// reads.
+// reads. A page read from the counts is read along the index from the round where its first
+// row stands, and every row it brings is checked against the round the counts put it in:
+// where they disagree (a row of another round, or fewer rows than counted) the counts are
+// wrong, the page is read the plain way, and so is every page after it until reset().
 class ZrebPages
 {
 public:
@@ -47,6 +50,10 @@ public:
     // How many pages are held now.
     int pagesHeld() const { return int(m_pages.size()); }
 
+    // Whether a page found the row counts wrong since the last reset(): the number of rows
+    // given to reset() may then be wrong too, and is to be counted again the plain way.
+    bool countsFoundWrong() const { return m_countsFoundWrong; }
+
 private:
     struct Page
     {
@@ -58,11 +65,13 @@ private:
     Page *find(int number);
     bool read(int number, QList<Row> *rows);
     bool readCounted(int first, int wanted, QList<Row> *rows);
+    bool readPlain(int number, QList<Row> *rows);
 
     QString m_connectionName;
     RecordSource m_source;
     int m_rowCount = 0;
     const ZrebRowCounts *m_counts = nullptr;
+    bool m_countsFoundWrong = false;
     quint64 m_uses = 0;
     std::vector<Page> m_pages;
 };

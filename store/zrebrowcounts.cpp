@@ -23,41 +23,81 @@ QSqlQuery forwardQuery(const QString &connectionName)
 void ZrebRowCounts::clear()
 {
     m_loaded = false;
+    m_foundWrong = false;
     m_total = 0;
     m_systems.clear();
     m_roundsHeldFor.reset();
     m_rounds.clear();
 }
 
-bool ZrebRowCounts::load(const QString &connectionName)
+ZrebRowCounts::Reading ZrebRowCounts::wrong()
+{
+    clear();
+    m_foundWrong = true;
+    return Reading::Wrong;
+}
+
+ZrebRowCounts::Reading ZrebRowCounts::load(const QString &connectionName)
 {
     clear();
     m_connectionName = connectionName;
-    {
-        // Counts that no trigger keeps any more, or that leave rows out, are not relied on.
-        QSqlQuery triggers = forwardQuery(connectionName);
-        if (!triggers.exec(QString::fromLatin1(Schema::countRowCountTriggers())) ||
-            !triggers.next() || triggers.value(0).toInt() != Schema::rowCountTriggers())
-            return false;
-        QSqlQuery uncounted = forwardQuery(connectionName);
-        if (!uncounted.exec(QString::fromLatin1(Schema::uncountedRows())) || !uncounted.next() ||
-            uncounted.value(0).toLongLong() != 0)
-            return false;
-        QSqlQuery systems = forwardQuery(connectionName);
-        if (!systems.exec(QString::fromLatin1(Schema::systemRows())))
-            return false;
-        while (systems.next()) {
-            const qint64 rows = systems.value(1).toLongLong();
+    // Counts that no trigger keeps any more, or that leave rows out, are not relied on.
+    QSqlQuery triggers = forwardQuery(connectionName);
+    if (!triggers.exec(QString::fromLatin1(Schema::countRowCountTriggers())) || !triggers.next() ||
+        triggers.value(0).toInt() != Schema::rowCountTriggers())
+        return Reading::None;
+    QSqlQuery uncounted = forwardQuery(connectionName);
+    if (!uncounted.exec(QString::fromLatin1(Schema::uncountedRows())) || !uncounted.next())
+        return Reading::None;
+    if (const qint64 left = uncounted.value(0).toLongLong(); left != 0)
+        return left < 0 ? wrong() : Reading::None;
+    QSqlQuery systems = forwardQuery(connectionName);
+    if (!systems.exec(QLatin1String(Schema::keptSystemRows)))
+        return Reading::None;
+    while (systems.next()) {
+        const qint64 rows = systems.value(1).toLongLong();
+        if (rows < 0)
+            return wrong();
+        if (rows > 0)
             m_systems.push_back({systems.value(0).toInt(), rows, m_total});
-            m_total += rows;
-        }
-        if (systems.lastError().isValid()) {
-            clear();
-            return false;
-        }
+        m_total += rows;
+        if (m_total < 0)
+            return wrong();
     }
+    if (systems.lastError().isValid()) {
+        clear();
+        return Reading::None;
+    }
+    QSqlQuery span = forwardQuery(connectionName);
+    if (!span.exec(QLatin1String(Schema::rowidSpan)) || !span.next()) {
+        clear();
+        return Reading::None;
+    }
+    if (m_total > span.value(0).toLongLong())
+        return wrong();
+    if (!endAgrees(Schema::firstPlace, firstOfSystem(0)) ||
+        !endAgrees(Schema::lastPlace,
+                   m_systems.empty() ? std::nullopt : lastOfSystem(m_systems.size() - 1)))
+        return m_foundWrong ? wrong() : (clear(), Reading::None);
     m_loaded = true;
-    return true;
+    return Reading::Loaded;
+}
+
+bool ZrebRowCounts::endAgrees(const char *sql, const std::optional<Place> &counted) const
+{
+    QSqlQuery end = forwardQuery(m_connectionName);
+    if (!end.exec(QLatin1String(sql)))
+        return false;
+    const bool stored = end.next();
+    if (end.lastError().isValid() || (!m_systems.empty() && !counted))
+        return false; // not read, or the first or last system's rounds disagree with it
+    const bool agrees = stored ? counted && end.value(2).toInt() == 1 &&
+                                     end.value(0).toLongLong() == counted->system &&
+                                     end.value(1).toLongLong() == counted->round
+                               : !counted;
+    if (!agrees)
+        m_foundWrong = true;
+    return agrees;
 }
 
 const std::vector<ZrebRowCounts::Count> *ZrebRowCounts::roundsOf(std::size_t index) const
@@ -73,12 +113,21 @@ const std::vector<ZrebRowCounts::Count> *ZrebRowCounts::roundsOf(std::size_t ind
     if (!rounds.exec())
         return nullptr;
     qint64 before = 0;
+    bool agrees = true;
     while (rounds.next()) {
         const qint64 rows = rounds.value(1).toLongLong();
-        m_rounds.push_back({rounds.value(0).toInt(), rows, before});
+        agrees = agrees && rows >= 0;
+        if (rows > 0)
+            m_rounds.push_back({rounds.value(0).toInt(), rows, before});
         before += rows;
     }
     if (rounds.lastError().isValid()) {
+        m_rounds.clear();
+        return nullptr;
+    }
+    // A system's rounds hold as many rows as the system.
+    if (!agrees || before != m_systems[index].rows) {
+        m_foundWrong = true;
         m_rounds.clear();
         return nullptr;
     }
@@ -97,15 +146,13 @@ std::optional<ZrebRowCounts::Place> ZrebRowCounts::locate(qint64 position) const
         1;
     const std::size_t index = std::size_t(system - m_systems.begin());
     const std::vector<Count> *rounds = roundsOf(index);
-    if (!rounds || rounds->empty())
+    if (!rounds)
         return std::nullopt;
     const qint64 within = position - system->before;
     const auto round =
         std::upper_bound(rounds->begin(), rounds->end(), within,
                          [](qint64 row, const Count &count) { return row < count.before; }) -
         1;
-    if (within - round->before >= round->rows)
-        return std::nullopt; // the system's rounds hold fewer rows than the system's count
     return Place{system->key, round->key, within - round->before, round->rows};
 }
 
@@ -114,9 +161,18 @@ std::optional<ZrebRowCounts::Place> ZrebRowCounts::firstOfSystem(std::size_t ind
     if (index >= m_systems.size())
         return std::nullopt;
     const std::vector<Count> *rounds = roundsOf(index);
-    if (!rounds || rounds->empty())
+    if (!rounds)
         return std::nullopt;
     return Place{m_systems[index].key, rounds->front().key, 0, rounds->front().rows};
+}
+
+std::optional<ZrebRowCounts::Place> ZrebRowCounts::lastOfSystem(std::size_t index) const
+{
+    const std::vector<Count> *rounds = roundsOf(index);
+    if (!rounds)
+        return std::nullopt;
+    return Place{m_systems[index].key, rounds->back().key, rounds->back().rows - 1,
+                 rounds->back().rows};
 }
 
 std::optional<ZrebRowCounts::Place> ZrebRowCounts::nextRound(const Place &place) const

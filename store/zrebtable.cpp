@@ -35,6 +35,8 @@ bool ZrebTable::open(const QString &path, QString *problem)
 void ZrebTable::close()
 {
     m_rowCounts.clear();
+    m_countsDistrusted = false;
+    m_countsFoundWrong = false;
     m_connection.reset();
     m_path.clear();
 }
@@ -60,9 +62,18 @@ std::optional<int> ZrebTable::count(const RecordSource &source, QString *error)
     if (!m_connection)
         return fail(QStringLiteral("the database is not open."));
     m_rowCounts.clear();
-    // A view addresses rows by int; a table beyond that shows its first rows.
-    if (source.kind == RecordSource::Kind::AllRows && m_rowCounts.load(m_connection->name()))
-        return int(std::min<qint64>(m_rowCounts.total(), std::numeric_limits<int>::max()));
+    if (source.kind == RecordSource::Kind::AllRows && !m_countsDistrusted) {
+        switch (m_rowCounts.load(m_connection->name())) {
+        case ZrebRowCounts::Reading::Loaded:
+            // A view addresses rows by int; a table beyond that shows its first rows.
+            return int(std::min<qint64>(m_rowCounts.total(), std::numeric_limits<int>::max()));
+        case ZrebRowCounts::Reading::Wrong:
+            distrustCounts();
+            break;
+        case ZrebRowCounts::Reading::None:
+            break;
+        }
+    }
     QSqlQuery query(m_connection->database());
     query.setForwardOnly(true);
     bool counted = query.prepare(QString::fromLatin1(Schema::countRows() + source.whereClause()));
@@ -73,6 +84,13 @@ std::optional<int> ZrebTable::count(const RecordSource &source, QString *error)
         return fail(EngineProblem::of(m_connection->handle()));
     // A view addresses rows by int; a table beyond that shows its first rows.
     return int(std::min<qlonglong>(query.value(0).toLongLong(), std::numeric_limits<int>::max()));
+}
+
+void ZrebTable::distrustCounts()
+{
+    m_rowCounts.clear();
+    m_countsDistrusted = true;
+    m_countsFoundWrong = true;
 }
 
 CellWrite::Result ZrebTable::write(qint64 rowid, const std::array<QVariant, 4> &shown, int field,

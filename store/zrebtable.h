@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 
 class StoreConnection;
 
@@ -36,10 +37,18 @@ public:
 
     // How many rows the source selects; nothing, and *error set to a sentence naming the
     // file, when they cannot be counted. Every row is counted from the store's row counts
-    // where it keeps counts that can be relied on, which are read anew each time.
+    // where it keeps counts that can be relied on, which are read anew each time, unless
+    // they were found wrong: then every count is a plain one until trustCountsAgain().
     std::optional<int> count(const RecordSource &source, QString *error);
     // The row counts the last count of every row read; empty when it read none.
     const ZrebRowCounts &rowCounts() const { return m_rowCounts; }
+
+    // The row counts were found wrong, by a count or by a page read from them: they are left
+    // aside. Whether that happened since the last call, once.
+    void distrustCounts();
+    bool takeCountsFoundWrong() { return std::exchange(m_countsFoundWrong, false); }
+    // The counts were made anew, and may be relied on again.
+    void trustCountsAgain() { m_countsDistrusted = false; }
 
     // Sets one field of the row whose identifier is rowid, while it still holds what was
     // shown (see CellWrite::write).
@@ -50,4 +59,6 @@ private:
     QString m_path;
     std::unique_ptr<StoreConnection> m_connection;
     ZrebRowCounts m_rowCounts;
+    bool m_countsDistrusted = false;
+    bool m_countsFoundWrong = false;
 };

@@ -279,6 +279,7 @@ void BergerZreb::connectCommands()
     });
     connect(Data1, &DataControl::refreshed, this,
             [this] { showRecordInGrid(Data1->currentRow()); });
+    connect(Data1->model(), &ZrebGridModel::rowCountsFoundWrong, this, &BergerZreb::recountRows);
 }
 
 void BergerZreb::centreOnScreen()
@@ -341,6 +342,25 @@ bool BergerZreb::prepareStore()
     if (!StoreFile::addRowCounts(m_storePath, work.callback(), &error))
         m_messages.inform(error);
     return true;
+}
+
+// The grid shows the rows the plain way already; counted anew, it finds any row at once
+// again. Once a run, so that counts another program keeps spoiling cost one count only.
+void BergerZreb::recountRows()
+{
+    if (m_recounted)
+        return;
+    m_recounted = true;
+    QString error;
+    {
+        LongWork work(Frame5, tr("Counting the stored rows …"), m_workClock);
+        if (!StoreFile::recountRows(m_storePath, work.callback(), &error)) {
+            m_messages.inform(error);
+            return;
+        }
+    }
+    Data1->model()->trustRowCountsAgain();
+    Data1->refresh();
 }
 
 void BergerZreb::showAllRows()

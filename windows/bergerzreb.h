@@ -96,6 +96,7 @@ private:
     void showAllRows();
     void browse(const RecordSource &source);
     bool prepareStore();
+    void recountRows();
     bool storeAvailable();
     std::optional<qint16> readBox(const QLineEdit *box, const QString &what);
     std::optional<qint16> stepped(qint16 value, int step, const QString &what);
@@ -111,6 +112,7 @@ private:
     RoundsOnPaper &m_paper;
     Competitors &m_competitors;
     bool m_showingRecord = false;
+    bool m_recounted = false; // counts found wrong are counted again once a run
     LongWork::Clock m_workClock;
     qint64 m_copyLimit = GridCopy::textLimit;
 

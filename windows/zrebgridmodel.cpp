@@ -57,6 +57,8 @@ bool ZrebGridModel::reload(const QString &storePath, const RecordSource &source,
     m_pages.reset(counted ? m_table.connectionName() : QString(), m_source, m_rowCount,
                   &m_table.rowCounts());
     endResetModel();
+    if (m_table.takeCountsFoundWrong())
+        tellCountsWrong();
     return counted.has_value();
 }
 
@@ -83,12 +85,47 @@ void ZrebGridModel::showAnew()
         m_pages.reset(m_table.connectionName(), m_source, m_rowCount, &m_table.rowCounts());
         endResetModel();
     }
+    if (m_table.takeCountsFoundWrong())
+        tellCountsWrong();
     emit rowsReread();
+}
+
+const ZrebPages::Row *ZrebGridModel::stored(int position) const
+{
+    const ZrebPages::Row *row = m_pages.row(position);
+    if (m_pages.countsFoundWrong() && !m_countingPlainly) {
+        // The number of rows shown came from the counts too; it is counted again once the
+        // view has finished asking, as a reset in the middle of its reading would confuse it.
+        m_countingPlainly = true;
+        QMetaObject::invokeMethod(const_cast<ZrebGridModel *>(this), &ZrebGridModel::countPlainly,
+                                  Qt::QueuedConnection);
+    }
+    return row;
+}
+
+void ZrebGridModel::countPlainly()
+{
+    m_countingPlainly = false;
+    if (!m_pages.countsFoundWrong())
+        return; // reloaded since
+    m_table.distrustCounts();
+    beginResetModel();
+    m_rowCount = m_table.count(m_source, nullptr).value_or(0);
+    m_pages.reset(m_table.connectionName(), m_source, m_rowCount, &m_table.rowCounts());
+    endResetModel();
+    if (m_table.takeCountsFoundWrong())
+        tellCountsWrong();
+}
+
+void ZrebGridModel::tellCountsWrong()
+{
+    QMetaObject::invokeMethod(
+        this, [this] { emit rowCountsFoundWrong(); }, Qt::QueuedConnection);
 }
 
 std::optional<StoredRecord> ZrebGridModel::row(int row) const
 {
-    const ZrebPages::Row *stored = m_pages.row(row);
+    const ZrebPages::Row *stored = this->stored(row);
     if (!stored)
         return std::nullopt;
     const auto round = wholeNumber(stored->fields[RoundColumn]);
@@ -120,7 +157,7 @@ QVariant ZrebGridModel::data(const QModelIndex &index, int role) const
     }
     if (role != Qt::DisplayRole && role != Qt::EditRole)
         return {};
-    const ZrebPages::Row *stored = m_pages.row(index.row());
+    const ZrebPages::Row *stored = this->stored(index.row());
     if (!stored)
         return {};
     const QVariant &field = stored->fields[std::size_t(index.column())];
@@ -161,7 +198,7 @@ bool ZrebGridModel::setData(const QModelIndex &index, const QVariant &value, int
         emit editRefused(cellRefusal(column, text));
         return false;
     }
-    const ZrebPages::Row *stored = m_pages.row(index.row());
+    const ZrebPages::Row *stored = this->stored(index.row());
     if (!stored) {
         emit editRefused(QStringLiteral("The row could not be read from the database \"%1\", so "
                                         "the change was not stored.")

@@ -35,6 +35,9 @@ public:
     // Shows no rows and closes the store file.
     void clear();
 
+    // The store's row counts were made anew: the next reload may count from them again.
+    void trustRowCountsAgain() { m_table.trustCountsAgain(); }
+
     // The store file the rows come from, and the rows of it shown.
     const ZrebTable &table() const { return m_table; }
     const RecordSource &source() const { return m_source; }
@@ -62,15 +65,24 @@ signals:
     // After a cell edit the rows were read anew: the edited row may have moved, left the
     // selection, or been found gone.
     void rowsReread();
+    // The store's row counts disagreed with its rows; the rows are now counted and shown the
+    // plain way, and the counts are to be made anew. Sent once the model is back in the
+    // event loop, never from inside a reload or a read.
+    void rowCountsFoundWrong();
 
 private:
     void showAnew();
+    // The row at position through the pages; counts that a page found wrong are left aside.
+    const ZrebPages::Row *stored(int position) const;
+    void countPlainly();
+    void tellCountsWrong();
     QString cellRefusal(int column, const QString &text) const;
 
     ZrebTable m_table;
     RecordSource m_source;
     int m_rowCount = 0;
     mutable ZrebPages m_pages;
+    mutable bool m_countingPlainly = false; // a plain count of a page's finding is on its way
     QString m_captions[ColumnCount];
     std::optional<Qt::Alignment> m_alignments[ColumnCount];
 };

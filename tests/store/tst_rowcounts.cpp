@@ -11,9 +11,12 @@
 #include "storefixture.h"
 #include "storelook.h"
 
+#include <QFile>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sqlite3.h>
 
 namespace {
 
@@ -144,6 +147,41 @@ qint64 currentTriggers(StoreLook &look)
 {
     const Counts found = look.numbers(QString::fromLatin1(Schema::countRowCountTriggers()));
     return found.size() == 1 ? found[0][0] : -1;
+}
+
+// Every row as the grid shows it in the end: counted, read through the pages, and where a
+// count or a page finds the counts wrong, counted and read again the plain way, as the grid
+// model does. *foundWrong says whether the counts were found wrong.
+QList<qint64> rowidsAsShown(ZrebTable &table, int *count, bool *foundWrong)
+{
+    QList<qint64> rowids = rowidsThroughPages(table, RecordSource::allRows(), count);
+    ZrebPages pages;
+    pages.reset(table.connectionName(), RecordSource::allRows(), *count, &table.rowCounts());
+    for (int position = 0; position < *count; ++position)
+        pages.row(position);
+    if (pages.countsFoundWrong())
+        table.distrustCounts();
+    *foundWrong = table.takeCountsFoundWrong();
+    if (*foundWrong)
+        rowids = rowidsThroughPages(table, RecordSource::allRows(), count);
+    return rowids;
+}
+
+// Runs statements through a connection of its own with the triggers switched off, as another
+// program may open the store.
+bool withoutTriggers(const QString &path, const QStringList &statements)
+{
+    sqlite3 *db = nullptr;
+    bool done = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE,
+                                nullptr) == SQLITE_OK &&
+                sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr) == SQLITE_OK;
+    for (const QString &statement : statements)
+        done = done && sqlite3_exec(db, statement.toUtf8().constData(), nullptr, nullptr,
+                                    nullptr) == SQLITE_OK;
+    if (!done)
+        qWarning() << sqlite3_errmsg(db);
+    sqlite3_close(db);
+    return done;
 }
 
 // A store of another program given the counts, as the draw window gives them on opening.
@@ -329,6 +367,82 @@ private slots:
         QCOMPARE(rowidsThroughPages(table, RecordSource::allRows(), &count), expected);
         QCOMPARE(count, expected.size());
         QCOMPARE(table.rowCounts().loaded(), counted);
+    }
+
+    void wrongCountsAreFoundAndLeftAside_data()
+    {
+        QTest::addColumn<QStringList>("changes");                // another program's
+        QTest::addColumn<QStringList>("changesWithoutTriggers"); // with its triggers off
+        QTest::addColumn<QList<int>>("deletedSystems");          // then by the program
+        QTest::newRow("a row replaced, which no trigger hears of")
+            << QStringList{"INSERT OR REPLACE INTO Zreb (rowid, Kolo, Bijeli, Crni, System) "
+                           "VALUES (5, 3, 1, 2, 40)"}
+            << QStringList{} << QList<int>{};
+        QTest::newRow("rows stored with the triggers off")
+            << QStringList{} << QStringList{"INSERT INTO Zreb VALUES (1, 1, 2, 20), (1, 3, 4, 20)"}
+            << QList<int>{};
+        QTest::newRow("rows stored with the triggers off, then the others deleted")
+            << QStringList{} << QStringList{"INSERT INTO Zreb VALUES (1, 1, 2, 20), (1, 3, 4, 20)"}
+            << QList<int>{4, 6, 10, 40, 998};
+        QTest::newRow("a row deleted with the triggers off")
+            << QStringList{} << QStringList{"DELETE FROM Zreb WHERE rowid = 30"} << QList<int>{};
+        QTest::newRow("a count set to two billion")
+            << QStringList{"UPDATE ZrebSystemRows SET Rows = 2000000000 WHERE System = 6",
+                           "UPDATE ZrebRoundRows SET Rows = 2000000000 WHERE System = 6 AND "
+                           "Kolo = 1"}
+            << QStringList{} << QList<int>{};
+        QTest::newRow("a row's count moved to the next round")
+            << QStringList{"UPDATE ZrebRoundRows SET Rows = Rows - 1 WHERE System = 10 AND "
+                           "Kolo = 3",
+                           "UPDATE ZrebRoundRows SET Rows = Rows + 1 WHERE System = 10 AND "
+                           "Kolo = 4"}
+            << QStringList{} << QList<int>{};
+        QTest::newRow("a count below none")
+            << QStringList{"UPDATE ZrebRoundRows SET Rows = -1 WHERE System = 40 AND Kolo = 2"}
+            << QStringList{} << QList<int>{};
+    }
+    // Counts that another program left wrong never make the grid show a row that is not
+    // there or hide one that is: where a count or a page finds them wrong, every row is
+    // counted and read the plain way.
+    void wrongCountsAreFoundAndLeftAside()
+    {
+        QFETCH(QStringList, changes);
+        QFETCH(QStringList, changesWithoutTriggers);
+        QFETCH(QList<int>, deletedSystems);
+        StoreFixture fixture;
+        StoreLook look(fixture.path(), StoreLook::Opening::AsItIs);
+        QVERIFY(look.run(manyRows()));
+        for (const QString &change : changes)
+            QVERIFY2(look.run(change), qPrintable(change));
+        QVERIFY(withoutTriggers(fixture.path(), changesWithoutTriggers));
+        const DrawStore store(fixture.path());
+        for (const int system : deletedSystems) {
+            QString error;
+            QVERIFY2(store.deleteSystem(qint16(system), {}, &error), qPrintable(error));
+        }
+        QList<qint64> expected;
+        for (const auto &row : look.numbers(QStringLiteral(
+                 "SELECT rowid FROM Zreb ORDER BY System, Kolo, Bijeli, Crni, rowid")))
+            expected << row[0];
+        QVERIFY(countsKept(look) != countsStored(look));
+
+        ZrebTable table;
+        QString error;
+        QVERIFY2(table.open(fixture.path(), &error), qPrintable(error));
+        int count = 0;
+        bool foundWrong = false;
+        QCOMPARE(rowidsAsShown(table, &count, &foundWrong), expected);
+        QCOMPARE(count, expected.size());
+        QVERIFY(foundWrong);
+        QVERIFY(!table.rowCounts().loaded());
+
+        // Counted anew, they are relied on again.
+        QVERIFY2(StoreFile::recountRows(fixture.path(), {}, &error), qPrintable(error));
+        QCOMPARE(countsKept(look), countsStored(look));
+        table.trustCountsAgain();
+        QCOMPARE(rowidsAsShown(table, &count, &foundWrong), expected);
+        QVERIFY(!foundWrong);
+        QVERIFY(table.rowCounts().loaded());
     }
 
     void storeWithoutCountsGetsThemOnce_data()

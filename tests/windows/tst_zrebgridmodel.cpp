@@ -170,6 +170,50 @@ private slots:
         QCOMPARE(model.rowCount(), count);
     }
 
+    void wrongCountsAreCountedPlainly_data()
+    {
+        QTest::addColumn<QString>("spoiling");
+        QTest::addColumn<int>("count");
+        // Found when the counts are read: more rows than Zreb has room for.
+        QTest::newRow("a row replaced")
+            << "INSERT OR REPLACE INTO Zreb (rowid, Kolo, Bijeli, Crni, System) VALUES "
+               "(2, 2, 5, 6, 6)"
+            << 6;
+        // Found by the page that reads the round: it holds fewer rows than counted.
+        QTest::newRow("a round counted short, the next long")
+            << "UPDATE ZrebRoundRows SET Rows = Rows - 1 WHERE System = 6 AND Kolo = 1; "
+               "UPDATE ZrebRoundRows SET Rows = Rows + 1 WHERE System = 6 AND Kolo = 2"
+            << 6;
+    }
+    // Counts another program spoiled: the grid shows every stored row and no other, and says
+    // once that the counts are to be made anew.
+    void wrongCountsAreCountedPlainly()
+    {
+        QFETCH(QString, spoiling);
+        QFETCH(int, count);
+        StoreFixture fixture;
+        QVERIFY(fixture.insert(
+            {{1, 1, 4, 4}, {1, 2, 3, 4}, {1, 1, 6, 6}, {1, 2, 5, 6}, {1, 3, 4, 6}, {2, 1, 5, 6}}));
+        QVERIFY(fixture.run(spoiling));
+        ZrebGridModel model;
+        QAbstractItemModelTester tester(&model);
+        QSignalSpy foundWrong(&model, &ZrebGridModel::rowCountsFoundWrong);
+        QString error;
+        QVERIFY(model.reload(fixture.path(), RecordSource::allRows(), &error));
+        for (int row = 0; row < model.rowCount(); ++row)
+            model.data(model.index(row, 0));
+        QTRY_COMPARE(foundWrong.size(), 1);
+        QCOMPARE(model.rowCount(), count);
+        QList<StoredGame> stored;
+        for (const StoredRecord &record : fixture.table())
+            stored << record.game;
+        QCOMPARE(shown(model), inDisplayOrder(stored));
+        QVERIFY(model.reload(fixture.path(), RecordSource::allRows(), &error));
+        QCOMPARE(model.rowCount(), count); // still counted plainly, the counts not made anew
+        QTest::qWait(10);
+        QCOMPARE(foundWrong.size(), 1);
+    }
+
     // Two rows look the same; the edit reaches only the one at the edited position.
     void editReachesItsRow()
     {
