@@ -1,5 +1,7 @@
 #include "store/commandcounts.h"
 
+#include "store/engineproblem.h"
+#include "store/keptshape.h"
 #include "store/schema.h"
 #include "store/statement.h"
 
@@ -7,22 +9,27 @@
 
 #include <sqlite3.h>
 
-CommandCounts::CommandCounts(sqlite3 *db) : m_db(db), m_kept(triggersInPlace(db))
+CommandCounts::CommandCounts(sqlite3 *db) : m_db(db)
 {
-    m_ready = !m_kept || run(Schema::dropRowCountTriggers());
+    if (!KeptShape::inPlace(db) && !KeptShape::make(db)) {
+        failed();
+        return;
+    }
+    m_kept = true;
+    m_ready = run(Schema::dropRowCountTriggers());
 }
 
-bool CommandCounts::triggersInPlace(sqlite3 *db)
+bool CommandCounts::failed()
 {
-    Statement triggers(db, Schema::countRowCountTriggers());
-    return triggers.step() == SQLITE_ROW && triggers.columnInt(0) == Schema::rowCountTriggers();
+    m_problem = EngineProblem::of(m_db);
+    return m_ready = false;
 }
 
 bool CommandCounts::run(const QList<QByteArray> &statements)
 {
     for (const QByteArray &statement : statements)
         if (sqlite3_exec(m_db, statement.constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
-            return m_ready = false;
+            return failed();
     return true;
 }
 
@@ -36,22 +43,24 @@ bool CommandCounts::systemStored(qint16 system, const std::vector<qint64> &round
     // then its rows are left out of the counts.
     Statement counted(m_db, Schema::isRowCounted());
     if (!counted.bind(1, lastRowid) || counted.step() != SQLITE_ROW)
-        return m_ready = false;
-    if (counted.columnInt(0) == 0) {
+        return failed();
+    const bool isCounted = counted.columnInt(0) == 1;
+    counted.reset();
+    if (!isCounted) {
         Statement uncounted(m_db, Schema::addUncountedRows());
-        return m_ready = uncounted.bind(1, rows) && uncounted.run();
+        return (uncounted.bind(1, rows) && uncounted.run()) || failed();
     }
     Statement round(m_db, Schema::addRoundRows());
     if (!round.bind(1, system))
-        return m_ready = false;
+        return failed();
     for (std::size_t k = 1; k <= roundRows.size(); ++k) {
         if (roundRows[k - 1] == 0)
             continue;
         if (!round.bind(2, qint64(k)) || !round.bind(3, roundRows[k - 1]) || !round.run())
-            return m_ready = false;
+            return failed();
     }
     Statement whole(m_db, Schema::addSystemRows());
-    return m_ready = whole.bind(1, system) && whole.bind(2, rows) && whole.run();
+    return (whole.bind(1, system) && whole.bind(2, rows) && whole.run()) || failed();
 }
 
 bool CommandCounts::systemDeleted(qint16 system, qint64 deleted)
@@ -60,11 +69,11 @@ bool CommandCounts::systemDeleted(qint16 system, qint64 deleted)
         return m_ready;
     Statement uncounted(m_db, Schema::subtractUncountedRows());
     if (!uncounted.bind(1, system) || !uncounted.bind(2, deleted) || !uncounted.run())
-        return m_ready = false;
+        return failed();
     for (const QByteArray &sql : Schema::removeSystemCounts()) {
         Statement removal(m_db, sql);
         if (!removal.bind(1, system) || !removal.run())
-            return m_ready = false;
+            return failed();
     }
     return true;
 }

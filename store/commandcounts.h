@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QString>
 #include <QtGlobal>
 
 #include <vector>
@@ -13,9 +14,10 @@ struct sqlite3;
 // where the triggers would make two small updates for every row. Made right after the
 // transaction begins, it takes the triggers out; finish() puts them back before the commit.
 // Every other writer waits for the transaction, so its changes still go through the triggers,
-// and a command that fails rolls the triggers back in with everything else. A store without
-// the counts, or with triggers of another definition, is left to its triggers: then every
-// call here does nothing.
+// and a command that fails rolls the triggers back in with everything else. A store whose
+// kept shape is not there whole, or is of another version, gets it made anew first (see
+// KeptShape), in the same transaction; one that cannot be written is left to the engine's
+// refusal of the command's own writes.
 class CommandCounts
 {
 public:
@@ -23,12 +25,10 @@ public:
     CommandCounts(const CommandCounts &) = delete;
     CommandCounts &operator=(const CommandCounts &) = delete;
 
-    // Whether every trigger that keeps the counts is there as the program defines it.
-    static bool triggersInPlace(sqlite3 *db);
-
-    // False when the engine failed; the transaction is then to be given up. Every call
-    // below returns false the same way.
+    // False when the engine failed; the transaction is then to be given up, and problem()
+    // says why, read when it failed. Every call below returns false the same way.
     bool ready() const { return m_ready; }
+    const QString &problem() const { return m_problem; }
 
     // The rows just stored as system, roundRows[k - 1] of them in round k; lastRowid is the
     // identifier of the last of them. Stored alike, they are all counted or none is.
@@ -43,8 +43,11 @@ public:
 
 private:
     bool run(const QList<QByteArray> &statements);
+    // Records the engine's refusal while it is still the last error on the connection.
+    bool failed();
 
     sqlite3 *m_db;
-    bool m_kept; // the triggers are out, so the counts are written here
+    bool m_kept = false; // the triggers are out, so the counts are written here
     bool m_ready = true;
+    QString m_problem;
 };

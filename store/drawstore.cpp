@@ -116,7 +116,7 @@ public:
         }
         m_counts.emplace(db);
         if (!m_counts->ready()) {
-            m_problem = EngineProblem::of(db);
+            m_problem = m_counts->problem();
             return;
         }
         m_ready = true;
@@ -126,8 +126,24 @@ public:
     const QString &problem() const { return m_problem; }
     sqlite3 *db() const { return m_connection->handle(); }
     CommandCounts &counts() { return *m_counts; }
-    // Puts the counting triggers back and commits; on false the engine's problem is on db().
-    bool commit() { return m_counts->finish() && m_transaction->commit(); }
+    // Puts the counting triggers back and commits.
+    bool commit()
+    {
+        if (!m_counts->finish())
+            return false;
+        if (m_transaction->commit())
+            return true;
+        m_problem = EngineProblem::of(db());
+        return false;
+    }
+    // Why the counts or the commit failed, read when they failed; else the engine's last
+    // refusal on the connection.
+    QString failure() const
+    {
+        if (!m_counts->ready())
+            return m_counts->problem();
+        return m_problem.isEmpty() ? EngineProblem::of(db()) : m_problem;
+    }
 
 private:
     QString m_problem; // before the connection, which reports into it
@@ -247,7 +263,7 @@ bool DrawStore::saveSystem(qint16 system, const LineList &roundLines, const Prog
             progress(k, rounds);
     }
     if (!counts.systemStored(system, roundRows, sqlite3_last_insert_rowid(db)) || !command.commit())
-        return fail(error, head, EngineProblem::of(db));
+        return fail(error, head, command.failure());
     return true;
 }
 
@@ -305,7 +321,7 @@ bool DrawStore::deleteSystem(qint16 system, const Progress &progress, QString *e
     if (const qint64 deleted = done + sqlite3_changes64(db); deleted != rows)
         return fail(error, head, keptRows(deleted, rows));
     if (!counts.systemDeleted(system, rows) || !command.commit())
-        return fail(error, head, EngineProblem::of(db));
+        return fail(error, head, command.failure());
     if (progress && done < rows)
         progress(rows, rows);
     return true;
@@ -332,6 +348,6 @@ bool DrawStore::deleteAll(QString *error) const
     if (const qint64 deleted = sqlite3_changes64(db); deleted != rows)
         return fail(error, head, keptRows(deleted, rows));
     if (!counts.allDeleted() || !command.commit())
-        return fail(error, head, EngineProblem::of(db));
+        return fail(error, head, command.failure());
     return true;
 }

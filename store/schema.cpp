@@ -210,11 +210,6 @@ QByteArray triggerName(int name)
     return table() + triggerNames[name];
 }
 
-QByteArray quoted(const QByteArray &text)
-{
-    return "'" + QByteArray(text).replace('\'', "''") + "'";
-}
-
 } // namespace
 
 // Another program's saving and deleting go through the first four: each runs only where it
@@ -298,23 +293,8 @@ QList<QByteArray> addRowCounts()
             " WHERE NOT (" + countedInTable() + ")",
     };
     statements += createRowCountTriggers();
+    statements += setKeptShapeVersion;
     return statements;
-}
-
-QByteArray countRowCountTriggers()
-{
-    const QList<QByteArray> definitions = createRowCountTriggers();
-    QByteArray current;
-    for (int name = 0; name < triggerCount; ++name)
-        current += (current.isEmpty() ? "(" : ", (") + quoted(triggerName(name)) + ", " +
-                   quoted(definitions.at(name)) + ")";
-    return "SELECT count(*) FROM sqlite_schema WHERE type = 'trigger' AND tbl_name = '" + table() +
-           "' AND (name, sql) IN (VALUES " + current + ")";
-}
-
-int rowCountTriggers()
-{
-    return triggerCount;
 }
 
 QByteArray highestRowid()

@@ -81,12 +81,38 @@ QByteArray findShownRow();
 QByteArray systemRowsTable();
 QByteArray roundRowsTable();
 QByteArray uncountedRowsTable();
-// Makes the tables and triggers where they are missing (the index too), and counts what is
-// stored: run in one transaction, in this order.
+// Makes the tables and triggers where they are missing (the index too), counts what is
+// stored and sets the kept shape's version: run in one transaction, in this order.
 QList<QByteArray> addRowCounts();
-// How many of the triggers are there as currently defined; all of them keep the counts right.
-QByteArray countRowCountTriggers();
-int rowCountTriggers();
+
+// Whether the file holds what the program keeps beside Zreb as a whole, as this version of
+// the program defines it: 1 or 0. The file's user_version names the definition the counts'
+// tables, their triggers and the index were made by, and is set in the transaction that
+// makes them, so one number tells a store of this definition from one of an earlier or
+// later; each part is looked for by its name, so that one another program dropped is made
+// again. Any index on Zreb whose keys begin with System, Kolo, Bijeli and Crni, ascending and
+// compared as bytes, serves the display order as well as the program's own.
+inline constexpr char keptShapeInPlace[] = R"(
+SELECT (SELECT user_version FROM pragma_user_version) = 1
+   AND (SELECT count(*) FROM sqlite_schema
+         WHERE (type, name) IN (VALUES ('table', 'ZrebSystemRows'), ('table', 'ZrebRoundRows'),
+                                       ('table', 'ZrebUncountedRows'),
+                                       ('trigger', 'ZrebRowAdded'),
+                                       ('trigger', 'ZrebUncountedRowAdded'),
+                                       ('trigger', 'ZrebRowRemoved'),
+                                       ('trigger', 'ZrebUncountedRowRemoved'),
+                                       ('trigger', 'ZrebRowMoved'))) = 8
+   AND EXISTS (SELECT 1 FROM pragma_index_list('Zreb') AS ix
+                WHERE ix.partial = 0 AND ix."unique" = 0
+                  AND (SELECT count(*) FROM pragma_index_xinfo(ix.name) AS col
+                        WHERE col.key = 1 AND col.desc = 0 AND col.coll = 'BINARY'
+                          AND ((col.seqno = 0 AND col.name = 'System' COLLATE NOCASE)
+                            OR (col.seqno = 1 AND col.name = 'Kolo' COLLATE NOCASE)
+                            OR (col.seqno = 2 AND col.name = 'Bijeli' COLLATE NOCASE)
+                            OR (col.seqno = 3 AND col.name = 'Crni' COLLATE NOCASE))) = 4)
+)";
+// Sets the version keptShapeInPlace looks for.
+inline constexpr char setKeptShapeVersion[] = R"(PRAGMA user_version = 1)";
 // The triggers, made anew, and taken out where they are.
 QList<QByteArray> createRowCountTriggers();
 QList<QByteArray> dropRowCountTriggers();

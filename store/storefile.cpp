@@ -2,8 +2,8 @@
 
 #include "core/buildingfile.h"
 #include "core/ownfile.h"
-#include "store/commandcounts.h"
 #include "store/engineproblem.h"
+#include "store/keptshape.h"
 #include "store/schema.h"
 #include "store/statement.h"
 #include "store/storeconnection.h"
@@ -413,7 +413,7 @@ bool keepRowCounts(const QString &path, Counting counting, const Progress &progr
     }
     sqlite3 *const db = connection->handle();
     if (sqlite3_db_readonly(db, "main") == 1 ||
-        (counting == Counting::WhenMissing && CommandCounts::triggersInPlace(db)))
+        (counting == Counting::WhenMissing && KeptShape::inPlace(db)))
         return true;
 
     // About as many steps as a few dozen instructions for every row.
@@ -430,13 +430,11 @@ bool keepRowCounts(const QString &path, Counting counting, const Progress &progr
     if (!transaction.begun())
         return fail(EngineProblem::of(db));
     sqlite3_progress_handler(db, instructionsPerStep, &CountingProgress::report, &steps);
-    for (const QByteArray &statement : Schema::addRowCounts())
-        if (sqlite3_exec(db, statement.constData(), nullptr, nullptr, nullptr) != SQLITE_OK) {
-            const QString reason = EngineProblem::of(db);
-            sqlite3_progress_handler(db, 0, nullptr, nullptr);
-            return fail(reason);
-        }
+    const bool made = KeptShape::make(db);
+    const QString reason = made ? QString() : EngineProblem::of(db);
     sqlite3_progress_handler(db, 0, nullptr, nullptr);
+    if (!made)
+        return fail(reason);
     if (!transaction.commit())
         return fail(EngineProblem::of(db));
     if (progress)

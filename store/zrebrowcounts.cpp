@@ -41,10 +41,10 @@ ZrebRowCounts::Reading ZrebRowCounts::load(const QString &connectionName)
 {
     clear();
     m_connectionName = connectionName;
-    // Counts that no trigger keeps any more, or that leave rows out, are not relied on.
-    QSqlQuery triggers = forwardQuery(connectionName);
-    if (!triggers.exec(QString::fromLatin1(Schema::countRowCountTriggers())) || !triggers.next() ||
-        triggers.value(0).toInt() != Schema::rowCountTriggers())
+    // Counts kept by no whole of this version, or that leave rows out, are not relied on.
+    QSqlQuery shape = forwardQuery(connectionName);
+    if (!shape.exec(QLatin1String(Schema::keptShapeInPlace)) || !shape.next() ||
+        shape.value(0).toInt() != 1)
         return Reading::None;
     QSqlQuery uncounted = forwardQuery(connectionName);
     if (!uncounted.exec(QString::fromLatin1(Schema::uncountedRows())) || !uncounted.next())

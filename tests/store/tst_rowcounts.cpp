@@ -142,11 +142,17 @@ bool carryOut(const DrawStore &store, const Command &command, QString *error)
     return false;
 }
 
-// How many of the triggers that keep the counts the store holds as the program defines them.
-qint64 currentTriggers(StoreLook &look)
+// Whether the store holds every part of what the program keeps beside Zreb, of this version.
+bool keptShapeWhole(StoreLook &look)
 {
-    const Counts found = look.numbers(QString::fromLatin1(Schema::countRowCountTriggers()));
-    return found.size() == 1 ? found[0][0] : -1;
+    const Counts found = look.numbers(QStringLiteral(
+        "SELECT (SELECT user_version FROM pragma_user_version), "
+        "(SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name IN ('ZrebSystemRows', "
+        "'ZrebRoundRows', 'ZrebUncountedRows')), "
+        "(SELECT count(*) FROM sqlite_schema WHERE type = 'trigger' AND name IN ('ZrebRowAdded', "
+        "'ZrebUncountedRowAdded', 'ZrebRowRemoved', 'ZrebUncountedRowRemoved', 'ZrebRowMoved')), "
+        "(SELECT count(*) FROM sqlite_schema WHERE type = 'index' AND tbl_name = 'Zreb')"));
+    return found == Counts{{1, 3, 5, 1}};
 }
 
 // Every row as the grid shows it in the end: counted, read through the pages, and where a
@@ -325,7 +331,7 @@ private slots:
             QCOMPARE(carryOut(store, command, &error), command.succeeds);
             QCOMPARE(error.isEmpty(), command.succeeds);
             QCOMPARE(countsKept(look), countsStored(look));
-            QCOMPARE(currentTriggers(look), Schema::rowCountTriggers());
+            QVERIFY(keptShapeWhole(look));
         }
         for (const QString &change : after) {
             QVERIFY2(look.run(change), qPrintable(change));
@@ -452,15 +458,23 @@ private slots:
             QStringLiteral("INSERT INTO Zreb VALUES (2, 1, 4, 4), (1, 2, 3, 4), (1, 1, 6, 6)");
         QTest::newRow("made by another program")
             << QStringList{"CREATE TABLE Zreb (Kolo, Bijeli, Crni, System)", rows};
-        QStringList earlier;
-        for (const QByteArray &making : Schema::createStore())
-            earlier << QString::fromLatin1(making);
-        earlier << "DROP TRIGGER ZrebRowAdded"
-                << "CREATE TRIGGER ZrebRowAdded AFTER INSERT ON Zreb BEGIN SELECT 1; END" << rows;
-        QTest::newRow("a trigger of an earlier definition") << earlier;
+        // As an earlier version of the program made its stores: the counts' tables and
+        // triggers of its own definition, and no version in the file.
+        QTest::newRow("made by an earlier version")
+            << QStringList{"CREATE TABLE Zreb (Kolo INTEGER, Bijeli INTEGER, Crni INTEGER, System "
+                           "INTEGER) STRICT",
+                           "CREATE INDEX ZrebDisplayOrder ON Zreb (System, Kolo, Bijeli, Crni)",
+                           "CREATE TABLE ZrebSystemRows (System INTEGER PRIMARY KEY, Rows INTEGER "
+                           "NOT NULL)",
+                           "CREATE TABLE ZrebRoundRows (System INTEGER NOT NULL, Kolo INTEGER NOT "
+                           "NULL, Rows INTEGER NOT NULL, PRIMARY KEY (System, Kolo)) WITHOUT ROWID",
+                           "CREATE TABLE ZrebUncountedRows (Rows INTEGER NOT NULL)",
+                           "INSERT INTO ZrebUncountedRows VALUES (0)",
+                           "CREATE TRIGGER ZrebRowAdded AFTER INSERT ON Zreb BEGIN SELECT 1; END",
+                           rows};
     }
-    // A store made without counts, by another program, gets them once, and one whose triggers
-    // are not the current ones gets these: Zreb keeps its shape.
+    // A store made without counts, by another program, gets them once, and one made by an
+    // earlier version of the program gets this version's: Zreb keeps its shape.
     void storeWithoutCountsGetsThemOnce()
     {
         QFETCH(QStringList, making);
@@ -490,7 +504,7 @@ private slots:
             QCOMPARE(look.numbers(QStringLiteral("SELECT Kolo, Bijeli, Crni, System FROM Zreb "
                                                  "ORDER BY rowid")),
                      (Counts{{2, 1, 4, 4}, {1, 2, 3, 4}, {1, 1, 6, 6}}));
-            QCOMPARE(currentTriggers(look), Schema::rowCountTriggers());
+            QVERIFY(keptShapeWhole(look));
             QVERIFY(look.run(QStringLiteral("INSERT INTO Zreb VALUES (3, 1, 2, 4)")));
             QCOMPARE(countsKept(look), countsStored(look));
             QVERIFY2(look.sound(), qPrintable(look.problem()));
@@ -499,6 +513,105 @@ private slots:
         QVERIFY(StoreFile::addRowCounts(
             path, [&](qint64, qint64 total) { lastTotal = total; }, &error));
         QCOMPARE(lastTotal, -1); // nothing to add the second time
+    }
+
+    // The version in the file says which definition the kept shape is of: a trigger written
+    // otherwise than the program writes it, the same in what it does, is not counted again.
+    void keptShapeOfThisVersionIsLeftAsItIs()
+    {
+        StoreFixture fixture;
+        StoreLook look(fixture.path(), StoreLook::Opening::AsItIs);
+        QVERIFY(look.run(manyRows()));
+        QVERIFY(look.run(QStringLiteral("DROP TRIGGER ZrebRowAdded")));
+        QVERIFY(look.run(QStringLiteral(
+            "CREATE TRIGGER ZrebRowAdded AFTER INSERT ON Zreb\n"
+            "  WHEN typeof(NEW.System) = 'integer' AND typeof(NEW.Kolo) = 'integer'\n"
+            "BEGIN\n"
+            "  INSERT INTO ZrebSystemRows (System, Rows) SELECT NEW.System, 1\n"
+            "    ON CONFLICT (System) DO UPDATE SET Rows = Rows + 1;\n"
+            "  INSERT INTO ZrebRoundRows (System, Kolo, Rows) SELECT NEW.System, NEW.Kolo, 1\n"
+            "    ON CONFLICT (System, Kolo) DO UPDATE SET Rows = Rows + 1;\n"
+            "END")));
+        const QStringList before = look.definitions();
+        bool counted = false;
+        QString error;
+        QVERIFY2(StoreFile::addRowCounts(
+                     fixture.path(), [&](qint64, qint64) { counted = true; }, &error),
+                 qPrintable(error));
+        QVERIFY(!counted);
+        QCOMPARE(look.definitions(), before);
+        QVERIFY(look.run(QStringLiteral("INSERT INTO Zreb VALUES (1, 1, 2, 20)")));
+        QCOMPARE(countsKept(look), countsStored(look));
+    }
+
+    void missingPartIsMadeAgain_data()
+    {
+        QTest::addColumn<QString>("spoiling");
+        QTest::addColumn<Command>("command");
+        const QList<QPair<QString, QString>> spoilings{
+            {"the rows left out", "DROP TABLE ZrebUncountedRows"},
+            {"the round counts", "DROP TABLE ZrebRoundRows"},
+            {"the system counts", "DROP TABLE ZrebSystemRows"},
+            {"a trigger", "DROP TRIGGER ZrebRowRemoved"},
+            {"the index", "DROP INDEX ZrebDisplayOrder"},
+            {"the version", "PRAGMA user_version = 0"},
+        };
+        const QList<QPair<QString, Command>> commands{
+            {"save", save(8)},
+            {"delete", deleteSystem(40)},
+            {"delete all", {Command::DeleteAll}},
+        };
+        for (const auto &[part, spoiling] : spoilings)
+            for (const auto &[name, command] : commands)
+                QTest::addRow("%s dropped, %s", qPrintable(part), qPrintable(name))
+                    << spoiling << command;
+    }
+    // What another program dropped of the kept shape is made again, by the next command as
+    // by the next start, and the command goes through.
+    void missingPartIsMadeAgain()
+    {
+        QFETCH(QString, spoiling);
+        QFETCH(Command, command);
+        StoreFixture fixture;
+        StoreLook look(fixture.path(), StoreLook::Opening::AsItIs);
+        QVERIFY(look.run(manyRows()));
+        QVERIFY(look.run(spoiling));
+        QString error;
+        QVERIFY2(carryOut(DrawStore(fixture.path()), command, &error), qPrintable(error));
+        QVERIFY(keptShapeWhole(look));
+        QCOMPARE(countsKept(look), countsStored(look));
+
+        QVERIFY(look.run(spoiling));
+        QVERIFY2(StoreFile::addRowCounts(fixture.path(), {}, &error), qPrintable(error));
+        QVERIFY(keptShapeWhole(look));
+        QCOMPARE(countsKept(look), countsStored(look));
+        QVERIFY2(look.sound(), qPrintable(look.problem()));
+    }
+
+    void failedCountingSaysWhy_data()
+    {
+        QTest::addColumn<Command>("command");
+        QTest::newRow("save") << save(8);
+        QTest::newRow("delete") << deleteSystem(40);
+        QTest::newRow("delete all") << Command{Command::DeleteAll};
+    }
+    // A command whose counting the engine refuses says what the engine said.
+    void failedCountingSaysWhy()
+    {
+        QFETCH(Command, command);
+        StoreFixture fixture;
+        StoreLook look(fixture.path(), StoreLook::Opening::AsItIs);
+        QVERIFY(look.run(manyRows()));
+        for (const char *table : {"ZrebRoundRows", "ZrebSystemRows"})
+            for (const char *event : {"INSERT", "UPDATE", "DELETE"})
+                QVERIFY(look.run(QStringLiteral("CREATE TRIGGER refuse%1%2 BEFORE %2 ON %1 BEGIN "
+                                                "SELECT RAISE(ABORT, 'refused by the test'); END")
+                                     .arg(QLatin1String(table), QLatin1String(event))));
+        const QList<StoredRecord> before = look.table();
+        QString error;
+        QVERIFY(!carryOut(DrawStore(fixture.path()), command, &error));
+        QVERIFY2(error.contains(QLatin1String("refused by the test")), qPrintable(error));
+        QCOMPARE(look.table(), before);
     }
 
     // Counting a store of many rows reports its progress as it goes, always forward, ending
