@@ -14,6 +14,7 @@
 #include "runbenchmarks.h"
 #include "scratchfolder.h"
 #include "sqlitecheck.h"
+#include "store/schema.h"
 #include "store/storefile.h"
 #include "store/zrebpages.h"
 #include "windows/bergerzreb.h"
@@ -116,7 +117,12 @@ struct Store
     double firstOpenSeconds = 0;
 };
 
-void fill(const QString &path, const StoreSize &size)
+// The index in display order bears the program's own name in the stores made for the moves;
+// a store of another program has one of its own name.
+constexpr char ownIndex[] = "ZrebDisplayOrder";
+constexpr char foreignIndex[] = "TheirDisplayOrder";
+
+void fill(const QString &path, const StoreSize &size, const char *indexName = ownIndex)
 {
     sqlite3 *db = nullptr;
     checkSqlite(sqlite3_open_v2(QFile::encodeName(path).constData(), &db,
@@ -124,13 +130,12 @@ void fill(const QString &path, const StoreSize &size)
                 db, "open");
     // Built without a journal, so that the whole domain does not need its size twice on the
     // disk; kept in the file as the write-ahead log the program's stores use.
-    checkSqlite(sqlite3_exec(db,
-                             "PRAGMA journal_mode=OFF; BEGIN; "
-                             "CREATE TABLE Zreb (Kolo INTEGER, Bijeli INTEGER, Crni INTEGER, "
-                             "System INTEGER) STRICT; "
-                             "CREATE INDEX ZrebDisplayOrder ON Zreb (System, Kolo, Bijeli, Crni)",
-                             nullptr, nullptr, nullptr),
-                db, "schema");
+    const std::string schema =
+        std::string("PRAGMA journal_mode=OFF; BEGIN; "
+                    "CREATE TABLE Zreb (Kolo INTEGER, Bijeli INTEGER, Crni INTEGER, "
+                    "System INTEGER) STRICT; CREATE INDEX ") +
+        indexName + " ON Zreb (System, Kolo, Bijeli, Crni)";
+    checkSqlite(sqlite3_exec(db, schema.c_str(), nullptr, nullptr, nullptr), db, "schema");
     sqlite3_stmt *insert = nullptr;
     checkSqlite(
         sqlite3_prepare_v2(db, "INSERT INTO Zreb (Kolo, Bijeli, Crni, System) VALUES (?, ?, ?, ?)",
@@ -445,6 +450,99 @@ void memory(benchmark::State &state)
     state.counters["peakRssGrowthMB"] = probe.peakGrowthMb();
 }
 
+// ---- The first start over a store another program made --------------------------------
+
+// The store of that size as another program makes it, the table and an index in display
+// order under a name of its own, made once; every start is over a fresh copy of it, in a
+// folder of its own.
+QString foreignStoreOf(int index)
+{
+    static std::vector<QString> made(static_cast<std::size_t>(sizeCount()));
+    QString &path = made[std::size_t(index)];
+    if (path.isEmpty()) {
+        const StoreSize &size = sizes()[std::size_t(index)];
+        const QString folder = scratchFolder().filePath(
+            QStringLiteral("foreign-%1").arg(QString::fromLatin1(size.name)));
+        QDir().mkpath(folder);
+        path = StoreFile::pathIn(folder);
+        fill(path, size, foreignIndex);
+    }
+    return path;
+}
+
+// A folder holding a fresh copy of that store, as no program has opened it yet.
+QString freshForeignCopy(int index)
+{
+    const QString folder = scratchFolder().filePath(QStringLiteral("first-start"));
+    QDir(folder).removeRecursively();
+    QDir().mkpath(folder);
+    if (!QFile::copy(foreignStoreOf(index), StoreFile::pathIn(folder)))
+        qFatal("the store could not be copied");
+    return folder;
+}
+
+// From the program's start over a store another program made to its draw window open and
+// painted: the first start ever, which adds what the program keeps beside the rows.
+void firstStartOverForeignStore(benchmark::State &state)
+{
+    const int size = int(state.range(0));
+    IterationTimer timer(state);
+    for (auto _ : state) {
+        const QString folder = freshForeignCopy(size);
+        CountingMessages messages;
+        timer.start();
+        Program program(folder, messages);
+        program.start();
+        BergerZreb &window = openDrawWindow(program);
+        timer.stop();
+        if (messages.told > 0 ||
+            window.dataControl().recordCount() != qMin<qint64>(storeOf(size).rows, 2147483647))
+            state.SkipWithError("the window did not show every stored row");
+    }
+    reportStore(state, storeOf(size));
+    g_ratios.keep(key("firstStartForeign", size), state, timer.totalSeconds());
+}
+
+// Its floor: the bare statements that give such a store the counts, the index it has serving
+// them, counting every round in one pass along it.
+void firstStartForeignBare(benchmark::State &state)
+{
+    const int size = int(state.range(0));
+    IterationTimer timer(state);
+    for (auto _ : state) {
+        const QString folder = freshForeignCopy(size);
+        timer.start();
+        sqlite3 *db = nullptr;
+        checkSqlite(sqlite3_open_v2(QFile::encodeName(StoreFile::pathIn(folder)).constData(), &db,
+                                    SQLITE_OPEN_READWRITE, nullptr),
+                    db, "open");
+        checkSqlite(
+            sqlite3_exec(db,
+                         "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; BEGIN IMMEDIATE; "
+                         "CREATE TABLE ZrebSystemRows (System INTEGER PRIMARY KEY, Rows INTEGER "
+                         "NOT NULL); "
+                         "CREATE TABLE ZrebRoundRows (System INTEGER NOT NULL, Kolo INTEGER NOT "
+                         "NULL, Rows INTEGER NOT NULL, PRIMARY KEY (System, Kolo)) WITHOUT ROWID; "
+                         "CREATE TABLE ZrebUncountedRows (Rows INTEGER NOT NULL); "
+                         "INSERT INTO ZrebRoundRows SELECT System, Kolo, count(*) FROM Zreb "
+                         "GROUP BY System, Kolo; "
+                         "INSERT INTO ZrebSystemRows SELECT System, sum(Rows) FROM ZrebRoundRows "
+                         "GROUP BY System; "
+                         "INSERT INTO ZrebUncountedRows VALUES (0)",
+                         nullptr, nullptr, nullptr),
+            db, "count");
+        for (const QByteArray &trigger : Schema::createRowCountTriggers())
+            checkSqlite(sqlite3_exec(db, trigger.constData(), nullptr, nullptr, nullptr), db,
+                        "triggers");
+        checkSqlite(sqlite3_exec(db, "PRAGMA user_version = 1; COMMIT", nullptr, nullptr, nullptr),
+                    db, "commit");
+        sqlite3_close(db);
+        timer.stop();
+    }
+    reportStore(state, storeOf(size));
+    g_ratios.keep(key("firstStartForeignBare", size), state, timer.totalSeconds());
+}
+
 // ---- Floors: the bare statements for the same rows -------------------------------------
 
 sqlite3 *openBare(const Store &store)
@@ -614,6 +712,16 @@ BENCHMARK(scrollThrough)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(2);
 BENCHMARK(memory)->Apply(everySize)->Iterations(1);
+BENCHMARK(firstStartForeignBare)
+    ->Apply(storedSizes)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK(firstStartOverForeignStore)
+    ->Apply(storedSizes)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 int main(int argc, char **argv)
 {
@@ -629,6 +737,10 @@ int main(int argc, char **argv)
             for (const char *move : {"firstRow", "lastRow", "middleRow", "scrollStep"})
                 g_ratios.printTimeRatio(std::string(move) + over + " against the bare seek",
                                         key(move, size), key("seekBare", size));
+            g_ratios.printTimeRatio("the first start over a store made with its own index" + over +
+                                        " against counting it in one pass along that index",
+                                    key("firstStartForeign", size),
+                                    key("firstStartForeignBare", size));
         }
     });
 }

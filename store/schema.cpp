@@ -45,8 +45,7 @@ QByteArray createIndex()
 
 QList<QByteArray> createStore()
 {
-    // The row counts bring the index with them.
-    return QList<QByteArray>{createTable()} + addRowCounts();
+    return QList<QByteArray>{createTable(), createIndex()} + addRowCounts();
 }
 
 QByteArray countTables()
@@ -274,7 +273,6 @@ QList<QByteArray> addRowCounts()
     // Triggers of an earlier definition go first, so that the store ends with the current.
     QList<QByteArray> statements = dropRowCountTriggers();
     statements += {
-        createIndex(),
         "CREATE TABLE IF NOT EXISTS " + systemRowsTable() +
             " (System INTEGER PRIMARY KEY, Rows INTEGER NOT NULL)",
         "CREATE TABLE IF NOT EXISTS " + roundRowsTable() +
@@ -284,14 +282,12 @@ QList<QByteArray> addRowCounts()
         "DELETE FROM " + systemRowsTable(),
         "DELETE FROM " + roundRowsTable(),
         "DELETE FROM " + uncountedRowsTable(),
-        "INSERT INTO " + roundRowsTable() + " (System, Kolo, Rows) SELECT " + fieldName(System) +
-            ", " + fieldName(Round) + ", count(*) FROM " + table() + " WHERE " + countedInTable() +
-            " GROUP BY " + fieldName(System) + ", " + fieldName(Round),
-        "INSERT INTO " + systemRowsTable() + " (System, Rows) SELECT System, sum(Rows) FROM " +
-            roundRowsTable() + " GROUP BY System",
-        "INSERT INTO " + uncountedRowsTable() + " (Rows) SELECT count(*) FROM " + table() +
-            " WHERE NOT (" + countedInTable() + ")",
     };
+    statements += countEveryRound;
+    statements += keepCountedRounds;
+    statements += countSystems;
+    statements += countUncountedRows;
+    statements += forgetRoundCounting;
     statements += createRowCountTriggers();
     statements += setKeptShapeVersion;
     return statements;

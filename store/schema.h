@@ -81,18 +81,48 @@ QByteArray findShownRow();
 QByteArray systemRowsTable();
 QByteArray roundRowsTable();
 QByteArray uncountedRowsTable();
-// Makes the tables and triggers where they are missing (the index too), counts what is
-// stored and sets the kept shape's version: run in one transaction, in this order.
+// Makes the tables and triggers where they are missing, counts what is stored and sets the
+// kept shape's version: run in one transaction, in this order, after createIndex() where
+// keptShapeInPlace finds no index that serves display order.
 QList<QByteArray> addRowCounts();
+// The counting in addRowCounts(): every round's rows, counted and not, in one pass along the
+// index into a table of the connection's own, from which the counts are then written.
+inline constexpr char countEveryRound[] = R"(
+CREATE TEMP TABLE ZrebRoundCounting AS
+SELECT System, Kolo, count(*) AS Rows,
+       sum(typeof(System) = 'integer' AND typeof(Kolo) = 'integer') AS Counted
+  FROM Zreb GROUP BY System, Kolo
+)";
+inline constexpr char keepCountedRounds[] = R"(
+INSERT INTO ZrebRoundRows (System, Kolo, Rows)
+SELECT System, Kolo, Counted FROM temp.ZrebRoundCounting WHERE Counted > 0
+)";
+inline constexpr char countSystems[] = R"(
+INSERT INTO ZrebSystemRows (System, Rows) SELECT System, sum(Rows) FROM ZrebRoundRows GROUP BY System
+)";
+inline constexpr char countUncountedRows[] = R"(
+INSERT INTO ZrebUncountedRows (Rows) SELECT coalesce(sum(Rows - Counted), 0) FROM temp.ZrebRoundCounting
+)";
+inline constexpr char forgetRoundCounting[] = R"(DROP TABLE temp.ZrebRoundCounting)";
 
 // Whether the file holds what the program keeps beside Zreb as a whole, as this version of
-// the program defines it: 1 or 0. The file's user_version names the definition the counts'
+// the program defines it, then whether it has an index that serves display order: 1 or 0
+// each. The file's user_version names the definition the counts'
 // tables, their triggers and the index were made by, and is set in the transaction that
 // makes them, so one number tells a store of this definition from one of an earlier or
 // later; each part is looked for by its name, so that one another program dropped is made
 // again. Any index on Zreb whose keys begin with System, Kolo, Bijeli and Crni, ascending and
 // compared as bytes, serves the display order as well as the program's own.
 inline constexpr char keptShapeInPlace[] = R"(
+WITH served (indexed) AS (
+SELECT EXISTS (SELECT 1 FROM pragma_index_list('Zreb') AS ix
+                WHERE ix.partial = 0 AND ix."unique" = 0
+                  AND (SELECT count(*) FROM pragma_index_xinfo(ix.name) AS col
+                        WHERE col.key = 1 AND col.desc = 0 AND col.coll = 'BINARY'
+                          AND ((col.seqno = 0 AND col.name = 'System' COLLATE NOCASE)
+                            OR (col.seqno = 1 AND col.name = 'Kolo' COLLATE NOCASE)
+                            OR (col.seqno = 2 AND col.name = 'Bijeli' COLLATE NOCASE)
+                            OR (col.seqno = 3 AND col.name = 'Crni' COLLATE NOCASE))) = 4))
 SELECT (SELECT user_version FROM pragma_user_version) = 1
    AND (SELECT count(*) FROM sqlite_schema
          WHERE (type, name) IN (VALUES ('table', 'ZrebSystemRows'), ('table', 'ZrebRoundRows'),
@@ -102,14 +132,9 @@ SELECT (SELECT user_version FROM pragma_user_version) = 1
                                        ('trigger', 'ZrebRowRemoved'),
                                        ('trigger', 'ZrebUncountedRowRemoved'),
                                        ('trigger', 'ZrebRowMoved'))) = 8
-   AND EXISTS (SELECT 1 FROM pragma_index_list('Zreb') AS ix
-                WHERE ix.partial = 0 AND ix."unique" = 0
-                  AND (SELECT count(*) FROM pragma_index_xinfo(ix.name) AS col
-                        WHERE col.key = 1 AND col.desc = 0 AND col.coll = 'BINARY'
-                          AND ((col.seqno = 0 AND col.name = 'System' COLLATE NOCASE)
-                            OR (col.seqno = 1 AND col.name = 'Kolo' COLLATE NOCASE)
-                            OR (col.seqno = 2 AND col.name = 'Bijeli' COLLATE NOCASE)
-                            OR (col.seqno = 3 AND col.name = 'Crni' COLLATE NOCASE))) = 4)
+   AND indexed,
+       indexed
+  FROM served
 )";
 // Sets the version keptShapeInPlace looks for.
 inline constexpr char setKeptShapeVersion[] = R"(PRAGMA user_version = 1)";

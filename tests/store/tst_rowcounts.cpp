@@ -152,7 +152,7 @@ bool keptShapeWhole(StoreLook &look)
         "(SELECT count(*) FROM sqlite_schema WHERE type = 'trigger' AND name IN ('ZrebRowAdded', "
         "'ZrebUncountedRowAdded', 'ZrebRowRemoved', 'ZrebUncountedRowRemoved', 'ZrebRowMoved')), "
         "(SELECT count(*) FROM sqlite_schema WHERE type = 'index' AND tbl_name = 'Zreb')"));
-    return found == Counts{{1, 3, 5, 1}};
+    return found.size() == 1 && found[0].mid(0, 3) == QList<qint64>{1, 3, 5} && found[0][3] >= 1;
 }
 
 // Every row as the grid shows it in the end: counted, read through the pages, and where a
@@ -454,10 +454,27 @@ private slots:
     void storeWithoutCountsGetsThemOnce_data()
     {
         QTest::addColumn<QStringList>("making");
+        QTest::addColumn<QStringList>("indexes"); // the indexes on Zreb afterwards
         const QString rows =
             QStringLiteral("INSERT INTO Zreb VALUES (2, 1, 4, 4), (1, 2, 3, 4), (1, 1, 6, 6)");
+        const QStringList own{"ZrebDisplayOrder"};
         QTest::newRow("made by another program")
-            << QStringList{"CREATE TABLE Zreb (Kolo, Bijeli, Crni, System)", rows};
+            << QStringList{"CREATE TABLE Zreb (Kolo, Bijeli, Crni, System)", rows} << own;
+        QTest::newRow("made by another program with its own index in display order")
+            << QStringList{"CREATE TABLE Zreb (Kolo, Bijeli, Crni, System)",
+                           "CREATE INDEX TheirOrder ON Zreb (system, kolo, bijeli, crni, Kolo)",
+                           rows}
+            << QStringList{"TheirOrder"};
+        QTest::newRow("made by another program with indexes in other orders")
+            << QStringList{"CREATE TABLE Zreb (Kolo, Bijeli, Crni, System)",
+                           "CREATE INDEX Backwards ON Zreb (System, Kolo DESC, Bijeli, Crni)",
+                           "CREATE INDEX Partly ON Zreb (System, Kolo, Bijeli, Crni) WHERE "
+                           "Kolo > 0",
+                           "CREATE INDEX Folded ON Zreb (System, Kolo, Bijeli COLLATE NOCASE, "
+                           "Crni)",
+                           "CREATE UNIQUE INDEX Once ON Zreb (System, Kolo, Bijeli, Crni)",
+                           rows}
+            << QStringList{"Backwards", "Folded", "Once", "Partly", "ZrebDisplayOrder"};
         // As an earlier version of the program made its stores: the counts' tables and
         // triggers of its own definition, and no version in the file.
         QTest::newRow("made by an earlier version")
@@ -471,13 +488,15 @@ private slots:
                            "CREATE TABLE ZrebUncountedRows (Rows INTEGER NOT NULL)",
                            "INSERT INTO ZrebUncountedRows VALUES (0)",
                            "CREATE TRIGGER ZrebRowAdded AFTER INSERT ON Zreb BEGIN SELECT 1; END",
-                           rows};
+                           rows}
+            << own;
     }
     // A store made without counts, by another program, gets them once, and one made by an
     // earlier version of the program gets this version's: Zreb keeps its shape.
     void storeWithoutCountsGetsThemOnce()
     {
         QFETCH(QStringList, making);
+        QFETCH(QStringList, indexes);
         const QTemporaryDir folder;
         const QString path = StoreFile::pathIn(folder.path());
         QVERIFY(makeDatabase(path, making));
@@ -498,9 +517,9 @@ private slots:
         {
             StoreLook look(path, StoreLook::Opening::AsItIs);
             QCOMPARE(countsKept(look), countsStored(look));
-            QCOMPARE(look.numbers(QStringLiteral("SELECT count(*) FROM sqlite_schema WHERE "
-                                                 "type = 'index' AND tbl_name = 'Zreb'")),
-                     Counts{{1}});
+            QCOMPARE(look.names(QStringLiteral("SELECT name FROM sqlite_schema WHERE type = "
+                                               "'index' AND tbl_name = 'Zreb' ORDER BY name")),
+                     indexes);
             QCOMPARE(look.numbers(QStringLiteral("SELECT Kolo, Bijeli, Crni, System FROM Zreb "
                                                  "ORDER BY rowid")),
                      (Counts{{2, 1, 4, 4}, {1, 2, 3, 4}, {1, 1, 6, 6}}));

@@ -113,6 +113,25 @@ QList<QList<qint64>> StoreLook::numbers(const QString &sql)
     return rows;
 }
 
+QStringList StoreLook::names(const QString &sql)
+{
+    QStringList names;
+    if (!m_connection)
+        return names;
+    Statement query(m_connection->handle(), sql.toUtf8());
+    if (!query.prepared()) {
+        failed("preparing a query of the test's own");
+        return names;
+    }
+    int stepped;
+    while ((stepped = query.step()) == SQLITE_ROW)
+        names << QString::fromUtf8(
+            reinterpret_cast<const char *>(sqlite3_column_text(query.get(), 0)));
+    if (stepped != SQLITE_DONE)
+        failed("running a query of the test's own");
+    return names;
+}
+
 bool StoreLook::insert(const QList<StoredGame> &games)
 {
     if (!m_connection || !run(QStringLiteral("BEGIN")))

@@ -45,6 +45,8 @@ public:
     bool run(const QString &sql);
     // The rows a query of the test's own gives, every field read as a whole number.
     QList<QList<qint64>> numbers(const QString &sql);
+    // The first field of every row a query of the test's own gives, read as text.
+    QStringList names(const QString &sql);
     // Adds the games in the order given, in one transaction.
     bool insert(const QList<StoredGame> &games);
 
