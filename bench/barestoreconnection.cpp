@@ -8,6 +8,7 @@
 #include <QList>
 
 #include <initializer_list>
+#include <span>
 #include <sqlite3.h>
 
 namespace {
@@ -48,18 +49,17 @@ sqlite3_stmt *prepared(sqlite3 *db, const QByteArray &sql)
     return statement;
 }
 
-void runAll(sqlite3 *db, const QList<QByteArray> &statements, const char *what)
+void runAll(sqlite3 *db, std::span<const char *const> statements, const char *what)
 {
-    for (const QByteArray &statement : statements)
-        checkSqlite(sqlite3_exec(db, statement.constData(), nullptr, nullptr, nullptr), db, what);
+    for (const char *statement : statements)
+        checkSqlite(sqlite3_exec(db, statement, nullptr, nullptr, nullptr), db, what);
 }
 
 // Runs a statement prepared with whole numbers bound from ?1 on.
-void runWith(sqlite3 *db, const QByteArray &sql, std::initializer_list<qint64> values,
-             const char *what)
+void runWith(sqlite3 *db, const char *sql, std::initializer_list<qint64> values, const char *what)
 {
     sqlite3_stmt *statement = nullptr;
-    checkSqlite(sqlite3_prepare_v2(db, sql.constData(), -1, &statement, nullptr), db, what);
+    checkSqlite(sqlite3_prepare_v2(db, sql, -1, &statement, nullptr), db, what);
     int index = 0;
     for (const qint64 value : values)
         sqlite3_bind_int64(statement, ++index, value);
@@ -97,7 +97,7 @@ void BareStoreConnection::insert(int system, const std::vector<std::array<int, 3
 {
     sqlite3 *const db = m_db;
     checkSqlite(sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), db, "begin");
-    runAll(db, Schema::dropRowCountTriggers(), "drop triggers");
+    runAll(db, Schema::dropRowCountTriggers, "drop triggers");
     // Many rows a statement: the engine's work per statement is paid once for them all.
     const auto whole = int(rows.size()) / rowsPerStatement;
     const auto rest = int(rows.size()) % rowsPerStatement;
@@ -115,8 +115,7 @@ void BareStoreConnection::insert(int system, const std::vector<std::array<int, 3
     }
     // The rows come round by round, so each round's are one run of them.
     sqlite3_stmt *round = nullptr;
-    checkSqlite(sqlite3_prepare_v2(db, Schema::addRoundRows().constData(), -1, &round, nullptr), db,
-                "prepare");
+    checkSqlite(sqlite3_prepare_v2(db, Schema::addRoundRows, -1, &round, nullptr), db, "prepare");
     sqlite3_bind_int(round, 1, system);
     for (std::size_t first = 0; first < rows.size();) {
         std::size_t end = first;
@@ -129,8 +128,8 @@ void BareStoreConnection::insert(int system, const std::vector<std::array<int, 3
         first = end;
     }
     sqlite3_finalize(round);
-    runWith(db, Schema::addSystemRows(), {system, qint64(rows.size())}, "system count");
-    runAll(db, Schema::createRowCountTriggers(), "create triggers");
+    runWith(db, Schema::addSystemRows, {system, qint64(rows.size())}, "system count");
+    runAll(db, Schema::createRowCountTriggers, "create triggers");
     checkSqlite(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), db, "commit");
 }
 
@@ -139,10 +138,10 @@ void BareStoreConnection::remove(int system)
 {
     sqlite3 *const db = m_db;
     checkSqlite(sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), db, "begin");
-    runAll(db, Schema::dropRowCountTriggers(), "drop triggers");
+    runAll(db, Schema::dropRowCountTriggers, "drop triggers");
     runWith(db, "DELETE FROM Zreb WHERE System = ?1", {system}, "delete");
-    for (const QByteArray &counts : Schema::removeSystemCounts())
+    for (const char *counts : Schema::removeSystemCounts)
         runWith(db, counts, {system}, "delete counts");
-    runAll(db, Schema::createRowCountTriggers(), "create triggers");
+    runAll(db, Schema::createRowCountTriggers, "create triggers");
     checkSqlite(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), db, "commit");
 }

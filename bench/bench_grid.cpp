@@ -531,9 +531,8 @@ void firstStartForeignBare(benchmark::State &state)
                          "INSERT INTO ZrebUncountedRows VALUES (0)",
                          nullptr, nullptr, nullptr),
             db, "count");
-        for (const QByteArray &trigger : Schema::createRowCountTriggers())
-            checkSqlite(sqlite3_exec(db, trigger.constData(), nullptr, nullptr, nullptr), db,
-                        "triggers");
+        for (const char *trigger : Schema::createRowCountTriggers)
+            checkSqlite(sqlite3_exec(db, trigger, nullptr, nullptr, nullptr), db, "triggers");
         checkSqlite(sqlite3_exec(db, "PRAGMA user_version = 1; COMMIT", nullptr, nullptr, nullptr),
                     db, "commit");
         sqlite3_close(db);

@@ -39,7 +39,7 @@ Result write(StoreConnection &connection, const QString &fileName, qint64 rowid,
         return {Outcome::Refused, refusal(file, QStringLiteral("The database is not open."))};
 
     // The field comes from the fixed list of four, never from the edit.
-    Statement update(db, Schema::updateShownRow(field));
+    Statement update(db, Schema::updateShownRow.at(std::size_t(field)));
     if (!update.bind(1, value) || !bindShownRow(update, 2, rowid, shown) ||
         update.step() != SQLITE_DONE)
         // Read while the statement still stands: finalizing it may clear the system's error.
@@ -49,7 +49,7 @@ Result write(StoreConnection &connection, const QString &fileName, qint64 rowid,
 
     // Nothing changed: either the row is no longer as shown, or it is, and something in the
     // database (a trigger) kept it as it was.
-    Statement find(db, Schema::findShownRow());
+    Statement find(db, Schema::findShownRow);
     if (!bindShownRow(find, 1, rowid, shown))
         return {Outcome::Refused, refusal(file, EngineProblem::of(db))};
     const int found = find.step();

@@ -16,7 +16,7 @@ CommandCounts::CommandCounts(sqlite3 *db) : m_db(db)
         return;
     }
     m_kept = true;
-    m_ready = run(Schema::dropRowCountTriggers());
+    m_ready = run(Schema::dropRowCountTriggers);
 }
 
 bool CommandCounts::failed()
@@ -25,10 +25,10 @@ bool CommandCounts::failed()
     return m_ready = false;
 }
 
-bool CommandCounts::run(const QList<QByteArray> &statements)
+bool CommandCounts::run(std::span<const char *const> statements)
 {
-    for (const QByteArray &statement : statements)
-        if (sqlite3_exec(m_db, statement.constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
+    for (const char *statement : statements)
+        if (sqlite3_exec(m_db, statement, nullptr, nullptr, nullptr) != SQLITE_OK)
             return failed();
     return true;
 }
@@ -41,16 +41,16 @@ bool CommandCounts::systemStored(qint16 system, const std::vector<qint64> &round
         return m_ready;
     // A store made by another program may keep its fields as text or real numbers, and
     // then its rows are left out of the counts.
-    Statement counted(m_db, Schema::isRowCounted());
+    Statement counted(m_db, Schema::isRowCounted);
     if (!counted.bind(1, lastRowid) || counted.step() != SQLITE_ROW)
         return failed();
     const bool isCounted = counted.columnInt(0) == 1;
     counted.reset();
     if (!isCounted) {
-        Statement uncounted(m_db, Schema::addUncountedRows());
+        Statement uncounted(m_db, Schema::addUncountedRows);
         return (uncounted.bind(1, rows) && uncounted.run()) || failed();
     }
-    Statement round(m_db, Schema::addRoundRows());
+    Statement round(m_db, Schema::addRoundRows);
     if (!round.bind(1, system))
         return failed();
     for (std::size_t k = 1; k <= roundRows.size(); ++k) {
@@ -59,7 +59,7 @@ bool CommandCounts::systemStored(qint16 system, const std::vector<qint64> &round
         if (!round.bind(2, qint64(k)) || !round.bind(3, roundRows[k - 1]) || !round.run())
             return failed();
     }
-    Statement whole(m_db, Schema::addSystemRows());
+    Statement whole(m_db, Schema::addSystemRows);
     return (whole.bind(1, system) && whole.bind(2, rows) && whole.run()) || failed();
 }
 
@@ -67,10 +67,10 @@ bool CommandCounts::systemDeleted(qint16 system, qint64 deleted)
 {
     if (!m_ready || !m_kept)
         return m_ready;
-    Statement uncounted(m_db, Schema::subtractUncountedRows());
+    Statement uncounted(m_db, Schema::subtractUncountedRows);
     if (!uncounted.bind(1, system) || !uncounted.bind(2, deleted) || !uncounted.run())
         return failed();
-    for (const QByteArray &sql : Schema::removeSystemCounts()) {
+    for (const char *sql : Schema::removeSystemCounts) {
         Statement removal(m_db, sql);
         if (!removal.bind(1, system) || !removal.run())
             return failed();
@@ -82,12 +82,12 @@ bool CommandCounts::allDeleted()
 {
     if (!m_ready || !m_kept)
         return m_ready;
-    return run(Schema::emptyRowCounts());
+    return run(Schema::emptyRowCounts);
 }
 
 bool CommandCounts::finish()
 {
     if (!m_ready || !m_kept)
         return m_ready;
-    return run(Schema::createRowCountTriggers());
+    return run(Schema::createRowCountTriggers);
 }

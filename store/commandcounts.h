@@ -1,10 +1,9 @@
 #pragma once
 
-#include <QByteArray>
-#include <QList>
 #include <QString>
 #include <QtGlobal>
 
+#include <span>
 #include <vector>
 
 struct sqlite3;
@@ -42,7 +41,7 @@ public:
     bool finish();
 
 private:
-    bool run(const QList<QByteArray> &statements);
+    bool run(std::span<const char *const> statements);
     // Records the engine's refusal while it is still the last error on the connection.
     bool failed();
 

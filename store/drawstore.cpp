@@ -66,7 +66,7 @@ QString keptRows(qint64 deleted, qint64 rows)
 // Whether Zreb holds a row of the system, read on an open connection.
 std::optional<bool> holdsSystem(sqlite3 *db, qint16 system)
 {
-    Statement probe(db, Schema::findSystem());
+    Statement probe(db, Schema::findSystem);
     if (!probe.bind(1, system))
         return std::nullopt;
     const int stepped = probe.step();
@@ -200,7 +200,7 @@ bool DrawStore::saveSystem(qint16 system, const LineList &roundLines, const Prog
     if (*stored)
         return fail(error, head, QStringLiteral("The database already holds this system."));
 
-    Statement insert(db, Schema::insertRow());
+    Statement insert(db, Schema::insertRow);
     if (!insert.bind(4, system))
         return fail(error, head, EngineProblem::of(db));
     sqlite3_stmt *const row = insert.get();
@@ -278,9 +278,9 @@ bool DrawStore::deleteSystem(qint16 system, const Progress &progress, QString *e
     sqlite3 *const db = command.db();
     CommandCounts &counts = command.counts();
 
-    const Lookup total = lookUp(db, Schema::countSystem(), system);
-    const Lookup first = lookUp(db, Schema::lowestRound(), system);
-    const Lookup last = lookUp(db, Schema::highestRound(), system);
+    const Lookup total = lookUp(db, Schema::countSystem, system);
+    const Lookup first = lookUp(db, Schema::lowestRound, system);
+    const Lookup last = lookUp(db, Schema::highestRound, system);
     if (!total.read || !first.read || !last.read || !total.value)
         return fail(error, head, EngineProblem::of(db));
     const qint64 rows = *total.value;
@@ -296,7 +296,7 @@ bool DrawStore::deleteSystem(qint16 system, const Progress &progress, QString *e
         const qint64 width = static_cast<qint64>(std::clamp<long double>(
             span * deleteChunk / rows, 1,
             std::min<long double>(span, std::numeric_limits<qint64>::max())));
-        Statement band(db, Schema::deleteRoundsUpTo());
+        Statement band(db, Schema::deleteRoundsUpTo);
         if (!band.bind(1, system))
             return fail(error, head, EngineProblem::of(db));
         for (qint64 from = lowest;;) {
@@ -314,7 +314,7 @@ bool DrawStore::deleteSystem(qint16 system, const Progress &progress, QString *e
         }
     }
     // Whatever no band reached: rows without a round.
-    Statement rest(db, Schema::deleteSystem());
+    Statement rest(db, Schema::deleteSystem);
     if (!rest.bind(1, system) || rest.step() != SQLITE_DONE)
         return fail(error, head, EngineProblem::of(db));
     // A trigger may keep a row without an error; the system goes whole or not at all.
@@ -336,12 +336,12 @@ bool DrawStore::deleteAll(QString *error) const
         return fail(error, head, command.problem());
     sqlite3 *const db = command.db();
     CommandCounts &counts = command.counts();
-    Statement count(db, Schema::countRows());
+    Statement count(db, Schema::countAllRows);
     if (count.step() != SQLITE_ROW)
         return fail(error, head, EngineProblem::of(db));
     const qint64 rows = count.columnInt64(0);
     count.reset();
-    Statement removeAll(db, Schema::deleteAll());
+    Statement removeAll(db, Schema::deleteAll);
     if (removeAll.step() != SQLITE_DONE)
         return fail(error, head, EngineProblem::of(db));
     // A trigger may keep a row without an error; the rows go all or none.

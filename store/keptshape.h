@@ -14,4 +14,7 @@ bool inPlace(sqlite3 *db);
 // refused; its error is then on db.
 bool make(sqlite3 *db);
 
+// Makes Zreb in an empty file, then the whole beside it, in the transaction open on db.
+bool makeNewStore(sqlite3 *db);
+
 } // namespace KeptShape

@@ -2,9 +2,25 @@
 
 #include "store/schema.h"
 
-QByteArray RecordSource::whereClause() const
+const char *RecordSource::countStatement() const
 {
-    return kind == Kind::OneRound ? Schema::oneRoundWhere() : QByteArray();
+    return kind == Kind::OneRound ? Schema::countOneRound : Schema::countAllRows;
+}
+
+const char *RecordSource::pageStatement(PageStart start) const
+{
+    const bool oneRound = kind == Kind::OneRound;
+    switch (start) {
+    case PageStart::Counted:
+        return oneRound ? Schema::oneRoundCounted : Schema::allRowsCounted;
+    case PageStart::CountedFromEnd:
+        return oneRound ? Schema::oneRoundCountedFromEnd : Schema::allRowsCountedFromEnd;
+    case PageStart::After:
+        return oneRound ? Schema::oneRoundAfter : Schema::allRowsAfter;
+    case PageStart::Before:
+        return oneRound ? Schema::oneRoundBefore : Schema::allRowsBefore;
+    }
+    return nullptr;
 }
 
 QVariantList RecordSource::boundValues() const
@@ -14,13 +30,12 @@ QVariantList RecordSource::boundValues() const
     return {};
 }
 
-QList<QByteArray> RecordSource::orderKeys() const
+QList<int> RecordSource::orderKeys() const
 {
     using namespace Schema;
     // Within one round of one system the display-order index is already narrowed to the
     // rows in order of white, black and identifier.
     if (kind == Kind::OneRound)
-        return {fieldName(White), fieldName(Black), rowIdentifier()};
-    return {fieldName(System), fieldName(Round), fieldName(White), fieldName(Black),
-            rowIdentifier()};
+        return {White, Black, rowIdentifier};
+    return {System, Round, White, Black, rowIdentifier};
 }

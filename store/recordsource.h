@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QByteArray>
 #include <QList>
 #include <QVariantList>
 #include <QtGlobal>
@@ -19,13 +18,25 @@ struct RecordSource
         return {Kind::OneRound, round, system};
     }
 
-    // " WHERE …" with placeholders for boundValues(), or empty for every row.
-    QByteArray whereClause() const;
-    // The values for the placeholders of whereClause(), in order.
+    // Where a page of the selected rows starts: a number of rows from the first or from the
+    // last, or right after or right before a row whose order keys are bound.
+    enum class PageStart { Counted, CountedFromEnd, After, Before };
+
+    // The statement that counts the selected rows, and the one that reads a page of them
+    // (see Schema): the first takes boundValues(), the second those, then for After and
+    // Before the order keys' values of the row it starts at, then how many rows and how many
+    // to pass over.
+    const char *countStatement() const;
+    const char *pageStatement(PageStart start) const;
+    // The values of the selection, in order.
     QVariantList boundValues() const;
-    // The fields that put the selected rows in display order, ending with the rows'
-    // identifier so that equal rows keep one place; fields the selection fixes are left out.
-    QList<QByteArray> orderKeys() const;
+
+    // The rows' identifier among the order keys.
+    static constexpr int rowIdentifier = -1;
+    // The fields (Schema::Field) that put the selected rows in display order, ending with the
+    // rows' identifier so that equal rows keep one place; fields the selection fixes are
+    // left out.
+    QList<int> orderKeys() const;
 
     bool operator==(const RecordSource &) const = default;
 

@@ -1,118 +1,148 @@
 #pragma once
 
 #include <QByteArray>
-#include <QList>
-#include <QString>
 
 #include <array>
 
-// The table the store keeps and the statements the program runs on it. The table and its
-// fields keep the names the store file has always had; every statement is written here.
+// The table the store keeps, what the program keeps beside it, and every statement the program
+// runs on them, each written here whole as the engine runs it. The table and its fields keep
+// the names the store file has always had: Zreb (Kolo, Bijeli, Crni, System).
+//
+// Beside Zreb the program keeps the row counts, so that the grid counts and finds rows without
+// reading them: the rows of every system (ZrebSystemRows), of every round of a system
+// (ZrebRoundRows), and of the rows these leave out (ZrebUncountedRows: a System or Kolo that
+// is not a whole number). Triggers keep them in the transaction of every change, also one
+// made by another program. The program's own saving and deleting of whole systems take the
+// triggers out for the transaction and write the counts once (CountingSuspended): merely
+// invoking a trigger costs about as much per row as the row's own insert, which for a
+// system of half a million rows is more than a second. The file's user_version names the
+// definition of the counts, their triggers and the index (keptShapeInPlace).
 namespace Schema {
 
 // The fields of a stored game, in the order the grid shows them and statements list them.
 enum Field { Round, White, Black, System, FieldCount };
 
-// "Zreb".
-QByteArray table();
+inline QByteArray table()
+{
+    return QByteArrayLiteral("Zreb");
+}
 // The fields' names in the table, in the order of Field; the old Access-format file names
 // them the same.
 inline constexpr std::array<const char *, FieldCount> fieldNames{"Kolo", "Bijeli", "Crni",
                                                                  "System"};
-// The field's name in the table: Kolo, Bijeli, Crni or System.
-QByteArray fieldName(int field);
-// "Kolo, Bijeli, Crni, System".
-QByteArray fieldList();
-// "rowid": what tells rows apart, the last of the keys that order them and what a cell edit
-// finds its row by.
-QByteArray rowIdentifier();
 
-// Making a new store: the table, and the index where it is missing.
-QByteArray createTable();
-QByteArray createIndex();
-// Everything a new store is made of, the table, its index and the row counts (declared
-// below): run in one transaction, in this order, before any row is stored.
-QList<QByteArray> createStore();
+// A row is counted when its system and round are whole numbers. Written once here, and used
+// by the triggers, the counting and the check of a row the program stored; row is "NEW.",
+// "OLD." or "" for the row a statement stands on.
+#define RR_COUNTED(row) "typeof(" row "System) = 'integer' AND typeof(" row "Kolo) = 'integer'"
 
-// Whether the table is there at all: one count of the tables of that name.
-QByteArray countTables();
-// How many of the table's fields are named as the rows' identifier, in any case.
-QByteArray countRowidFields();
-// The rows' identifier and the four fields, every row; a WHERE or ORDER BY may follow.
-QByteArray selectRows();
-// Counts rows; a WHERE may follow.
-QByteArray countRows();
-// " WHERE …" selecting the rows of one round (?) of one system (?).
-QByteArray oneRoundWhere();
+// ---- Making a store ---------------------------------------------------------------------
 
-// Where a page of rows starts along its order keys: a number of rows from the first, or
-// right after or right before the row whose keys are bound.
-enum class PageStart { Counted, After, Before };
-// One page of the rows that where selects (oneRoundWhere(), or empty for every row), ordered
-// by keys, all of them descending when asked. Bound in order: where's values, then for After
-// and Before one value per key, then how many rows and how many rows to pass over.
-QByteArray selectPage(const QByteArray &where, const QList<QByteArray> &keys, PageStart start,
-                      bool descending);
+inline constexpr char createTable[] =
+    R"(CREATE TABLE Zreb (Kolo INTEGER, Bijeli INTEGER, Crni INTEGER, System INTEGER) STRICT)";
+// Every view comes out in display order along it: system, round, white, black. The file
+// keeps the definition without IF NOT EXISTS, so a store made here and one given the index
+// later hold the same.
+inline constexpr char createIndex[] =
+    R"(CREATE INDEX IF NOT EXISTS ZrebDisplayOrder ON Zreb (System, Kolo, Bijeli, Crni))";
 
-// ?1 Kolo, ?2 Bijeli, ?3 Crni, ?4 System.
-QByteArray insertRow();
-// Whether a system (?1) has a row.
-QByteArray findSystem();
-// The rows of a system (?1), and its lowest and highest round.
-QByteArray countSystem();
-QByteArray lowestRound();
-QByteArray highestRound();
-// The rows of a system (?1) up to a round (?2), and every row of a system (?1).
-QByteArray deleteRoundsUpTo();
-QByteArray deleteSystem();
-QByteArray deleteAll();
+inline constexpr char createSystemRows[] =
+    R"(CREATE TABLE IF NOT EXISTS ZrebSystemRows (System INTEGER PRIMARY KEY, Rows INTEGER NOT NULL))";
+inline constexpr char createRoundRows[] = R"(
+CREATE TABLE IF NOT EXISTS ZrebRoundRows (
+  System INTEGER NOT NULL, Kolo INTEGER NOT NULL, Rows INTEGER NOT NULL,
+  PRIMARY KEY (System, Kolo)) WITHOUT ROWID
+)";
+inline constexpr char createUncountedRows[] =
+    R"(CREATE TABLE IF NOT EXISTS ZrebUncountedRows (Rows INTEGER NOT NULL))";
 
-// Sets one field (?1) of the row whose identifier is ?2 and whose four fields still hold ?3,
-// ?4, ?5 and ?6 (an empty field matches an empty one).
-QByteArray updateShownRow(int field);
-// Whether the row whose identifier is ?1 holds ?2, ?3, ?4 and ?5.
-QByteArray findShownRow();
+// The triggers that keep the counts. Another program's saving and deleting go through the
+// first four: each runs only where it has work, so a stored game costs two small updates
+// beside its row.
+inline constexpr char createRowAdded[] =
+    "CREATE TRIGGER ZrebRowAdded AFTER INSERT ON Zreb WHEN " RR_COUNTED("NEW.") R"( BEGIN
+  INSERT INTO ZrebSystemRows (System, Rows) SELECT NEW.System, 1 WHERE true
+    ON CONFLICT (System) DO UPDATE SET Rows = Rows + 1;
+  INSERT INTO ZrebRoundRows (System, Kolo, Rows) SELECT NEW.System, NEW.Kolo, 1 WHERE true
+    ON CONFLICT (System, Kolo) DO UPDATE SET Rows = Rows + 1;
+END)";
+inline constexpr char createUncountedRowAdded[] =
+    "CREATE TRIGGER ZrebUncountedRowAdded AFTER INSERT ON Zreb WHEN NOT (" RR_COUNTED(
+        "NEW.") R"() BEGIN
+  UPDATE ZrebUncountedRows SET Rows = Rows + 1;
+END)";
+inline constexpr char createRowRemoved[] =
+    "CREATE TRIGGER ZrebRowRemoved AFTER DELETE ON Zreb WHEN " RR_COUNTED("OLD.") R"( BEGIN
+  UPDATE ZrebSystemRows SET Rows = Rows - 1 WHERE System = OLD.System;
+  UPDATE ZrebRoundRows SET Rows = Rows - 1 WHERE System = OLD.System AND Kolo = OLD.Kolo;
+END)";
+inline constexpr char createUncountedRowRemoved[] =
+    "CREATE TRIGGER ZrebUncountedRowRemoved AFTER DELETE ON Zreb WHEN NOT (" RR_COUNTED(
+        "OLD.") R"() BEGIN
+  UPDATE ZrebUncountedRows SET Rows = Rows - 1;
+END)";
+inline constexpr char createRowMoved[] =
+    R"(CREATE TRIGGER ZrebRowMoved AFTER UPDATE OF System, Kolo ON Zreb BEGIN
+  UPDATE ZrebSystemRows SET Rows = Rows - 1 WHERE )" RR_COUNTED("OLD.") R"( AND System = OLD.System;
+  UPDATE ZrebRoundRows SET Rows = Rows - 1 WHERE )" RR_COUNTED("OLD.") R"( AND System = OLD.System AND Kolo = OLD.Kolo;
+  UPDATE ZrebUncountedRows SET Rows = Rows - 1 WHERE NOT ()" RR_COUNTED("OLD.") R"();
+  INSERT INTO ZrebSystemRows (System, Rows) SELECT NEW.System, 1 WHERE )" RR_COUNTED("NEW.") R"(
+    ON CONFLICT (System) DO UPDATE SET Rows = Rows + 1;
+  INSERT INTO ZrebRoundRows (System, Kolo, Rows) SELECT NEW.System, NEW.Kolo, 1 WHERE )" RR_COUNTED(
+        "NEW.") R"(
+    ON CONFLICT (System, Kolo) DO UPDATE SET Rows = Rows + 1;
+  UPDATE ZrebUncountedRows SET Rows = Rows + 1 WHERE NOT ()" RR_COUNTED("NEW.") R"();
+END)";
+inline constexpr std::array<const char *, 5> createRowCountTriggers{
+    createRowAdded, createUncountedRowAdded, createRowRemoved, createUncountedRowRemoved,
+    createRowMoved};
+inline constexpr std::array<const char *, 5> dropRowCountTriggers{
+    "DROP TRIGGER IF EXISTS ZrebRowAdded", "DROP TRIGGER IF EXISTS ZrebUncountedRowAdded",
+    "DROP TRIGGER IF EXISTS ZrebRowRemoved", "DROP TRIGGER IF EXISTS ZrebUncountedRowRemoved",
+    "DROP TRIGGER IF EXISTS ZrebRowMoved"};
 
-// The row counts kept beside Zreb, so that the grid counts and finds rows without reading
-// them: the rows of every system, of every round of a system, and of the rows these leave
-// out (a System or Kolo that is not a whole number), kept by triggers in the transaction of
-// every change, also one made by another program; the program's own saving and deleting of
-// whole systems write them once instead (CommandCounts).
-QByteArray systemRowsTable();
-QByteArray roundRowsTable();
-QByteArray uncountedRowsTable();
-// Makes the tables and triggers where they are missing, counts what is stored and sets the
-// kept shape's version: run in one transaction, in this order, after createIndex() where
-// keptShapeInPlace finds no index that serves display order.
-QList<QByteArray> addRowCounts();
-// The counting in addRowCounts(): every round's rows, counted and not, in one pass along the
-// index into a table of the connection's own, from which the counts are then written.
+// The counting: every round's rows, counted and not, in one pass along the index into a
+// table of the connection's own, from which the counts are then written. Where System and
+// Kolo are declared whole numbers (INTEGER affinity), the engine turns every value that is a
+// whole number into one as it is stored, so the rows that compare equal in both are all of
+// one type, and one row of each round tells whether the round's rows are counted; any other
+// Zreb may hold 1 and 1.0 in one round, and each row is looked at.
+inline constexpr char fieldsHoldWholeNumbers[] = R"(
+SELECT count(*) = 2 FROM pragma_table_info('Zreb')
+ WHERE (name = 'System' COLLATE NOCASE OR name = 'Kolo' COLLATE NOCASE)
+   AND instr(upper(type), 'INT') > 0
+)";
 inline constexpr char countEveryRound[] = R"(
 CREATE TEMP TABLE ZrebRoundCounting AS
-SELECT System, Kolo, count(*) AS Rows,
-       sum(typeof(System) = 'integer' AND typeof(Kolo) = 'integer') AS Counted
+SELECT System, Kolo, count(*) AS Rows, ()" RR_COUNTED("") R"() * count(*) AS Counted
+  FROM Zreb GROUP BY System, Kolo
+)";
+inline constexpr char countEveryRoundByRow[] = R"(
+CREATE TEMP TABLE ZrebRoundCounting AS
+SELECT System, Kolo, count(*) AS Rows, sum()" RR_COUNTED("") R"() AS Counted
   FROM Zreb GROUP BY System, Kolo
 )";
 inline constexpr char keepCountedRounds[] = R"(
 INSERT INTO ZrebRoundRows (System, Kolo, Rows)
 SELECT System, Kolo, Counted FROM temp.ZrebRoundCounting WHERE Counted > 0
 )";
-inline constexpr char countSystems[] = R"(
-INSERT INTO ZrebSystemRows (System, Rows) SELECT System, sum(Rows) FROM ZrebRoundRows GROUP BY System
-)";
+inline constexpr char countSystems[] =
+    R"(INSERT INTO ZrebSystemRows (System, Rows) SELECT System, sum(Rows) FROM ZrebRoundRows GROUP BY System)";
 inline constexpr char countUncountedRows[] = R"(
-INSERT INTO ZrebUncountedRows (Rows) SELECT coalesce(sum(Rows - Counted), 0) FROM temp.ZrebRoundCounting
+INSERT INTO ZrebUncountedRows (Rows)
+SELECT coalesce(sum(Rows - Counted), 0) FROM temp.ZrebRoundCounting
 )";
 inline constexpr char forgetRoundCounting[] = R"(DROP TABLE temp.ZrebRoundCounting)";
 
 // Whether the file holds what the program keeps beside Zreb as a whole, as this version of
 // the program defines it, then whether it has an index that serves display order: 1 or 0
-// each. The file's user_version names the definition the counts'
-// tables, their triggers and the index were made by, and is set in the transaction that
-// makes them, so one number tells a store of this definition from one of an earlier or
-// later; each part is looked for by its name, so that one another program dropped is made
-// again. Any index on Zreb whose keys begin with System, Kolo, Bijeli and Crni, ascending and
-// compared as bytes, serves the display order as well as the program's own.
+// each. The file's user_version names the definition the counts' tables, their triggers and
+// the index were made by, and is set in the transaction that makes them, so one number tells
+// a store of this definition from one of an earlier or later; each part is looked for by its
+// name, so that one another program dropped is made again. Any index on Zreb whose keys begin
+// with System, Kolo, Bijeli and Crni, ascending and compared as bytes, not partial and not
+// unique (whose rows are in no order where keys are equal), serves display order as well as
+// the program's own.
 inline constexpr char keptShapeInPlace[] = R"(
 WITH served (indexed) AS (
 SELECT EXISTS (SELECT 1 FROM pragma_index_list('Zreb') AS ix
@@ -138,19 +168,136 @@ SELECT (SELECT user_version FROM pragma_user_version) = 1
 )";
 // Sets the version keptShapeInPlace looks for.
 inline constexpr char setKeptShapeVersion[] = R"(PRAGMA user_version = 1)";
-// The triggers, made anew, and taken out where they are.
-QList<QByteArray> createRowCountTriggers();
-QList<QByteArray> dropRowCountTriggers();
-// The highest row identifier, about the number of rows, found without reading them.
-QByteArray highestRowid();
+
+// Makes the counts' tables and triggers where they are missing, counts what is stored and
+// sets the kept shape's version: run in one transaction, beginRowCounts, then one way of
+// counting every round, then endRowCounts, after createIndex where keptShapeInPlace finds no
+// index that serves display order. Triggers of an earlier definition go first, so that the
+// store ends with the current.
+inline constexpr std::array<const char *, 11> beginRowCounts{
+    dropRowCountTriggers[0],
+    dropRowCountTriggers[1],
+    dropRowCountTriggers[2],
+    dropRowCountTriggers[3],
+    dropRowCountTriggers[4],
+    createSystemRows,
+    createRoundRows,
+    createUncountedRows,
+    "DELETE FROM ZrebSystemRows",
+    "DELETE FROM ZrebRoundRows",
+    "DELETE FROM ZrebUncountedRows",
+};
+inline constexpr std::array<const char *, 10> endRowCounts{
+    keepCountedRounds,  countSystems,
+    countUncountedRows, forgetRoundCounting,
+    createRowAdded,     createUncountedRowAdded,
+    createRowRemoved,   createUncountedRowRemoved,
+    createRowMoved,     setKeptShapeVersion,
+};
+
+// ---- Checking a present store -----------------------------------------------------------
+
+// Whether the table is there at all: one count of the tables of that name.
+inline constexpr char countTables[] =
+    R"(SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = 'Zreb' COLLATE NOCASE)";
+// Preparing it names every field the grid reads; a missing one fails.
+inline constexpr char readsEveryField[] =
+    R"(SELECT rowid, Kolo, Bijeli, Crni, System FROM Zreb LIMIT 0)";
+// How many of the table's fields are named as the rows' identifier, in any case.
+inline constexpr char countRowidFields[] =
+    R"(SELECT count(*) FROM pragma_table_xinfo('Zreb') WHERE name = 'rowid' COLLATE NOCASE)";
+
+// ---- The grid's rows --------------------------------------------------------------------
+
+// Kolo and System are whole-number fields: "=" selects exactly the rows whose decimal text
+// is the number's, which is what a digit-only pattern match would select.
+inline constexpr char countAllRows[] = R"(SELECT count(*) FROM Zreb)";
+inline constexpr char countOneRound[] =
+    R"(SELECT count(*) FROM Zreb WHERE Kolo = ? AND System = ?)";
+
+// One page of rows in display order, the rows' identifier and the four fields: a number of
+// rows from the first (or the last, descending), or right after or right before the row
+// whose order keys are bound. Bound in order: the selection's values (round, system), then
+// for After and Before one value per order key, then how many rows and how many to pass
+// over. Every row, ordered by System, Kolo, Bijeli, Crni, rowid:
+inline constexpr char allRowsCounted[] =
+    R"(SELECT rowid, Kolo, Bijeli, Crni, System FROM Zreb ORDER BY System, Kolo, Bijeli, Crni, rowid LIMIT ? OFFSET ?)";
+inline constexpr char allRowsCountedFromEnd[] =
+    R"(SELECT rowid, Kolo, Bijeli, Crni, System FROM Zreb ORDER BY System DESC, Kolo DESC, Bijeli DESC, Crni DESC, rowid DESC LIMIT ? OFFSET ?)";
+inline constexpr char allRowsAfter[] = R"(
+SELECT rowid, Kolo, Bijeli, Crni, System FROM Zreb
+ WHERE (System, Kolo, Bijeli, Crni, rowid) > (?, ?, ?, ?, ?)
+ ORDER BY System, Kolo, Bijeli, Crni, rowid LIMIT ? OFFSET ?
+)";
+inline constexpr char allRowsBefore[] = R"(
+SELECT rowid, Kolo, Bijeli, Crni, System FROM Zreb
+ WHERE (System, Kolo, Bijeli, Crni, rowid) < (?, ?, ?, ?, ?)
+ ORDER BY System DESC, Kolo DESC, Bijeli DESC, Crni DESC, rowid DESC LIMIT ? OFFSET ?
+)";
+// The rows of one round of one system, ordered by Bijeli, Crni, rowid: within it the
+// display-order index is already narrowed to them.
+inline constexpr char oneRoundCounted[] = R"(
+SELECT rowid, Kolo, Bijeli, Crni, System FROM Zreb WHERE Kolo = ? AND System = ?
+ ORDER BY Bijeli, Crni, rowid LIMIT ? OFFSET ?
+)";
+inline constexpr char oneRoundCountedFromEnd[] = R"(
+SELECT rowid, Kolo, Bijeli, Crni, System FROM Zreb WHERE Kolo = ? AND System = ?
+ ORDER BY Bijeli DESC, Crni DESC, rowid DESC LIMIT ? OFFSET ?
+)";
+inline constexpr char oneRoundAfter[] = R"(
+SELECT rowid, Kolo, Bijeli, Crni, System FROM Zreb WHERE Kolo = ? AND System = ?
+   AND (Bijeli, Crni, rowid) > (?, ?, ?)
+ ORDER BY Bijeli, Crni, rowid LIMIT ? OFFSET ?
+)";
+inline constexpr char oneRoundBefore[] = R"(
+SELECT rowid, Kolo, Bijeli, Crni, System FROM Zreb WHERE Kolo = ? AND System = ?
+   AND (Bijeli, Crni, rowid) < (?, ?, ?)
+ ORDER BY Bijeli DESC, Crni DESC, rowid DESC LIMIT ? OFFSET ?
+)";
+
+// The rows in display order from round ?2 of system ?1 on, along the index: ?3 rows from the
+// ?4th row of that round on. Read this way, each row shows whether the counts put it where
+// it is.
+inline constexpr char pageFromRound[] = R"(
+SELECT rowid, Kolo, Bijeli, Crni, System FROM Zreb WHERE (System, Kolo) >= (?1, ?2)
+ ORDER BY System, Kolo, Bijeli, Crni, rowid LIMIT ?3 OFFSET ?4
+)";
+
+// The rows of round ?2 of system ?1, in display order: ?3 rows from the ?4th on.
+inline constexpr char roundPage[] = R"(
+SELECT rowid, Kolo, Bijeli, Crni, System FROM Zreb WHERE System = ?1 AND Kolo = ?2
+ ORDER BY Bijeli, Crni, rowid LIMIT ?3 OFFSET ?4
+)";
+// What a long reading of every row takes up after the last row it has read, in display
+// order and at most the number bound last: the rest of its round (?1 system, ?2 round, after
+// ?3 Bijeli, ?4 Crni, ?5 rowid; ?6 rows), then the rest of its system (?1 system, after round
+// ?2; ?3 rows), then the systems after it (after ?1; ?2 rows). Each is a plain run along the
+// index from where it starts.
+inline constexpr char restOfRound[] = R"(
+SELECT rowid, Kolo, Bijeli, Crni, System FROM Zreb
+ WHERE System = ?1 AND Kolo = ?2 AND (Bijeli, Crni, rowid) > (?3, ?4, ?5)
+ ORDER BY System, Kolo, Bijeli, Crni, rowid LIMIT ?6
+)";
+inline constexpr char restOfSystem[] = R"(
+SELECT rowid, Kolo, Bijeli, Crni, System FROM Zreb WHERE System = ?1 AND Kolo > ?2
+ ORDER BY System, Kolo, Bijeli, Crni, rowid LIMIT ?3
+)";
+inline constexpr char laterSystems[] = R"(
+SELECT rowid, Kolo, Bijeli, Crni, System FROM Zreb WHERE System > ?1
+ ORDER BY System, Kolo, Bijeli, Crni, rowid LIMIT ?2
+)";
+
+// ---- Reading the counts -----------------------------------------------------------------
+
 // The rows left out of the counts.
-QByteArray uncountedRows();
-// Every system with its rows, in display order.
-QByteArray systemRows();
-// Every system the counts name, with its rows, in display order, also those held at none
-// or fewer: what the counts are checked by.
+inline constexpr char uncountedRows[] = R"(SELECT Rows FROM ZrebUncountedRows)";
+// Every system the counts name, with its rows, in display order, also those held at none or
+// fewer: what the counts are checked by.
 inline constexpr char keptSystemRows[] =
     R"(SELECT System, Rows FROM ZrebSystemRows ORDER BY System)";
+// Every round (with its rows) of a system ?1, in display order, also those held at none.
+inline constexpr char roundRows[] =
+    R"(SELECT Kolo, Rows FROM ZrebRoundRows WHERE System = ?1 ORDER BY Kolo)";
 // As many rows as Zreb could hold at most: its row identifiers are distinct whole numbers,
 // so no more than span from the lowest to the highest. Found without reading the rows.
 inline constexpr char rowidSpan[] =
@@ -158,39 +305,69 @@ inline constexpr char rowidSpan[] =
 // The system and round of the first and of the last row in display order, along the index,
 // and whether that row is counted (1 or 0); no row when Zreb is empty.
 inline constexpr char firstPlace[] =
-    R"(SELECT System, Kolo, typeof(System) = 'integer' AND typeof(Kolo) = 'integer' FROM Zreb ORDER BY System, Kolo LIMIT 1)";
+    "SELECT System, Kolo, " RR_COUNTED("") " FROM Zreb ORDER BY System, Kolo LIMIT 1";
 inline constexpr char lastPlace[] =
-    R"(SELECT System, Kolo, typeof(System) = 'integer' AND typeof(Kolo) = 'integer' FROM Zreb ORDER BY System DESC, Kolo DESC LIMIT 1)";
-// The rows in display order from round ?2 of system ?1 on, along the index: ?3 rows from the
-// ?4th row of that round on. Read this way, each row shows whether the counts put it where
-// it is.
-inline constexpr char pageFromRound[] =
-    R"(SELECT rowid, Kolo, Bijeli, Crni, System FROM Zreb WHERE (System, Kolo) >= (?1, ?2) ORDER BY System, Kolo, Bijeli, Crni, rowid LIMIT ?3 OFFSET ?4)";
-// Every round (with its rows) of a system ?1, in display order, also those held at none.
-QByteArray roundRows();
-// The rows of round ?2 of system ?1, in display order: ?3 rows from the ?4th on.
-QByteArray roundPage();
-// What a long reading of every row takes up after the last row it has read, in display
-// order and at most the number bound last: the rest of its round (?1 system, ?2 round, after
-// ?3 Bijeli, ?4 Crni, ?5 rowid; ?6 rows), then the rest of its system (?1 system, after round
-// ?2; ?3 rows), then the systems after it (after ?1; ?2 rows). Each is a plain run along the
-// index from where it starts.
-QByteArray restOfRound();
-QByteArray restOfSystem();
-QByteArray laterSystems();
-// Empties the counts, with the table, in "Delete All".
-QList<QByteArray> emptyRowCounts();
+    "SELECT System, Kolo, " RR_COUNTED("") " FROM Zreb ORDER BY System DESC, Kolo DESC LIMIT 1";
+// The highest row identifier, about the number of rows, found without reading them.
+inline constexpr char highestRowid[] = R"(SELECT max(rowid) FROM Zreb)";
+
+// ---- The commands -----------------------------------------------------------------------
+
+inline constexpr char insertRow[] =
+    R"(INSERT INTO Zreb (Kolo, Bijeli, Crni, System) VALUES (?1, ?2, ?3, ?4))";
+// Whether a system (?1) has a row.
+inline constexpr char findSystem[] = R"(SELECT 1 FROM Zreb WHERE System = ?1 LIMIT 1)";
+// The rows of a system (?1), and its lowest and highest round.
+inline constexpr char countSystem[] = R"(SELECT count(*) FROM Zreb WHERE System = ?1)";
+inline constexpr char lowestRound[] =
+    R"(SELECT Kolo FROM Zreb WHERE System = ?1 AND Kolo IS NOT NULL ORDER BY Kolo LIMIT 1)";
+inline constexpr char highestRound[] =
+    R"(SELECT Kolo FROM Zreb WHERE System = ?1 AND Kolo IS NOT NULL ORDER BY Kolo DESC LIMIT 1)";
+// The rows of a system (?1) up to a round (?2), and every row of a system (?1).
+inline constexpr char deleteRoundsUpTo[] = R"(DELETE FROM Zreb WHERE System = ?1 AND Kolo <= ?2)";
+inline constexpr char deleteSystem[] = R"(DELETE FROM Zreb WHERE System = ?1)";
+inline constexpr char deleteAll[] = R"(DELETE FROM Zreb)";
+
+// Sets one field (?1, the field of the index in Field) of the row whose identifier is ?2 and
+// whose four fields still hold ?3, ?4, ?5 and ?6; IS, so that an empty field matches only an
+// empty one.
+inline constexpr std::array<const char *, FieldCount> updateShownRow{
+    R"(UPDATE Zreb SET Kolo = ?1 WHERE rowid = ?2 AND Kolo IS ?3 AND Bijeli IS ?4 AND Crni IS ?5 AND System IS ?6)",
+    R"(UPDATE Zreb SET Bijeli = ?1 WHERE rowid = ?2 AND Kolo IS ?3 AND Bijeli IS ?4 AND Crni IS ?5 AND System IS ?6)",
+    R"(UPDATE Zreb SET Crni = ?1 WHERE rowid = ?2 AND Kolo IS ?3 AND Bijeli IS ?4 AND Crni IS ?5 AND System IS ?6)",
+    R"(UPDATE Zreb SET System = ?1 WHERE rowid = ?2 AND Kolo IS ?3 AND Bijeli IS ?4 AND Crni IS ?5 AND System IS ?6)",
+};
+// Whether the row whose identifier is ?1 holds ?2, ?3, ?4 and ?5.
+inline constexpr char findShownRow[] =
+    R"(SELECT 1 FROM Zreb WHERE rowid = ?1 AND Kolo IS ?2 AND Bijeli IS ?3 AND Crni IS ?4 AND System IS ?5)";
 
 // What a command of the program's own writes in place of the triggers. Whether the row whose
 // identifier is ?1 is counted: 1 or 0.
-QByteArray isRowCounted();
+inline constexpr char isRowCounted[] = "SELECT " RR_COUNTED("") " FROM Zreb WHERE rowid = ?1";
 // Adds ?3 rows to round ?2 of system ?1; ?2 rows to system ?1; ?1 rows left out of the counts.
-QByteArray addRoundRows();
-QByteArray addSystemRows();
-QByteArray addUncountedRows();
+inline constexpr char addRoundRows[] = R"(
+INSERT INTO ZrebRoundRows (System, Kolo, Rows) VALUES (?1, ?2, ?3)
+    ON CONFLICT (System, Kolo) DO UPDATE SET Rows = Rows + excluded.Rows
+)";
+inline constexpr char addSystemRows[] = R"(
+INSERT INTO ZrebSystemRows (System, Rows) VALUES (?1, ?2)
+    ON CONFLICT (System) DO UPDATE SET Rows = Rows + excluded.Rows
+)";
+inline constexpr char addUncountedRows[] = R"(UPDATE ZrebUncountedRows SET Rows = Rows + ?1)";
 // After every row of system ?1 was deleted, ?2 of them: those the counts did not hold go
 // from the rows left out, then the system's counts go. Run in this order.
-QByteArray subtractUncountedRows();
-QList<QByteArray> removeSystemCounts();
+inline constexpr char subtractUncountedRows[] = R"(
+UPDATE ZrebUncountedRows
+   SET Rows = Rows - (?2 - coalesce((SELECT Rows FROM ZrebSystemRows WHERE System = ?1), 0))
+)";
+inline constexpr std::array<const char *, 2> removeSystemCounts{
+    R"(DELETE FROM ZrebRoundRows WHERE System = ?1)",
+    R"(DELETE FROM ZrebSystemRows WHERE System = ?1)"};
+// Empties the counts, with the table, in "Delete All".
+inline constexpr std::array<const char *, 3> emptyRowCounts{
+    R"(DELETE FROM ZrebSystemRows)", R"(DELETE FROM ZrebRoundRows)",
+    R"(UPDATE ZrebUncountedRows SET Rows = 0)"};
+
+#undef RR_COUNTED
 
 } // namespace Schema

@@ -1,6 +1,7 @@
 #include "store/storebuilder.h"
 
 #include "store/engineproblem.h"
+#include "store/keptshape.h"
 #include "store/schema.h"
 #include "store/storeconnection.h"
 
@@ -29,14 +30,12 @@ StoreBuilder::StoreBuilder(const QString &path)
         failed();
         return;
     }
-    m_insert = std::make_unique<QSqlQuery>(db);
-    for (const QByteArray &making : Schema::createStore()) {
-        if (!m_insert->exec(QString::fromLatin1(making))) {
-            failed();
-            return;
-        }
+    if (!KeptShape::makeNewStore(m_connection->handle())) {
+        failed();
+        return;
     }
-    if (!m_insert->prepare(QString::fromLatin1(Schema::insertRow()))) {
+    m_insert = std::make_unique<QSqlQuery>(db);
+    if (!m_insert->prepare(QLatin1String(Schema::insertRow))) {
         failed();
         return;
     }

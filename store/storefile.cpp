@@ -168,7 +168,7 @@ StoreFile::Status checkPresent(const QString &path)
     {
         QSqlQuery table(connection.database());
         table.setForwardOnly(true);
-        if (!table.exec(QString::fromLatin1(Schema::countTables())) || !table.next()) {
+        if (!table.exec(QLatin1String(Schema::countTables)) || !table.next()) {
             // A file with a valid header but damaged inside ends here too.
             status.problem = unreadableProblem(path, EngineProblem::of(connection.handle()));
             status.notTheStore = EngineProblem::isNoDatabase(connection.handle());
@@ -182,7 +182,7 @@ StoreFile::Status checkPresent(const QString &path)
         QSqlQuery fields(connection.database());
         fields.setForwardOnly(true);
         // Preparing names every field the grid reads; a missing one fails here.
-        if (!fields.prepare(QString::fromLatin1(Schema::selectRows() + " LIMIT 0"))) {
+        if (!fields.prepare(QLatin1String(Schema::readsEveryField))) {
             status.problem = tableProblem(path);
             status.notTheStore = true;
             return status;
@@ -191,7 +191,7 @@ StoreFile::Status checkPresent(const QString &path)
         // would stand in its place, and an edit of one row could change many.
         QSqlQuery shadowing(connection.database());
         shadowing.setForwardOnly(true);
-        if (!shadowing.exec(QString::fromLatin1(Schema::countRowidFields())) || !shadowing.next()) {
+        if (!shadowing.exec(QLatin1String(Schema::countRowidFields)) || !shadowing.next()) {
             status.problem = unreadableProblem(path, EngineProblem::of(connection.handle()));
             return status;
         }
@@ -228,22 +228,21 @@ StoreFile::Status create(const QString &path)
         // removes it, so renaming the one file moves the whole database.
         StoreConnection connection(uriFor(made, "rw"), QStringLiteral("QSQLITE_OPEN_URI"),
                                    "create");
-        QSqlDatabase &database = connection.database();
         if (!connection.isOpen())
             reason = connection.lastError();
-        QStringList statements{QStringLiteral("PRAGMA synchronous=FULL"), QStringLiteral("BEGIN")};
-        for (const QByteArray &making : Schema::createStore())
-            statements << QString::fromLatin1(making);
-        statements << QStringLiteral("COMMIT")
-                   // Kept in the file: every later connection reads while another writes.
-                   << QStringLiteral("PRAGMA journal_mode=WAL");
-        for (const QString &statement : statements) {
-            if (!reason.isEmpty())
-                break;
-            QSqlQuery query(database);
-            if (!query.exec(statement))
-                reason = EngineProblem::of(connection.handle());
-        }
+        sqlite3 *const db = connection.handle();
+        const auto run = [&](const char *statement) {
+            if (reason.isEmpty() &&
+                sqlite3_exec(db, statement, nullptr, nullptr, nullptr) != SQLITE_OK)
+                reason = EngineProblem::of(db);
+        };
+        run("PRAGMA synchronous=FULL");
+        run("BEGIN");
+        if (reason.isEmpty() && !KeptShape::makeNewStore(db))
+            reason = EngineProblem::of(db);
+        run("COMMIT");
+        // Kept in the file: every later connection reads while another writes.
+        run("PRAGMA journal_mode=WAL");
     }
     // Only once the engine has let go of the file: closing the file would drop its locks.
     if (!reason.isEmpty()) {
@@ -419,7 +418,7 @@ bool keepRowCounts(const QString &path, Counting counting, const Progress &progr
     // About as many steps as a few dozen instructions for every row.
     qint64 rows = 0;
     {
-        Statement highest(db, Schema::highestRowid());
+        Statement highest(db, Schema::highestRowid);
         if (highest.step() == SQLITE_ROW)
             rows = highest.columnInt64(0);
     }

@@ -11,13 +11,12 @@
 
 namespace {
 
-// The value of a sort key in a row that has been read.
-QVariant keyValue(const ZrebPages::Row &row, const QByteArray &key)
+// The value of an order key in a row that has been read.
+QVariant keyValue(const ZrebPages::Row &row, int key)
 {
-    for (int field = 0; field < Schema::FieldCount; ++field)
-        if (key == Schema::fieldName(field))
-            return row.fields[std::size_t(field)];
-    return QVariant(row.rowid);
+    if (key == RecordSource::rowIdentifier)
+        return QVariant(row.rowid);
+    return row.fields[std::size_t(key)];
 }
 
 // The row a query of selectRows() stands on.
@@ -147,7 +146,7 @@ bool ZrebPages::readPlain(int number, QList<Row> *rows)
 {
     const int first = number * pageSize;
     const int wanted = std::min(pageSize, m_rowCount - first);
-    const QList<QByteArray> keys = m_source.orderKeys();
+    const QList<int> keys = m_source.orderKeys();
 
     // Where the page starts: after the last row of the page before it, before the first row
     // of the page after it, or a number of rows from the nearer end. A neighbour's edge row
@@ -155,9 +154,8 @@ bool ZrebPages::readPlain(int number, QList<Row> *rows)
     const Row *after = nullptr;
     const Row *before = nullptr;
     const auto usable = [&keys](const Row &edge) {
-        return std::none_of(keys.begin(), keys.end(), [&edge](const QByteArray &key) {
-            return keyValue(edge, key).isNull();
-        });
+        return std::none_of(keys.begin(), keys.end(),
+                            [&edge](int key) { return keyValue(edge, key).isNull(); });
     };
     if (const Page *previous = find(number - 1);
         previous && previous->rows.size() == pageSize && usable(previous->rows.last()))
@@ -171,14 +169,15 @@ bool ZrebPages::readPlain(int number, QList<Row> *rows)
 
     QVariantList values = m_source.boundValues();
     if (const Row *edge = after ? after : before)
-        for (const QByteArray &key : keys)
+        for (const int key : keys)
             values << keyValue(*edge, key);
     values << wanted << (after || before ? 0 : descending ? fromEnd : first);
-    const Schema::PageStart start = after    ? Schema::PageStart::After
-                                    : before ? Schema::PageStart::Before
-                                             : Schema::PageStart::Counted;
-    const QString sql =
-        QString::fromLatin1(Schema::selectPage(m_source.whereClause(), keys, start, descending));
+    using Start = RecordSource::PageStart;
+    const Start start = after        ? Start::After
+                        : before     ? Start::Before
+                        : descending ? Start::CountedFromEnd
+                                     : Start::Counted;
+    const QLatin1String sql(m_source.pageStatement(start));
 
     // Forward only: a scrollable query would keep every row it has passed.
     QSqlQuery query(QSqlDatabase::database(m_connectionName, false));

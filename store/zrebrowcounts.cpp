@@ -47,7 +47,7 @@ ZrebRowCounts::Reading ZrebRowCounts::load(const QString &connectionName)
         shape.value(0).toInt() != 1)
         return Reading::None;
     QSqlQuery uncounted = forwardQuery(connectionName);
-    if (!uncounted.exec(QString::fromLatin1(Schema::uncountedRows())) || !uncounted.next())
+    if (!uncounted.exec(QLatin1String(Schema::uncountedRows)) || !uncounted.next())
         return Reading::None;
     if (const qint64 left = uncounted.value(0).toLongLong(); left != 0)
         return left < 0 ? wrong() : Reading::None;
@@ -107,7 +107,7 @@ const std::vector<ZrebRowCounts::Count> *ZrebRowCounts::roundsOf(std::size_t ind
     m_roundsHeldFor.reset();
     m_rounds.clear();
     QSqlQuery rounds = forwardQuery(m_connectionName);
-    if (!rounds.prepare(QString::fromLatin1(Schema::roundRows())))
+    if (!rounds.prepare(QLatin1String(Schema::roundRows)))
         return nullptr;
     rounds.addBindValue(m_systems[index].key);
     if (!rounds.exec())

@@ -17,13 +17,10 @@
 
 namespace {
 
-// The column of a statement of Schema::selectRows() that holds an order key.
-int columnOf(const QByteArray &key)
+// The column of a page statement (rowid, Kolo, Bijeli, Crni, System) that holds an order key.
+int columnOf(int key)
 {
-    for (int field = 0; field < Schema::FieldCount; ++field)
-        if (key == Schema::fieldName(field))
-            return field + 1;
-    return 0; // the rows' identifier
+    return key == RecordSource::rowIdentifier ? 0 : key + 1;
 }
 
 // The order keys of the last row of a full page, which the next page starts after.
@@ -162,9 +159,9 @@ std::optional<qint64> ZrebRowReader::read(qint64 first, qint64 count, const Visi
     if (!db)
         return fail(error);
     const bool everyRow = m_source.kind == RecordSource::Kind::AllRows;
-    const QList<QByteArray> keys = m_source.orderKeys();
+    const QList<int> keys = m_source.orderKeys();
     std::vector<int> keyColumns;
-    for (const QByteArray &key : keys)
+    for (const int key : keys)
         keyColumns.push_back(columnOf(key));
     // The keys of the last row of the page read last, and of the page being read.
     EdgeKeys edge(keyColumns);
@@ -204,7 +201,7 @@ std::optional<qint64> ZrebRowReader::read(qint64 first, qint64 count, const Visi
     if (everyRow && counts.loaded() && count > 0) {
         // The first rows from the round the counts place them in, along the index.
         if (const auto place = counts.locate(first)) {
-            Statement round(db, Schema::roundPage());
+            Statement round(db, Schema::roundPage);
             const qint64 wanted =
                 std::max<qint64>(0, std::min(count, place->roundRows - place->offset));
             if (!round.prepared() || !round.bind(1, place->system) ||
@@ -218,13 +215,12 @@ std::optional<qint64> ZrebRowReader::read(qint64 first, qint64 count, const Visi
         }
     }
 
-    const QByteArray where = m_source.whereClause();
     const QVariantList bound = m_source.boundValues();
-    Statement counted(db, Schema::selectPage(where, keys, Schema::PageStart::Counted, false));
-    Statement after(db, Schema::selectPage(where, keys, Schema::PageStart::After, false));
-    Statement restOfRound(db, Schema::restOfRound());
-    Statement restOfSystem(db, Schema::restOfSystem());
-    Statement laterSystems(db, Schema::laterSystems());
+    Statement counted(db, m_source.pageStatement(RecordSource::PageStart::Counted));
+    Statement after(db, m_source.pageStatement(RecordSource::PageStart::After));
+    Statement restOfRound(db, Schema::restOfRound);
+    Statement restOfSystem(db, Schema::restOfSystem);
+    Statement laterSystems(db, Schema::laterSystems);
     if (!counted.prepared() || !after.prepared() || !restOfRound.prepared() ||
         !restOfSystem.prepared() || !laterSystems.prepared())
         return fail(error);

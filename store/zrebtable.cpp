@@ -76,7 +76,7 @@ std::optional<int> ZrebTable::count(const RecordSource &source, QString *error)
     }
     QSqlQuery query(m_connection->database());
     query.setForwardOnly(true);
-    bool counted = query.prepare(QString::fromLatin1(Schema::countRows() + source.whereClause()));
+    bool counted = query.prepare(QLatin1String(source.countStatement()));
     for (const QVariant &value : source.boundValues())
         query.addBindValue(value);
     counted = counted && query.exec() && query.next();

@@ -43,7 +43,7 @@ std::optional<Qt::Alignment> alignmentOf(const QVariant &value)
 ZrebGridModel::ZrebGridModel(QObject *parent) : QAbstractTableModel(parent)
 {
     for (int column = 0; column < ColumnCount; ++column)
-        m_captions[column] = QString::fromLatin1(Schema::fieldName(column));
+        m_captions[column] = QLatin1String(Schema::fieldNames.at(std::size_t(column)));
 }
 
 bool ZrebGridModel::reload(const QString &storePath, const RecordSource &source, QString *error)

@@ -1,6 +1,5 @@
 #include "storelook.h"
 
-#include "store/schema.h"
 #include "store/statement.h"
 #include "store/storeconnection.h"
 #include "store/storefile.h"
@@ -137,7 +136,8 @@ bool StoreLook::insert(const QList<StoredGame> &games)
     if (!m_connection || !run(QStringLiteral("BEGIN")))
         return false;
     {
-        Statement insert(m_connection->handle(), Schema::insertRow());
+        Statement insert(m_connection->handle(),
+                         "INSERT INTO Zreb (Kolo, Bijeli, Crni, System) VALUES (?1, ?2, ?3, ?4)");
         for (const StoredGame &game : games)
             if (!insert.bind(1, game.round) || !insert.bind(2, game.white) ||
                 !insert.bind(3, game.black) || !insert.bind(4, game.system) || !insert.run()) {
@@ -157,7 +157,8 @@ std::map<int, qint64> StoreLook::systemCounts()
 
 std::map<int, qint64> StoreLook::keptSystemCounts()
 {
-    return countsBySystem(Schema::systemRows(), "reading the row counts");
+    return countsBySystem("SELECT System, Rows FROM ZrebSystemRows WHERE Rows > 0",
+                          "reading the row counts");
 }
 
 std::map<int, qint64> StoreLook::countsBySystem(const QByteArray &sql, const char *what)
@@ -184,7 +185,8 @@ std::vector<StoredGame> StoreLook::rowsOf(int system)
     if (!m_connection)
         return rows;
     Statement query(m_connection->handle(),
-                    Schema::selectRows() + " WHERE System = ?1 ORDER BY rowid");
+                    "SELECT rowid, Kolo, Bijeli, Crni, System FROM Zreb WHERE System = ?1 "
+                    "ORDER BY rowid");
     if (!query.bind(1, system)) {
         failed("reading a system");
         return rows;
@@ -202,7 +204,8 @@ std::map<qint64, StoredGame> StoreLook::rowsById(int system)
     std::map<qint64, StoredGame> rows;
     if (!m_connection)
         return rows;
-    Statement query(m_connection->handle(), Schema::selectRows() + " WHERE System = ?1");
+    Statement query(m_connection->handle(),
+                    "SELECT rowid, Kolo, Bijeli, Crni, System FROM Zreb WHERE System = ?1");
     if (!query.bind(1, system)) {
         failed("reading a system");
         return rows;
@@ -228,7 +231,8 @@ QList<StoredRecord> StoreLook::table()
     QList<StoredRecord> rows;
     if (!m_connection)
         return rows;
-    Statement query(m_connection->handle(), Schema::selectRows() + " ORDER BY rowid");
+    Statement query(m_connection->handle(),
+                    "SELECT rowid, Kolo, Bijeli, Crni, System FROM Zreb ORDER BY rowid");
     if (!query.prepared()) {
         failed("reading every row");
         return rows;
