@@ -1,6 +1,5 @@
 #include "store/cellwrite.h"
 
-#include "store/engineproblem.h"
 #include "store/schema.h"
 #include "store/statement.h"
 #include "store/storeconnection.h"
@@ -34,31 +33,28 @@ Result write(StoreConnection &connection, const QString &fileName, qint64 rowid,
              const std::array<QVariant, 4> &shown, int field, qint16 value)
 {
     const QString file = QDir::toNativeSeparators(fileName);
-    sqlite3 *const db = connection.handle();
-    if (!db)
+    if (!connection.isOpen())
         return {Outcome::Refused, refusal(file, QStringLiteral("The database is not open."))};
 
     // The field comes from the fixed list of four, never from the edit.
-    Statement update(db, Schema::updateShownRow.at(std::size_t(field)));
-    if (!update.bind(1, value) || !bindShownRow(update, 2, rowid, shown) ||
-        update.step() != SQLITE_DONE)
-        // Read while the statement still stands: finalizing it may clear the system's error.
-        return {Outcome::Refused, refusal(file, EngineProblem::of(db))};
-    if (sqlite3_changes64(db) == 1)
+    Statement update(connection, Schema::updateShownRow.at(std::size_t(field)));
+    if (!update.bind(1, value) || !bindShownRow(update, 2, rowid, shown) || !update.run())
+        return {Outcome::Refused, refusal(file, connection.problem())};
+    if (sqlite3_changes64(connection.handle()) == 1)
         return {Outcome::Stored, {}};
 
     // Nothing changed: either the row is no longer as shown, or it is, and something in the
     // database (a trigger) kept it as it was.
-    Statement find(db, Schema::findShownRow);
+    Statement find(connection, Schema::findShownRow);
     if (!bindShownRow(find, 1, rowid, shown))
-        return {Outcome::Refused, refusal(file, EngineProblem::of(db))};
-    const int found = find.step();
-    if (found == SQLITE_ROW)
+        return {Outcome::Refused, refusal(file, connection.problem())};
+    const bool found = find.next();
+    if (find.failed())
+        return {Outcome::Refused, refusal(file, connection.problem())};
+    if (found)
         return {Outcome::Refused,
                 refusal(file, QStringLiteral("Something in the database, such as a trigger, "
                                              "kept the row as it was."))};
-    if (found != SQLITE_DONE)
-        return {Outcome::Refused, refusal(file, EngineProblem::of(db))};
     return {Outcome::Changed,
             QStringLiteral("The row has changed since it was shown: another program changed or "
                            "removed it in the database \"%1\". The change was not stored; the "

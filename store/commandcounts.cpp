@@ -1,17 +1,15 @@
 #include "store/commandcounts.h"
 
-#include "store/engineproblem.h"
 #include "store/keptshape.h"
 #include "store/schema.h"
 #include "store/statement.h"
+#include "store/storeconnection.h"
 
 #include <numeric>
 
-#include <sqlite3.h>
-
-CommandCounts::CommandCounts(sqlite3 *db) : m_db(db)
+CommandCounts::CommandCounts(StoreConnection &connection) : m_connection(connection)
 {
-    if (!KeptShape::inPlace(db) && !KeptShape::make(db)) {
+    if (!KeptShape::inPlace(connection) && !KeptShape::make(connection)) {
         failed();
         return;
     }
@@ -19,16 +17,10 @@ CommandCounts::CommandCounts(sqlite3 *db) : m_db(db)
     m_ready = run(Schema::dropRowCountTriggers);
 }
 
-bool CommandCounts::failed()
-{
-    m_problem = EngineProblem::of(m_db);
-    return m_ready = false;
-}
-
 bool CommandCounts::run(std::span<const char *const> statements)
 {
     for (const char *statement : statements)
-        if (sqlite3_exec(m_db, statement, nullptr, nullptr, nullptr) != SQLITE_OK)
+        if (!m_connection.run(statement))
             return failed();
     return true;
 }
@@ -41,16 +33,16 @@ bool CommandCounts::systemStored(qint16 system, const std::vector<qint64> &round
         return m_ready;
     // A store made by another program may keep its fields as text or real numbers, and
     // then its rows are left out of the counts.
-    Statement counted(m_db, Schema::isRowCounted);
-    if (!counted.bind(1, lastRowid) || counted.step() != SQLITE_ROW)
+    Statement counted(m_connection, Schema::isRowCounted);
+    if (!counted.bind(1, lastRowid) || !counted.next())
         return failed();
     const bool isCounted = counted.columnInt(0) == 1;
     counted.reset();
     if (!isCounted) {
-        Statement uncounted(m_db, Schema::addUncountedRows);
+        Statement uncounted(m_connection, Schema::addUncountedRows);
         return (uncounted.bind(1, rows) && uncounted.run()) || failed();
     }
-    Statement round(m_db, Schema::addRoundRows);
+    Statement round(m_connection, Schema::addRoundRows);
     if (!round.bind(1, system))
         return failed();
     for (std::size_t k = 1; k <= roundRows.size(); ++k) {
@@ -59,7 +51,7 @@ bool CommandCounts::systemStored(qint16 system, const std::vector<qint64> &round
         if (!round.bind(2, qint64(k)) || !round.bind(3, roundRows[k - 1]) || !round.run())
             return failed();
     }
-    Statement whole(m_db, Schema::addSystemRows);
+    Statement whole(m_connection, Schema::addSystemRows);
     return (whole.bind(1, system) && whole.bind(2, rows) && whole.run()) || failed();
 }
 
@@ -67,11 +59,11 @@ bool CommandCounts::systemDeleted(qint16 system, qint64 deleted)
 {
     if (!m_ready || !m_kept)
         return m_ready;
-    Statement uncounted(m_db, Schema::subtractUncountedRows);
+    Statement uncounted(m_connection, Schema::subtractUncountedRows);
     if (!uncounted.bind(1, system) || !uncounted.bind(2, deleted) || !uncounted.run())
         return failed();
     for (const char *sql : Schema::removeSystemCounts) {
-        Statement removal(m_db, sql);
+        Statement removal(m_connection, sql);
         if (!removal.bind(1, system) || !removal.run())
             return failed();
     }

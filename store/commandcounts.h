@@ -1,12 +1,11 @@
 #pragma once
 
-#include <QString>
 #include <QtGlobal>
 
 #include <span>
 #include <vector>
 
-struct sqlite3;
+class StoreConnection;
 
 // The row counts kept by one of the program's own commands, in its write transaction. The
 // command knows what it stores or removes, so it writes the counts once, in a few statements,
@@ -20,14 +19,13 @@ struct sqlite3;
 class CommandCounts
 {
 public:
-    explicit CommandCounts(sqlite3 *db);
+    explicit CommandCounts(StoreConnection &connection);
     CommandCounts(const CommandCounts &) = delete;
     CommandCounts &operator=(const CommandCounts &) = delete;
 
-    // False when the engine failed; the transaction is then to be given up, and problem()
-    // says why, read when it failed. Every call below returns false the same way.
+    // False when the engine failed; the transaction is then to be given up, and the
+    // connection's problem() says why. Every call below returns false the same way.
     bool ready() const { return m_ready; }
-    const QString &problem() const { return m_problem; }
 
     // The rows just stored as system, roundRows[k - 1] of them in round k; lastRowid is the
     // identifier of the last of them. Stored alike, they are all counted or none is.
@@ -42,11 +40,9 @@ public:
 
 private:
     bool run(std::span<const char *const> statements);
-    // Records the engine's refusal while it is still the last error on the connection.
-    bool failed();
+    bool failed() { return m_ready = false; }
 
-    sqlite3 *m_db;
+    StoreConnection &m_connection;
     bool m_kept = false; // the triggers are out, so the counts are written here
     bool m_ready = true;
-    QString m_problem;
 };

@@ -1,14 +1,11 @@
 #include "store/drawstore.h"
 
-#include "core/linelist.h"
-#include "core/roundlinescan.h"
-#include "store/commandcounts.h"
-#include "store/engineproblem.h"
+#include "core/roundgames.h"
 #include "store/schema.h"
 #include "store/statement.h"
 #include "store/storeconnection.h"
 #include "store/storefile.h"
-#include "store/writetransaction.h"
+#include "store/writingcommand.h"
 
 #include <QDir>
 
@@ -32,20 +29,6 @@ QString shownPath(const QString &path)
     return QDir::toNativeSeparators(path);
 }
 
-// The cut-out text of a competitor number as its value: one to three decimal digits.
-std::optional<int> competitorNumber(QByteArrayView digits)
-{
-    if (digits.isEmpty() || digits.size() > 3)
-        return std::nullopt;
-    int value = 0;
-    for (const char c : digits) {
-        if (c < '0' || c > '9')
-            return std::nullopt;
-        value = value * 10 + (c - '0');
-    }
-    return value;
-}
-
 // Sets *error when the caller asked for it.
 bool fail(QString *error, const QString &head, const QString &reason)
 {
@@ -64,17 +47,15 @@ QString keptRows(qint64 deleted, qint64 rows)
 }
 
 // Whether Zreb holds a row of the system, read on an open connection.
-std::optional<bool> holdsSystem(sqlite3 *db, qint16 system)
+std::optional<bool> holdsSystem(StoreConnection &connection, qint16 system)
 {
-    Statement probe(db, Schema::findSystem);
+    Statement probe(connection, Schema::findSystem);
     if (!probe.bind(1, system))
         return std::nullopt;
-    const int stepped = probe.step();
-    if (stepped == SQLITE_ROW)
-        return true;
-    if (stepped == SQLITE_DONE)
-        return false;
-    return std::nullopt;
+    const bool found = probe.next();
+    if (probe.failed())
+        return std::nullopt;
+    return found;
 }
 
 // The first column of the first row of a query on the system. read is false when the query
@@ -85,73 +66,15 @@ struct Lookup
     std::optional<qint64> value;
 };
 
-Lookup lookUp(sqlite3 *db, const QByteArray &sql, qint16 system)
+Lookup lookUp(StoreConnection &connection, const char *sql, qint16 system)
 {
-    Statement query(db, sql);
+    Statement query(connection, sql);
     if (!query.bind(1, system))
         return {};
-    const int stepped = query.step();
-    if (stepped == SQLITE_DONE)
-        return {true, std::nullopt};
-    if (stepped != SQLITE_ROW)
-        return {};
-    return {true, query.columnInt64(0)};
+    if (query.next())
+        return {true, query.columnInt64(0)};
+    return {!query.failed(), std::nullopt};
 }
-
-// What every writing command begins with: the store opened, a write transaction begun on it and
-// the row counts in the command's hands. problem() says why not, in the program's words.
-class WritingCommand
-{
-public:
-    explicit WritingCommand(const QString &storePath)
-        : m_connection(StoreFile::open(storePath, &m_problem))
-    {
-        if (!m_connection)
-            return;
-        sqlite3 *const db = m_connection->handle();
-        m_transaction.emplace(db);
-        if (!m_transaction->begun()) {
-            m_problem = EngineProblem::of(db);
-            return;
-        }
-        m_counts.emplace(db);
-        if (!m_counts->ready()) {
-            m_problem = m_counts->problem();
-            return;
-        }
-        m_ready = true;
-    }
-
-    bool ready() const { return m_ready; }
-    const QString &problem() const { return m_problem; }
-    sqlite3 *db() const { return m_connection->handle(); }
-    CommandCounts &counts() { return *m_counts; }
-    // Puts the counting triggers back and commits.
-    bool commit()
-    {
-        if (!m_counts->finish())
-            return false;
-        if (m_transaction->commit())
-            return true;
-        m_problem = EngineProblem::of(db());
-        return false;
-    }
-    // Why the counts or the commit failed, read when they failed; else the engine's last
-    // refusal on the connection.
-    QString failure() const
-    {
-        if (!m_counts->ready())
-            return m_counts->problem();
-        return m_problem.isEmpty() ? EngineProblem::of(db()) : m_problem;
-    }
-
-private:
-    QString m_problem; // before the connection, which reports into it
-    std::unique_ptr<StoreConnection> m_connection;
-    std::optional<WriteTransaction> m_transaction;
-    std::optional<CommandCounts> m_counts;
-    bool m_ready = false;
-};
 
 } // namespace
 
@@ -169,9 +92,9 @@ std::optional<bool> DrawStore::systemExists(qint16 system, QString *error) const
         fail(error, head, problem);
         return std::nullopt;
     }
-    const std::optional<bool> found = holdsSystem(connection->handle(), system);
+    const std::optional<bool> found = holdsSystem(*connection, system);
     if (!found)
-        fail(error, head, EngineProblem::of(connection->handle()));
+        fail(error, head, connection->problem());
     return found;
 }
 
@@ -181,7 +104,8 @@ bool DrawStore::saveSystem(qint16 system, const LineList &roundLines, const Prog
     const QString head = QStringLiteral("System %1 was not stored in the database file \"%2\".")
                              .arg(system)
                              .arg(shownPath(m_storePath));
-    const int rounds = roundLines.lineCount();
+    RoundGames games(roundLines);
+    const int rounds = games.rounds();
     if (rounds == 0)
         return fail(error, head, QStringLiteral("There are no round lines to store."));
     if (rounds > std::numeric_limits<qint16>::max())
@@ -190,80 +114,50 @@ bool DrawStore::saveSystem(qint16 system, const LineList &roundLines, const Prog
     WritingCommand command(m_storePath);
     if (!command.ready())
         return fail(error, head, command.problem());
-    sqlite3 *const db = command.db();
-    CommandCounts &counts = command.counts();
+    StoreConnection &connection = command.connection();
 
     // Checked inside the transaction, so no other writer can slip a copy in between.
-    const std::optional<bool> stored = holdsSystem(db, system);
+    const std::optional<bool> stored = holdsSystem(connection, system);
     if (!stored)
-        return fail(error, head, EngineProblem::of(db));
+        return fail(error, head, connection.problem());
     if (*stored)
         return fail(error, head, QStringLiteral("The database already holds this system."));
 
-    Statement insert(db, Schema::insertRow);
+    Statement insert(connection, Schema::insertRow);
     if (!insert.bind(4, system))
-        return fail(error, head, EngineProblem::of(db));
-    sqlite3_stmt *const row = insert.get();
-
-    QByteArray line;
-    QString problem;
+        return fail(error, head, connection.problem());
+    QString skipped;
+    const auto store = [&](int round, int white, int black) {
+        if (!insert.bind(1, round) || !insert.bind(2, white) || !insert.bind(3, black) ||
+            !insert.run())
+            return false;
+        // A trigger may skip a row without an error; the system is stored whole or not at all.
+        if (sqlite3_changes64(connection.handle()) == 1)
+            return true;
+        skipped = QStringLiteral("The database did not take the game \"%1-%2\" of round %3: "
+                                 "something in it, such as a trigger, skipped the row. Nothing "
+                                 "of the system was stored.")
+                      .arg(white)
+                      .arg(black)
+                      .arg(round);
+        return false;
+    };
     std::vector<qint64> roundRows;
     roundRows.reserve(std::size_t(rounds));
-    for (int k = 1; k <= rounds; ++k) {
-        line.resize(0);
-        roundLines.appendLine(k - 1, line);
-        if (sqlite3_bind_int(row, 1, k) != SQLITE_OK)
-            return fail(error, head, EngineProblem::of(db));
-        qsizetype games = 0;
-        const bool scanned =
-            RoundLineScan::scan(line, [&](QByteArrayView whiteText, QByteArrayView blackText) {
-                const std::optional<int> white = competitorNumber(whiteText);
-                const std::optional<int> black = competitorNumber(blackText);
-                if (!white || !black) {
-                    problem =
-                        QStringLiteral("Round %1 holds the game \"%2-%3\", whose competitor "
-                                       "numbers are not both whole numbers.")
-                            .arg(k)
-                            .arg(QString::fromLatin1(whiteText), QString::fromLatin1(blackText));
-                    return false;
-                }
-                sqlite3_bind_int(row, 2, *white);
-                sqlite3_bind_int(row, 3, *black);
-                if (sqlite3_step(row) != SQLITE_DONE) {
-                    problem = EngineProblem::of(db);
-                    sqlite3_reset(row);
-                    return false;
-                }
-                sqlite3_reset(row);
-                // A trigger may skip a row without an error; the system is stored whole or
-                // not at all.
-                if (sqlite3_changes64(db) != 1) {
-                    problem = QStringLiteral("The database did not take the game \"%1-%2\" of "
-                                             "round %3: something in it, such as a trigger, "
-                                             "skipped the row. Nothing of the system was stored.")
-                                  .arg(*white)
-                                  .arg(*black)
-                                  .arg(k);
-                    return false;
-                }
-                ++games;
-                return true;
-            });
-        if (!scanned)
-            return fail(error, head, problem);
-        // Every game of a round line holds one "-"; a game the scan could not cut out (a
-        // competitor number of four or more digits) would otherwise vanish or pair wrongly.
-        if (games != line.count('-'))
-            return fail(error, head,
-                        QStringLiteral("Round %1 holds a game that cannot be cut out of its "
-                                       "line: competitor numbers have at most three digits.")
-                            .arg(k));
-        roundRows.push_back(games);
+    const auto roundStored = [&](int round, int gamesOfRound) {
+        roundRows.push_back(gamesOfRound);
         if (progress)
-            progress(k, rounds);
+            progress(round, rounds);
+    };
+    if (!games.read(store, roundStored)) {
+        if (!games.problem().isEmpty())
+            return fail(error, head, games.problem());
+        return fail(error, head, skipped.isEmpty() ? connection.problem() : skipped);
     }
-    if (!counts.systemStored(system, roundRows, sqlite3_last_insert_rowid(db)) || !command.commit())
-        return fail(error, head, command.failure());
+    if (!command.counts().systemStored(system, roundRows,
+                                       sqlite3_last_insert_rowid(connection.handle())) ||
+        !command.commit())
+        return fail(error, head, command.problem());
     return true;
 }
 
@@ -275,14 +169,13 @@ bool DrawStore::deleteSystem(qint16 system, const Progress &progress, QString *e
     WritingCommand command(m_storePath);
     if (!command.ready())
         return fail(error, head, command.problem());
-    sqlite3 *const db = command.db();
-    CommandCounts &counts = command.counts();
+    StoreConnection &connection = command.connection();
 
-    const Lookup total = lookUp(db, Schema::countSystem, system);
-    const Lookup first = lookUp(db, Schema::lowestRound, system);
-    const Lookup last = lookUp(db, Schema::highestRound, system);
+    const Lookup total = lookUp(connection, Schema::countSystem, system);
+    const Lookup first = lookUp(connection, Schema::lowestRound, system);
+    const Lookup last = lookUp(connection, Schema::highestRound, system);
     if (!total.read || !first.read || !last.read || !total.value)
-        return fail(error, head, EngineProblem::of(db));
+        return fail(error, head, connection.problem());
     const qint64 rows = *total.value;
 
     // The rows go a band of rounds at a time, lowest first, along the index on (System,
@@ -296,16 +189,15 @@ bool DrawStore::deleteSystem(qint16 system, const Progress &progress, QString *e
         const qint64 width = static_cast<qint64>(std::clamp<long double>(
             span * deleteChunk / rows, 1,
             std::min<long double>(span, std::numeric_limits<qint64>::max())));
-        Statement band(db, Schema::deleteRoundsUpTo);
+        Statement band(connection, Schema::deleteRoundsUpTo);
         if (!band.bind(1, system))
-            return fail(error, head, EngineProblem::of(db));
+            return fail(error, head, connection.problem());
         for (qint64 from = lowest;;) {
             const bool lastBand = static_cast<long double>(highest) - from < width;
             const qint64 upTo = lastBand ? highest : from + width - 1;
-            if (!band.bind(2, upTo) || band.step() != SQLITE_DONE)
-                return fail(error, head, EngineProblem::of(db));
-            band.reset();
-            done += sqlite3_changes64(db);
+            if (!band.bind(2, upTo) || !band.run())
+                return fail(error, head, connection.problem());
+            done += sqlite3_changes64(connection.handle());
             if (progress)
                 progress(qMin(done, rows), rows);
             if (lastBand)
@@ -314,14 +206,14 @@ bool DrawStore::deleteSystem(qint16 system, const Progress &progress, QString *e
         }
     }
     // Whatever no band reached: rows without a round.
-    Statement rest(db, Schema::deleteSystem);
-    if (!rest.bind(1, system) || rest.step() != SQLITE_DONE)
-        return fail(error, head, EngineProblem::of(db));
+    Statement rest(connection, Schema::deleteSystem);
+    if (!rest.bind(1, system) || !rest.run())
+        return fail(error, head, connection.problem());
     // A trigger may keep a row without an error; the system goes whole or not at all.
-    if (const qint64 deleted = done + sqlite3_changes64(db); deleted != rows)
+    if (const qint64 deleted = done + sqlite3_changes64(connection.handle()); deleted != rows)
         return fail(error, head, keptRows(deleted, rows));
-    if (!counts.systemDeleted(system, rows) || !command.commit())
-        return fail(error, head, command.failure());
+    if (!command.counts().systemDeleted(system, rows) || !command.commit())
+        return fail(error, head, command.problem());
     if (progress && done < rows)
         progress(rows, rows);
     return true;
@@ -334,20 +226,19 @@ bool DrawStore::deleteAll(QString *error) const
     WritingCommand command(m_storePath);
     if (!command.ready())
         return fail(error, head, command.problem());
-    sqlite3 *const db = command.db();
-    CommandCounts &counts = command.counts();
-    Statement count(db, Schema::countAllRows);
-    if (count.step() != SQLITE_ROW)
-        return fail(error, head, EngineProblem::of(db));
+    StoreConnection &connection = command.connection();
+    Statement count(connection, Schema::countAllRows);
+    if (!count.next())
+        return fail(error, head, connection.problem());
     const qint64 rows = count.columnInt64(0);
     count.reset();
-    Statement removeAll(db, Schema::deleteAll);
-    if (removeAll.step() != SQLITE_DONE)
-        return fail(error, head, EngineProblem::of(db));
+    Statement removeAll(connection, Schema::deleteAll);
+    if (!removeAll.run())
+        return fail(error, head, connection.problem());
     // A trigger may keep a row without an error; the rows go all or none.
-    if (const qint64 deleted = sqlite3_changes64(db); deleted != rows)
+    if (const qint64 deleted = sqlite3_changes64(connection.handle()); deleted != rows)
         return fail(error, head, keptRows(deleted, rows));
-    if (!counts.allDeleted() || !command.commit())
-        return fail(error, head, command.failure());
+    if (!command.counts().allDeleted() || !command.commit())
+        return fail(error, head, command.problem());
     return true;
 }

@@ -2,10 +2,8 @@
 
 #include "store/schema.h"
 #include "store/statement.h"
+#include "store/storeconnection.h"
 
-#include <sqlite3.h>
-
-#include <array>
 #include <optional>
 #include <span>
 
@@ -13,56 +11,54 @@ namespace KeptShape {
 
 namespace {
 
-bool runAll(sqlite3 *db, std::span<const char *const> statements)
+bool runAll(StoreConnection &connection, std::span<const char *const> statements)
 {
     for (const char *statement : statements)
-        if (sqlite3_exec(db, statement, nullptr, nullptr, nullptr) != SQLITE_OK)
+        if (!connection.run(statement))
             return false;
     return true;
 }
 
 // The first column of a statement's one row, as 1 or 0; nothing when the engine refused.
-std::optional<bool> yes(sqlite3 *db, const char *sql)
+std::optional<bool> yes(StoreConnection &connection, const char *sql)
 {
-    Statement question(db, sql);
-    if (question.step() != SQLITE_ROW)
+    Statement question(connection, sql);
+    if (!question.next())
         return std::nullopt;
     return question.columnInt(0) == 1;
 }
 
 } // namespace
 
-bool inPlace(sqlite3 *db)
+bool inPlace(StoreConnection &connection)
 {
-    return yes(db, Schema::keptShapeInPlace).value_or(false);
+    return yes(connection, Schema::keptShapeInPlace).value_or(false);
 }
 
-bool make(sqlite3 *db)
+bool make(StoreConnection &connection)
 {
     // An index another program made serves as well as the program's own, which would only
     // double it, at the cost of seconds for millions of rows.
     bool indexed = false;
     {
-        Statement shape(db, Schema::keptShapeInPlace);
-        if (shape.step() != SQLITE_ROW)
+        Statement shape(connection, Schema::keptShapeInPlace);
+        if (!shape.next())
             return false;
         indexed = shape.columnInt(1) == 1;
     }
-    if (!indexed && !runAll(db, std::array{Schema::createIndex}))
+    if (!indexed && !connection.run(Schema::createIndex))
         return false;
-    if (!runAll(db, Schema::beginRowCounts))
+    if (!runAll(connection, Schema::beginRowCounts))
         return false;
-    const std::optional<bool> wholeNumbers = yes(db, Schema::fieldsHoldWholeNumbers);
-    if (!wholeNumbers)
-        return false;
-    return runAll(db, std::array{*wholeNumbers ? Schema::countEveryRound
-                                               : Schema::countEveryRoundByRow}) &&
-           runAll(db, Schema::endRowCounts);
+    const std::optional<bool> wholeNumbers = yes(connection, Schema::fieldsHoldWholeNumbers);
+    return wholeNumbers &&
+           connection.run(*wholeNumbers ? Schema::countEveryRound : Schema::countEveryRoundByRow) &&
+           runAll(connection, Schema::endRowCounts);
 }
 
-bool makeNewStore(sqlite3 *db)
+bool makeNewStore(StoreConnection &connection)
 {
-    return runAll(db, std::array{Schema::createTable}) && make(db);
+    return connection.run(Schema::createTable) && make(connection);
 }
 
 } // namespace KeptShape

@@ -1,11 +1,17 @@
 #include "store/statement.h"
 
+#include "store/storeconnection.h"
+
 #include <sqlite3.h>
 
-Statement::Statement(sqlite3 *db, const QByteArray &sql)
+#include <cstring>
+
+Statement::Statement(StoreConnection &connection, const char *sql) : m_connection(connection)
 {
-    if (!db || sqlite3_prepare_v3(db, sql.constData(), int(sql.size()), SQLITE_PREPARE_PERSISTENT,
+    sqlite3 *const db = connection.handle();
+    if (!db || sqlite3_prepare_v3(db, sql, int(std::strlen(sql)), SQLITE_PREPARE_PERSISTENT,
                                   &m_statement, nullptr) != SQLITE_OK) {
+        refused();
         sqlite3_finalize(m_statement);
         m_statement = nullptr;
     }
@@ -16,15 +22,21 @@ Statement::~Statement()
     sqlite3_finalize(m_statement);
 }
 
+bool Statement::refused()
+{
+    m_failed = true;
+    return m_connection.failed();
+}
+
 bool Statement::bind(int index, qint64 value)
 {
-    return m_statement && sqlite3_bind_int64(m_statement, index, value) == SQLITE_OK;
+    return (m_statement && sqlite3_bind_int64(m_statement, index, value) == SQLITE_OK) || refused();
 }
 
 bool Statement::bind(int index, const QVariant &value)
 {
     if (!m_statement)
-        return false;
+        return refused();
     int bound = SQLITE_OK;
     if (value.isNull()) {
         bound = sqlite3_bind_null(m_statement, index);
@@ -54,12 +66,22 @@ bool Statement::bind(int index, const QVariant &value)
         }
         }
     }
-    return bound == SQLITE_OK;
+    return bound == SQLITE_OK || refused();
 }
 
 int Statement::step()
 {
-    return m_statement ? sqlite3_step(m_statement) : SQLITE_MISUSE;
+    if (!m_statement)
+        return SQLITE_MISUSE;
+    const int stepped = sqlite3_step(m_statement);
+    if (stepped != SQLITE_ROW && stepped != SQLITE_DONE)
+        refused();
+    return stepped;
+}
+
+bool Statement::next()
+{
+    return step() == SQLITE_ROW;
 }
 
 bool Statement::run()
@@ -71,6 +93,8 @@ bool Statement::run()
 
 void Statement::reset()
 {
+    if (m_statement)
+        m_failed = false;
     sqlite3_reset(m_statement);
 }
 
@@ -82,4 +106,28 @@ qint64 Statement::columnInt64(int column) const
 int Statement::columnInt(int column) const
 {
     return sqlite3_column_int(m_statement, column);
+}
+
+QString Statement::columnText(int column) const
+{
+    const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(m_statement, column));
+    return QString::fromUtf8(text, sqlite3_column_bytes(m_statement, column));
+}
+
+QVariant Statement::value(int column) const
+{
+    switch (sqlite3_column_type(m_statement, column)) {
+    case SQLITE_INTEGER:
+        return QVariant(qlonglong(sqlite3_column_int64(m_statement, column)));
+    case SQLITE_FLOAT:
+        return QVariant(sqlite3_column_double(m_statement, column));
+    case SQLITE_TEXT:
+        return QVariant(columnText(column));
+    case SQLITE_BLOB: {
+        const auto *bytes = static_cast<const char *>(sqlite3_column_blob(m_statement, column));
+        return QVariant(QByteArray(bytes, sqlite3_column_bytes(m_statement, column)));
+    }
+    default:
+        return QVariant();
+    }
 }

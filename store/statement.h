@@ -1,18 +1,18 @@
 #pragma once
 
-#include <QByteArray>
 #include <QVariant>
 #include <QtGlobal>
 
-struct sqlite3;
+class StoreConnection;
 struct sqlite3_stmt;
 
-// One prepared statement of the engine, finalized when it goes out of scope so that its
-// connection can close.
+// One prepared statement on a connection, finalized when it goes out of scope. Every call
+// that fails records the engine's refusal on the connection at once (see
+// StoreConnection::problem()).
 class Statement
 {
 public:
-    Statement(sqlite3 *db, const QByteArray &sql);
+    Statement(StoreConnection &connection, const char *sql);
     ~Statement();
     Statement(const Statement &) = delete;
     Statement &operator=(const Statement &) = delete;
@@ -26,13 +26,24 @@ public:
     bool bind(int index, const QVariant &value);
     // One step: SQLITE_ROW, SQLITE_DONE or the engine's error code.
     int step();
+    // Steps to the next row: true on one, false at the end or on a refusal (see failed()).
+    bool next();
+    // Whether a step failed since the statement was prepared or reset.
+    bool failed() const { return m_failed; }
     // Runs the statement to its end, ready to run again; false on any error.
     bool run();
     void reset();
 
     qint64 columnInt64(int column) const;
     int columnInt(int column) const;
+    QString columnText(int column) const;
+    // The column as the file holds it: empty, a whole number, a real number, text or bytes.
+    QVariant value(int column) const;
 
 private:
+    bool refused();
+
+    StoreConnection &m_connection;
     sqlite3_stmt *m_statement = nullptr;
+    bool m_failed = false;
 };

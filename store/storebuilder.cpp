@@ -1,41 +1,34 @@
 #include "store/storebuilder.h"
 
-#include "store/engineproblem.h"
 #include "store/keptshape.h"
 #include "store/schema.h"
+#include "store/statement.h"
 #include "store/storeconnection.h"
 
-#include <QSqlDatabase>
-#include <QSqlQuery>
-#include <QVariant>
+#include <sqlite3.h>
 
 StoreBuilder::StoreBuilder(const QString &path)
-    : m_connection(std::make_unique<StoreConnection>(path, QString(), "building"))
+    : m_connection(
+          std::make_unique<StoreConnection>(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE))
 {
     if (!m_connection->isOpen()) {
-        m_problem = m_connection->lastError();
+        m_problem = m_connection->problem();
         return;
     }
-    QSqlDatabase &db = m_connection->database();
     {
-        QSqlQuery pragma(db);
-        if (!pragma.exec(QStringLiteral("PRAGMA journal_mode=DELETE")) || !pragma.next() ||
-            pragma.value(0).toString().compare(u"delete", Qt::CaseInsensitive) != 0 ||
-            !pragma.exec(QStringLiteral("PRAGMA synchronous=FULL"))) {
+        Statement journal(*m_connection, "PRAGMA journal_mode=DELETE");
+        if (!journal.next() || journal.columnText(0).compare(u"delete", Qt::CaseInsensitive) != 0) {
             failed();
             return;
         }
     }
-    if (!db.transaction()) {
+    if (!m_connection->run("PRAGMA synchronous=FULL") || !m_connection->run("BEGIN") ||
+        !KeptShape::makeNewStore(*m_connection)) {
         failed();
         return;
     }
-    if (!KeptShape::makeNewStore(m_connection->handle())) {
-        failed();
-        return;
-    }
-    m_insert = std::make_unique<QSqlQuery>(db);
-    if (!m_insert->prepare(QLatin1String(Schema::insertRow))) {
+    m_insert = std::make_unique<Statement>(*m_connection, Schema::insertRow);
+    if (!m_insert->prepared()) {
         failed();
         return;
     }
@@ -45,13 +38,14 @@ StoreBuilder::StoreBuilder(const QString &path)
 StoreBuilder::~StoreBuilder()
 {
     m_insert.reset();
+    // Past the connection's record, so the failure that ended the building stays its problem.
     if (m_connection->isOpen() && !m_finished)
-        m_connection->database().rollback();
+        sqlite3_exec(m_connection->handle(), "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
 bool StoreBuilder::failed()
 {
-    m_problem = EngineProblem::of(m_connection->handle());
+    m_problem = m_connection->problem();
     return false;
 }
 
@@ -59,11 +53,9 @@ bool StoreBuilder::add(const StoredGame &game)
 {
     if (!m_ready)
         return false;
-    m_insert->bindValue(Schema::Round, game.round);
-    m_insert->bindValue(Schema::White, game.white);
-    m_insert->bindValue(Schema::Black, game.black);
-    m_insert->bindValue(Schema::System, game.system);
-    return m_insert->exec() || failed();
+    return (m_insert->bind(1, game.round) && m_insert->bind(2, game.white) &&
+            m_insert->bind(3, game.black) && m_insert->bind(4, game.system) && m_insert->run()) ||
+           failed();
 }
 
 bool StoreBuilder::finish()
@@ -72,7 +64,7 @@ bool StoreBuilder::finish()
         return false;
     m_insert.reset();
     m_ready = false;
-    if (!m_connection->database().commit())
+    if (!m_connection->run("COMMIT"))
         return failed();
     m_finished = true;
     return true;

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-class QSqlQuery;
+class Statement;
 class StoreConnection;
 
 // A new store written into an empty file in one transaction, from games handed in one by one:
@@ -37,7 +37,7 @@ private:
     bool failed();
 
     std::unique_ptr<StoreConnection> m_connection;
-    std::unique_ptr<QSqlQuery> m_insert;
+    std::unique_ptr<Statement> m_insert;
     QString m_problem;
     bool m_ready = false;
     bool m_finished = false;

@@ -1,54 +1,62 @@
 #include "store/storeconnection.h"
 
-#include <QSqlDriver>
-#include <QSqlError>
-#include <QVariant>
+#include "store/engineproblem.h"
+
+#include <QFile>
 
 #include <atomic>
+#include <sqlite3.h>
 
 namespace {
 
-QString uniqueName(const char *purpose)
-{
-    static std::atomic<quint64> made{0};
-    return QStringLiteral("store-%1-%2").arg(QLatin1String(purpose)).arg(++made);
-}
-
-sqlite3 *engineHandle(const QSqlDatabase &database)
-{
-    const QVariant handle = database.driver()->handle();
-    if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0)
-        return *static_cast<sqlite3 *const *>(handle.constData());
-    return nullptr;
-}
+std::atomic<int> g_open{0};
 
 } // namespace
 
-StoreConnection::StoreConnection(const QString &databaseName, const QString &connectOptions,
-                                 const char *purpose)
-    : m_name(uniqueName(purpose))
+StoreConnection::StoreConnection(const QString &file, int openFlags, int busyTimeoutMs)
 {
-    m_database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
-    m_database.setDatabaseName(databaseName);
-    m_database.setConnectOptions(connectOptions);
-    if (m_database.open())
-        m_handle = engineHandle(m_database);
+    sqlite3 *db = nullptr;
+    if (sqlite3_open_v2(QFile::encodeName(file).constData(), &db, openFlags, nullptr) !=
+        SQLITE_OK) {
+        m_problem = db ? EngineProblem::of(db)
+                       : QStringLiteral("The database engine could not make a connection.");
+        sqlite3_close(db);
+        return;
+    }
+    m_db = db;
+    ++g_open;
+    if (busyTimeoutMs > 0)
+        sqlite3_busy_timeout(m_db, busyTimeoutMs);
 }
 
 StoreConnection::~StoreConnection()
 {
     close();
-    m_database = QSqlDatabase();
-    QSqlDatabase::removeDatabase(m_name);
 }
 
-QString StoreConnection::lastError() const
+bool StoreConnection::failed()
 {
-    return m_database.lastError().text();
+    m_problem = EngineProblem::of(m_db);
+    return false;
+}
+
+bool StoreConnection::run(const char *sql)
+{
+    return sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr) == SQLITE_OK || failed();
 }
 
 void StoreConnection::close()
 {
-    m_handle = nullptr;
-    m_database.close();
+    if (!m_db)
+        return;
+    // Every statement is finalized by then; a close that the engine refused would leave the
+    // file's locks held, so it is closed as soon as the last one goes.
+    sqlite3_close_v2(m_db);
+    m_db = nullptr;
+    --g_open;
+}
+
+int StoreConnection::openCount()
+{
+    return g_open;
 }

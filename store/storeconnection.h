@@ -1,38 +1,44 @@
 #pragma once
 
-#include <QSqlDatabase>
 #include <QString>
 
 struct sqlite3;
 
-// A connection of its own to one database file, made under a name no other connection of the
-// process uses, and closed and removed again when it goes out of scope. Queries and
-// statements on it must be gone before then.
+// One connection of the engine to one database file, owning its sqlite3*: opened when made,
+// closed when it goes out of scope. Every read and write goes through a Statement on it (or
+// run()); the first failure of each is recorded here at once, in the program's words, so
+// that what finalizing a statement or a later call does to the engine's error never hides
+// it. Statements on it must be gone before it closes.
 class StoreConnection
 {
 public:
-    // Opens databaseName (a path, or an SQLite URI when the options allow one) with the
-    // driver's connect options; purpose becomes part of the connection's name.
-    StoreConnection(const QString &databaseName, const QString &connectOptions,
-                    const char *purpose);
+    // Opens file (a path, or an SQLite URI where flags hold SQLITE_OPEN_URI) with the engine's
+    // open flags; a busy timeout in milliseconds, when above none, makes a statement wait that
+    // long for another program's lock before it fails as busy.
+    StoreConnection(const QString &file, int openFlags, int busyTimeoutMs = 0);
     ~StoreConnection();
     StoreConnection(const StoreConnection &) = delete;
     StoreConnection &operator=(const StoreConnection &) = delete;
 
-    bool isOpen() const { return m_database.isOpen(); }
-    // Why opening or the last statement failed, as the driver says it.
-    QString lastError() const;
+    bool isOpen() const { return m_db != nullptr; }
+    sqlite3 *handle() const { return m_db; }
 
-    const QString &name() const { return m_name; }
-    QSqlDatabase &database() { return m_database; }
-    // The engine's own handle, for work the driver does not offer; null when not open.
-    sqlite3 *handle() const { return m_handle; }
+    // Why opening, or the last step that failed, failed: EngineProblem's sentence, read when
+    // it failed.
+    const QString &problem() const { return m_problem; }
+    // Records the engine's last refusal as problem(); false, for returning.
+    bool failed();
+
+    // Runs one statement, or several, without rows; false (and problem() set) on a refusal.
+    bool run(const char *sql);
 
     // Closes the connection before it goes out of scope, so its file can be renamed.
     void close();
 
+    // How many connections of the program are open now.
+    static int openCount();
+
 private:
-    QString m_name;
-    QSqlDatabase m_database;
-    sqlite3 *m_handle = nullptr;
+    sqlite3 *m_db = nullptr;
+    QString m_problem;
 };

@@ -12,9 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSqlQuery>
 #include <QUrl>
-#include <QVariant>
 
 #include <algorithm>
 #include <cerrno>
@@ -156,46 +154,39 @@ StoreFile::Status checkPresent(const QString &path)
         break;
     }
 
-    StoreConnection connection(readUri(path),
-                               QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI;"
-                                              "QSQLITE_BUSY_TIMEOUT=%1")
-                                   .arg(busyTimeoutMs),
-                               "check");
+    StoreConnection connection(readUri(path), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
+                               busyTimeoutMs);
     if (!connection.isOpen()) {
-        status.problem = unreadableProblem(path, connection.lastError());
+        status.problem = unreadableProblem(path, connection.problem());
         return status;
     }
     {
-        QSqlQuery table(connection.database());
-        table.setForwardOnly(true);
-        if (!table.exec(QLatin1String(Schema::countTables)) || !table.next()) {
+        Statement table(connection, Schema::countTables);
+        if (!table.next()) {
             // A file with a valid header but damaged inside ends here too.
-            status.problem = unreadableProblem(path, EngineProblem::of(connection.handle()));
+            status.problem = unreadableProblem(path, connection.problem());
             status.notTheStore = EngineProblem::isNoDatabase(connection.handle());
             return status;
         }
-        if (table.value(0).toInt() != 1) {
+        if (table.columnInt(0) != 1) {
             status.problem = tableProblem(path);
             status.notTheStore = true;
             return status;
         }
-        QSqlQuery fields(connection.database());
-        fields.setForwardOnly(true);
         // Preparing names every field the grid reads; a missing one fails here.
-        if (!fields.prepare(QLatin1String(Schema::readsEveryField))) {
+        if (!Statement(connection, Schema::readsEveryField).prepared()) {
             status.problem = tableProblem(path);
             status.notTheStore = true;
             return status;
         }
         // The program tells rows apart by their identifier, rowid; a field of that name
         // would stand in its place, and an edit of one row could change many.
-        QSqlQuery shadowing(connection.database());
-        shadowing.setForwardOnly(true);
-        if (!shadowing.exec(QLatin1String(Schema::countRowidFields)) || !shadowing.next()) {
-            status.problem = unreadableProblem(path, EngineProblem::of(connection.handle()));
+        Statement shadowing(connection, Schema::countRowidFields);
+        if (!shadowing.next()) {
+            status.problem = unreadableProblem(path, connection.problem());
             return status;
         }
-        if (shadowing.value(0).toInt() != 0) {
+        if (shadowing.columnInt(0) != 0) {
             status.problem = shadowedRowsProblem(path);
             status.notTheStore = true;
             return status;
@@ -226,23 +217,12 @@ StoreFile::Status create(const QString &path)
     {
         // When the only connection closes, SQLite folds its journal back into the file and
         // removes it, so renaming the one file moves the whole database.
-        StoreConnection connection(uriFor(made, "rw"), QStringLiteral("QSQLITE_OPEN_URI"),
-                                   "create");
-        if (!connection.isOpen())
-            reason = connection.lastError();
-        sqlite3 *const db = connection.handle();
-        const auto run = [&](const char *statement) {
-            if (reason.isEmpty() &&
-                sqlite3_exec(db, statement, nullptr, nullptr, nullptr) != SQLITE_OK)
-                reason = EngineProblem::of(db);
-        };
-        run("PRAGMA synchronous=FULL");
-        run("BEGIN");
-        if (reason.isEmpty() && !KeptShape::makeNewStore(db))
-            reason = EngineProblem::of(db);
-        run("COMMIT");
+        StoreConnection connection(uriFor(made, "rw"), SQLITE_OPEN_READWRITE | SQLITE_OPEN_URI);
         // Kept in the file: every later connection reads while another writes.
-        run("PRAGMA journal_mode=WAL");
+        if (!connection.isOpen() || !connection.run("PRAGMA synchronous=FULL") ||
+            !connection.run("BEGIN") || !KeptShape::makeNewStore(connection) ||
+            !connection.run("COMMIT") || !connection.run("PRAGMA journal_mode=WAL"))
+            reason = connection.problem();
     }
     // Only once the engine has let go of the file: closing the file would drop its locks.
     if (!reason.isEmpty()) {
@@ -365,23 +345,17 @@ std::unique_ptr<StoreConnection> open(const QString &path, QString *error)
     const bool writable = reachOf(path) == Reach::Write;
     auto connection = std::make_unique<StoreConnection>(
         writable ? uriFor(path, "rw") : readUri(path),
-        QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1%2")
-            .arg(busyTimeoutMs)
-            .arg(writable ? QString() : QStringLiteral(";QSQLITE_OPEN_READONLY")),
-        "store");
-    if (!connection->isOpen())
-        reason = connection->lastError();
-    else if (!connection->handle())
-        reason = QStringLiteral("it is not open as an SQLite database.");
-    else if (writable) {
-        QSqlQuery query(connection->database());
-        query.setForwardOnly(true);
-        if (!query.exec(QStringLiteral("PRAGMA journal_mode=WAL")) || !query.next())
-            reason = EngineProblem::of(connection->handle());
-        else if (query.value(0).toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) != 0)
+        (writable ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY) | SQLITE_OPEN_URI, busyTimeoutMs);
+    if (!connection->isOpen()) {
+        reason = connection->problem();
+    } else if (writable) {
+        Statement journal(*connection, "PRAGMA journal_mode=WAL");
+        if (!journal.next())
+            reason = connection->problem();
+        else if (journal.columnText(0).compare(QLatin1String("wal"), Qt::CaseInsensitive) != 0)
             reason = QStringLiteral("it could not be switched to write-ahead logging.");
-        else if (!query.exec(QStringLiteral("PRAGMA synchronous=FULL")))
-            reason = EngineProblem::of(connection->handle());
+        else if (journal.reset(); !connection->run("PRAGMA synchronous=FULL"))
+            reason = connection->problem();
     }
     if (reason.isEmpty())
         return connection;
@@ -412,30 +386,29 @@ bool keepRowCounts(const QString &path, Counting counting, const Progress &progr
     }
     sqlite3 *const db = connection->handle();
     if (sqlite3_db_readonly(db, "main") == 1 ||
-        (counting == Counting::WhenMissing && KeptShape::inPlace(db)))
+        (counting == Counting::WhenMissing && KeptShape::inPlace(*connection)))
         return true;
 
     // About as many steps as a few dozen instructions for every row.
     qint64 rows = 0;
     {
-        Statement highest(db, Schema::highestRowid);
-        if (highest.step() == SQLITE_ROW)
+        Statement highest(*connection, Schema::highestRowid);
+        if (highest.next())
             rows = highest.columnInt64(0);
     }
     CountingProgress steps{&progress};
     steps.total = std::max<qint64>(2, rows * 40 / instructionsPerStep);
 
-    WriteTransaction transaction(db);
+    WriteTransaction transaction(*connection);
     if (!transaction.begun())
-        return fail(EngineProblem::of(db));
+        return fail(connection->problem());
     sqlite3_progress_handler(db, instructionsPerStep, &CountingProgress::report, &steps);
-    const bool made = KeptShape::make(db);
-    const QString reason = made ? QString() : EngineProblem::of(db);
+    const bool made = KeptShape::make(*connection);
     sqlite3_progress_handler(db, 0, nullptr, nullptr);
     if (!made)
-        return fail(reason);
+        return fail(connection->problem());
     if (!transaction.commit())
-        return fail(EngineProblem::of(db));
+        return fail(connection->problem());
     if (progress)
         progress(steps.total, steps.total);
     return true;

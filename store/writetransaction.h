@@ -1,28 +1,32 @@
 #pragma once
 
+#include "store/storeconnection.h"
+
 #include <sqlite3.h>
 
 // A transaction that rolls back unless it was committed.
 class WriteTransaction
 {
 public:
-    explicit WriteTransaction(sqlite3 *db) : m_db(db)
+    explicit WriteTransaction(StoreConnection &connection) : m_connection(connection)
     {
         // IMMEDIATE takes the write lock now, so a busy file fails before any work is done.
-        m_begun = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+        m_begun = connection.run("BEGIN IMMEDIATE");
     }
     ~WriteTransaction()
     {
-        if (m_begun && !sqlite3_get_autocommit(m_db))
-            sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        // Past the connection's record, so the failure that ended the command stays its problem.
+        sqlite3 *const db = m_connection.handle();
+        if (m_begun && db && !sqlite3_get_autocommit(db))
+            sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
     }
     WriteTransaction(const WriteTransaction &) = delete;
     WriteTransaction &operator=(const WriteTransaction &) = delete;
 
     bool begun() const { return m_begun; }
-    bool commit() { return sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK; }
+    bool commit() { return m_connection.run("COMMIT"); }
 
 private:
-    sqlite3 *m_db;
+    StoreConnection &m_connection;
     bool m_begun = false;
 };

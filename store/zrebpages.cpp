@@ -3,9 +3,7 @@
 #include "store/schema.h"
 #include "store/zrebrowcounts.h"
 
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
+#include "store/statement.h"
 
 #include <algorithm>
 
@@ -19,11 +17,11 @@ QVariant keyValue(const ZrebPages::Row &row, int key)
     return row.fields[std::size_t(key)];
 }
 
-// The row a query of selectRows() stands on.
-ZrebPages::Row rowAt(const QSqlQuery &query)
+// The row a page statement stands on: the identifier, then the four fields.
+ZrebPages::Row rowAt(const Statement &query)
 {
     ZrebPages::Row row;
-    row.rowid = query.value(0).toLongLong();
+    row.rowid = query.columnInt64(0);
     for (int field = 0; field < Schema::FieldCount; ++field)
         row.fields[std::size_t(field)] = query.value(field + 1);
     return row;
@@ -44,10 +42,10 @@ bool standsAt(const ZrebPages::Row &row, const ZrebRowCounts::Place &place)
 
 } // namespace
 
-void ZrebPages::reset(const QString &connectionName, const RecordSource &source, int rowCount,
+void ZrebPages::reset(StoreConnection *connection, const RecordSource &source, int rowCount,
                       const ZrebRowCounts *counts)
 {
-    m_connectionName = connectionName;
+    m_connection = connection;
     m_source = source;
     m_rowCount = rowCount;
     m_counts = source.kind == RecordSource::Kind::AllRows ? counts : nullptr;
@@ -69,7 +67,7 @@ ZrebPages::Page *ZrebPages::find(int number)
 
 const ZrebPages::Row *ZrebPages::row(int position)
 {
-    if (position < 0 || position >= m_rowCount)
+    if (!m_connection || position < 0 || position >= m_rowCount)
         return nullptr;
     const int number = position / pageSize;
     Page *page = find(number);
@@ -95,15 +93,9 @@ bool ZrebPages::readCounted(int first, int wanted, QList<Row> *rows)
     std::optional<ZrebRowCounts::Place> place = m_counts->locate(first);
     if (!place)
         return false;
-    QSqlQuery query(QSqlDatabase::database(m_connectionName, false));
-    query.setForwardOnly(true);
-    if (!query.prepare(QLatin1String(Schema::pageFromRound)))
-        return false;
-    query.addBindValue(place->system);
-    query.addBindValue(place->round);
-    query.addBindValue(wanted);
-    query.addBindValue(place->offset);
-    if (!query.exec())
+    Statement query(*m_connection, Schema::pageFromRound);
+    if (!query.bind(1, place->system) || !query.bind(2, place->round) || !query.bind(3, wanted) ||
+        !query.bind(4, place->offset))
         return false;
     rows->reserve(wanted);
     qint64 leftInRound = place->roundRows - place->offset;
@@ -120,7 +112,7 @@ bool ZrebPages::readCounted(int first, int wanted, QList<Row> *rows)
         rows->append(row);
         --leftInRound;
     }
-    if (query.lastError().isValid())
+    if (query.failed())
         return false;
     if (rows->size() < wanted)
         m_countsFoundWrong = true; // fewer rows than counted
@@ -177,21 +169,14 @@ bool ZrebPages::readPlain(int number, QList<Row> *rows)
                         : before     ? Start::Before
                         : descending ? Start::CountedFromEnd
                                      : Start::Counted;
-    const QLatin1String sql(m_source.pageStatement(start));
-
-    // Forward only: a scrollable query would keep every row it has passed.
-    QSqlQuery query(QSqlDatabase::database(m_connectionName, false));
-    query.setForwardOnly(true);
-    if (!query.prepare(sql))
-        return false;
-    for (const QVariant &value : values)
-        query.addBindValue(value);
-    if (!query.exec())
-        return false;
+    Statement query(*m_connection, m_source.pageStatement(start));
+    for (int value = 0; value < values.size(); ++value)
+        if (!query.bind(value + 1, values.at(value)))
+            return false;
     rows->reserve(wanted);
     while (query.next())
         rows->append(rowAt(query));
-    if (query.lastError().isValid())
+    if (query.failed())
         return false;
     if (descending)
         std::reverse(rows->begin(), rows->end());

@@ -3,12 +3,12 @@
 #include "store/recordsource.h"
 
 #include <QList>
-#include <QString>
 #include <QVariant>
 
 #include <array>
 #include <vector>
 
+class StoreConnection;
 class ZrebRowCounts;
 
 // The rows of a record source, read a page at a time and only when asked for: a few pages
@@ -35,9 +35,10 @@ public:
         std::array<QVariant, 4> fields;
     };
 
-    // Starts over on rowCount rows of source, read through the named connection; counts,
-    // when given, are the store's row counts read through it, and must outlive the pages.
-    void reset(const QString &connectionName, const RecordSource &source, int rowCount,
+    // Starts over on rowCount rows of source, read through the connection (none: no rows);
+    // counts, when given, are the store's row counts read through it. Both must outlive the
+    // pages, or the next reset().
+    void reset(StoreConnection *connection, const RecordSource &source, int rowCount,
                const ZrebRowCounts *counts = nullptr);
 
     // Drops every page, so the next read sees the table as it is now.
@@ -67,7 +68,7 @@ private:
     bool readCounted(int first, int wanted, QList<Row> *rows);
     bool readPlain(int number, QList<Row> *rows);
 
-    QString m_connectionName;
+    StoreConnection *m_connection = nullptr;
     RecordSource m_source;
     int m_rowCount = 0;
     const ZrebRowCounts *m_counts = nullptr;

@@ -1,24 +1,9 @@
 #include "store/zrebrowcounts.h"
 
 #include "store/schema.h"
-
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QVariant>
+#include "store/statement.h"
 
 #include <algorithm>
-
-namespace {
-
-QSqlQuery forwardQuery(const QString &connectionName)
-{
-    QSqlQuery query(QSqlDatabase::database(connectionName, false));
-    query.setForwardOnly(true);
-    return query;
-}
-
-} // namespace
 
 void ZrebRowCounts::clear()
 {
@@ -37,44 +22,49 @@ ZrebRowCounts::Reading ZrebRowCounts::wrong()
     return Reading::Wrong;
 }
 
-ZrebRowCounts::Reading ZrebRowCounts::load(const QString &connectionName)
+ZrebRowCounts::Reading ZrebRowCounts::load(StoreConnection &connection)
 {
     clear();
-    m_connectionName = connectionName;
+    m_connection = &connection;
     // Counts kept by no whole of this version, or that leave rows out, are not relied on.
-    QSqlQuery shape = forwardQuery(connectionName);
-    if (!shape.exec(QLatin1String(Schema::keptShapeInPlace)) || !shape.next() ||
-        shape.value(0).toInt() != 1)
-        return Reading::None;
-    QSqlQuery uncounted = forwardQuery(connectionName);
-    if (!uncounted.exec(QLatin1String(Schema::uncountedRows)) || !uncounted.next())
-        return Reading::None;
-    if (const qint64 left = uncounted.value(0).toLongLong(); left != 0)
-        return left < 0 ? wrong() : Reading::None;
-    QSqlQuery systems = forwardQuery(connectionName);
-    if (!systems.exec(QLatin1String(Schema::keptSystemRows)))
-        return Reading::None;
-    while (systems.next()) {
-        const qint64 rows = systems.value(1).toLongLong();
-        if (rows < 0)
+    {
+        Statement shape(connection, Schema::keptShapeInPlace);
+        if (!shape.next() || shape.columnInt(0) != 1)
+            return Reading::None;
+    }
+    {
+        Statement uncounted(connection, Schema::uncountedRows);
+        if (!uncounted.next())
+            return Reading::None;
+        if (const qint64 left = uncounted.columnInt64(0); left != 0)
+            return left < 0 ? wrong() : Reading::None;
+    }
+    {
+        Statement systems(connection, Schema::keptSystemRows);
+        while (systems.next()) {
+            const qint64 rows = systems.columnInt64(1);
+            if (rows < 0)
+                return wrong();
+            if (rows > 0)
+                m_systems.push_back({systems.columnInt(0), rows, m_total});
+            m_total += rows;
+            if (m_total < 0)
+                return wrong();
+        }
+        if (systems.failed()) {
+            clear();
+            return Reading::None;
+        }
+    }
+    {
+        Statement span(connection, Schema::rowidSpan);
+        if (!span.next()) {
+            clear();
+            return Reading::None;
+        }
+        if (m_total > span.columnInt64(0))
             return wrong();
-        if (rows > 0)
-            m_systems.push_back({systems.value(0).toInt(), rows, m_total});
-        m_total += rows;
-        if (m_total < 0)
-            return wrong();
     }
-    if (systems.lastError().isValid()) {
-        clear();
-        return Reading::None;
-    }
-    QSqlQuery span = forwardQuery(connectionName);
-    if (!span.exec(QLatin1String(Schema::rowidSpan)) || !span.next()) {
-        clear();
-        return Reading::None;
-    }
-    if (m_total > span.value(0).toLongLong())
-        return wrong();
     if (!endAgrees(Schema::firstPlace, firstOfSystem(0)) ||
         !endAgrees(Schema::lastPlace,
                    m_systems.empty() ? std::nullopt : lastOfSystem(m_systems.size() - 1)))
@@ -85,15 +75,13 @@ ZrebRowCounts::Reading ZrebRowCounts::load(const QString &connectionName)
 
 bool ZrebRowCounts::endAgrees(const char *sql, const std::optional<Place> &counted) const
 {
-    QSqlQuery end = forwardQuery(m_connectionName);
-    if (!end.exec(QLatin1String(sql)))
-        return false;
+    Statement end(*m_connection, sql);
     const bool stored = end.next();
-    if (end.lastError().isValid() || (!m_systems.empty() && !counted))
+    if (end.failed() || (!m_systems.empty() && !counted))
         return false; // not read, or the first or last system's rounds disagree with it
-    const bool agrees = stored ? counted && end.value(2).toInt() == 1 &&
-                                     end.value(0).toLongLong() == counted->system &&
-                                     end.value(1).toLongLong() == counted->round
+    const bool agrees = stored ? counted && end.columnInt(2) == 1 &&
+                                     end.columnInt64(0) == counted->system &&
+                                     end.columnInt64(1) == counted->round
                                : !counted;
     if (!agrees)
         m_foundWrong = true;
@@ -106,22 +94,19 @@ const std::vector<ZrebRowCounts::Count> *ZrebRowCounts::roundsOf(std::size_t ind
         return &m_rounds;
     m_roundsHeldFor.reset();
     m_rounds.clear();
-    QSqlQuery rounds = forwardQuery(m_connectionName);
-    if (!rounds.prepare(QLatin1String(Schema::roundRows)))
-        return nullptr;
-    rounds.addBindValue(m_systems[index].key);
-    if (!rounds.exec())
+    Statement rounds(*m_connection, Schema::roundRows);
+    if (!rounds.bind(1, m_systems[index].key))
         return nullptr;
     qint64 before = 0;
     bool agrees = true;
     while (rounds.next()) {
-        const qint64 rows = rounds.value(1).toLongLong();
+        const qint64 rows = rounds.columnInt64(1);
         agrees = agrees && rows >= 0;
         if (rows > 0)
-            m_rounds.push_back({rounds.value(0).toInt(), rows, before});
+            m_rounds.push_back({rounds.columnInt(0), rows, before});
         before += rows;
     }
-    if (rounds.lastError().isValid()) {
+    if (rounds.failed()) {
         m_rounds.clear();
         return nullptr;
     }

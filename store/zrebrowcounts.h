@@ -1,10 +1,11 @@
 #pragma once
 
-#include <QString>
 #include <QtGlobal>
 
 #include <optional>
 #include <vector>
+
+class StoreConnection;
 
 // The row counts the store keeps beside Zreb, read through a connection: the rows of every
 // system at once, and the rows of each round of one system when a row of that system is
@@ -38,8 +39,8 @@ public:
         Wrong,  // the counts disagree with the rows they count
     };
 
-    // Reads the counts through the named connection.
-    Reading load(const QString &connectionName);
+    // Reads the counts through the connection, which must outlive the counts read.
+    Reading load(StoreConnection &connection);
     void clear();
     bool loaded() const { return m_loaded; }
     // Whether reading the counts, or a system's rounds since, found them wrong.
@@ -71,7 +72,7 @@ private:
     bool endAgrees(const char *sql, const std::optional<Place> &counted) const;
     Reading wrong();
 
-    QString m_connectionName;
+    StoreConnection *m_connection = nullptr;
     bool m_loaded = false;
     mutable bool m_foundWrong = false;
     qint64 m_total = 0;

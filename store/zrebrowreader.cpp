@@ -1,12 +1,11 @@
 #include "store/zrebrowreader.h"
 
-#include "store/engineproblem.h"
+#include "core/shownpath.h"
 #include "store/schema.h"
 #include "store/statement.h"
 #include "store/storeconnection.h"
 #include "store/zrebtable.h"
 
-#include <QDir>
 #include <QLocale>
 
 #include <sqlite3.h>
@@ -142,11 +141,11 @@ std::optional<qint64> ZrebRowReader::fail(QString *error) const
 {
     if (error) {
         const StoreConnection *connection = m_table.connection();
-        const QString reason = connection && connection->handle()
-                                   ? EngineProblem::of(connection->handle())
+        const QString reason = connection && connection->isOpen()
+                                   ? connection->problem()
                                    : QStringLiteral("the database is not open.");
         *error = QStringLiteral("The stored rows of \"%1\" could not be read: %2")
-                     .arg(QDir::toNativeSeparators(m_table.path()), reason);
+                     .arg(ShownPath::of(m_table.path()), reason);
     }
     return std::nullopt;
 }
@@ -154,9 +153,8 @@ std::optional<qint64> ZrebRowReader::fail(QString *error) const
 std::optional<qint64> ZrebRowReader::read(qint64 first, qint64 count, const Visit &visit,
                                           QString *error)
 {
-    const StoreConnection *connection = m_table.connection();
-    sqlite3 *db = connection ? connection->handle() : nullptr;
-    if (!db)
+    StoreConnection *const connection = m_table.connection();
+    if (!connection || !connection->isOpen())
         return fail(error);
     const bool everyRow = m_source.kind == RecordSource::Kind::AllRows;
     const QList<int> keys = m_source.orderKeys();
@@ -183,7 +181,7 @@ std::optional<qint64> ZrebRowReader::read(qint64 first, qint64 count, const Visi
         }
         const bool failed = !stopped && stepped != SQLITE_DONE;
         if (failed)
-            fail(error); // before the reset, which would clear the engine's error
+            fail(error);
         statement.reset();
         return failed ? std::nullopt : std::optional<qint64>(seen);
     };
@@ -201,7 +199,7 @@ std::optional<qint64> ZrebRowReader::read(qint64 first, qint64 count, const Visi
     if (everyRow && counts.loaded() && count > 0) {
         // The first rows from the round the counts place them in, along the index.
         if (const auto place = counts.locate(first)) {
-            Statement round(db, Schema::roundPage);
+            Statement round(*connection, Schema::roundPage);
             const qint64 wanted =
                 std::max<qint64>(0, std::min(count, place->roundRows - place->offset));
             if (!round.prepared() || !round.bind(1, place->system) ||
@@ -216,11 +214,11 @@ std::optional<qint64> ZrebRowReader::read(qint64 first, qint64 count, const Visi
     }
 
     const QVariantList bound = m_source.boundValues();
-    Statement counted(db, m_source.pageStatement(RecordSource::PageStart::Counted));
-    Statement after(db, m_source.pageStatement(RecordSource::PageStart::After));
-    Statement restOfRound(db, Schema::restOfRound);
-    Statement restOfSystem(db, Schema::restOfSystem);
-    Statement laterSystems(db, Schema::laterSystems);
+    Statement counted(*connection, m_source.pageStatement(RecordSource::PageStart::Counted));
+    Statement after(*connection, m_source.pageStatement(RecordSource::PageStart::After));
+    Statement restOfRound(*connection, Schema::restOfRound);
+    Statement restOfSystem(*connection, Schema::restOfSystem);
+    Statement laterSystems(*connection, Schema::laterSystems);
     if (!counted.prepared() || !after.prepared() || !restOfRound.prepared() ||
         !restOfSystem.prepared() || !laterSystems.prepared())
         return fail(error);
@@ -231,6 +229,7 @@ std::optional<qint64> ZrebRowReader::read(qint64 first, qint64 count, const Visi
         // Each part of a page reads on from where the one before it ended.
         const auto part = [&](Statement &statement, bool ready) {
             if (!ready) {
+                connection->failed(); // a binding the engine refused
                 fail(error);
                 return false;
             }

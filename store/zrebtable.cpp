@@ -1,13 +1,10 @@
 #include "store/zrebtable.h"
 
-#include "store/engineproblem.h"
-#include "store/schema.h"
+#include "store/statement.h"
 #include "store/storeconnection.h"
 #include "store/storefile.h"
 
 #include <QDir>
-#include <QSqlQuery>
-#include <QVariant>
 
 #include <algorithm>
 #include <limits>
@@ -46,11 +43,6 @@ bool ZrebTable::isOpen() const
     return m_connection && m_connection->isOpen();
 }
 
-QString ZrebTable::connectionName() const
-{
-    return m_connection ? m_connection->name() : QString();
-}
-
 std::optional<int> ZrebTable::count(const RecordSource &source, QString *error)
 {
     const auto fail = [&](const QString &reason) -> std::optional<int> {
@@ -63,7 +55,7 @@ std::optional<int> ZrebTable::count(const RecordSource &source, QString *error)
         return fail(QStringLiteral("the database is not open."));
     m_rowCounts.clear();
     if (source.kind == RecordSource::Kind::AllRows && !m_countsDistrusted) {
-        switch (m_rowCounts.load(m_connection->name())) {
+        switch (m_rowCounts.load(*m_connection)) {
         case ZrebRowCounts::Reading::Loaded:
             // A view addresses rows by int; a table beyond that shows its first rows.
             return int(std::min<qint64>(m_rowCounts.total(), std::numeric_limits<int>::max()));
@@ -74,16 +66,15 @@ std::optional<int> ZrebTable::count(const RecordSource &source, QString *error)
             break;
         }
     }
-    QSqlQuery query(m_connection->database());
-    query.setForwardOnly(true);
-    bool counted = query.prepare(QLatin1String(source.countStatement()));
-    for (const QVariant &value : source.boundValues())
-        query.addBindValue(value);
-    counted = counted && query.exec() && query.next();
-    if (!counted)
-        return fail(EngineProblem::of(m_connection->handle()));
+    Statement query(*m_connection, source.countStatement());
+    const QVariantList values = source.boundValues();
+    for (int value = 0; value < values.size(); ++value)
+        if (!query.bind(value + 1, values.at(value)))
+            return fail(m_connection->problem());
+    if (!query.next())
+        return fail(m_connection->problem());
     // A view addresses rows by int; a table beyond that shows its first rows.
-    return int(std::min<qlonglong>(query.value(0).toLongLong(), std::numeric_limits<int>::max()));
+    return int(std::min<qint64>(query.columnInt64(0), std::numeric_limits<int>::max()));
 }
 
 void ZrebTable::distrustCounts()

@@ -30,8 +30,6 @@ public:
     bool isOpen() const;
     // The file open now, or empty.
     const QString &path() const { return m_path; }
-    // The name page reads go through; empty when closed.
-    QString connectionName() const;
     // The standing connection, or null when closed.
     StoreConnection *connection() const { return m_connection.get(); }
 

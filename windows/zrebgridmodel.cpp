@@ -54,7 +54,7 @@ bool ZrebGridModel::reload(const QString &storePath, const RecordSource &source,
     if (m_table.open(storePath, error))
         counted = m_table.count(m_source, error);
     m_rowCount = counted.value_or(0);
-    m_pages.reset(counted ? m_table.connectionName() : QString(), m_source, m_rowCount,
+    m_pages.reset(counted ? m_table.connection() : nullptr, m_source, m_rowCount,
                   &m_table.rowCounts());
     endResetModel();
     if (m_table.takeCountsFoundWrong())
@@ -82,7 +82,7 @@ void ZrebGridModel::showAnew()
     } else {
         beginResetModel();
         m_rowCount = counted.value_or(0);
-        m_pages.reset(m_table.connectionName(), m_source, m_rowCount, &m_table.rowCounts());
+        m_pages.reset(m_table.connection(), m_source, m_rowCount, &m_table.rowCounts());
         endResetModel();
     }
     if (m_table.takeCountsFoundWrong())
@@ -111,7 +111,7 @@ void ZrebGridModel::countPlainly()
     m_table.distrustCounts();
     beginResetModel();
     m_rowCount = m_table.count(m_source, nullptr).value_or(0);
-    m_pages.reset(m_table.connectionName(), m_source, m_rowCount, &m_table.rowCounts());
+    m_pages.reset(m_table.connection(), m_source, m_rowCount, &m_table.rowCounts());
     endResetModel();
     if (m_table.takeCountsFoundWrong())
         tellCountsWrong();

@@ -79,7 +79,7 @@ QList<qint64> rowidsThroughPages(ZrebTable &table, const RecordSource &source, i
     QString error;
     *count = table.count(source, &error).value_or(-1);
     ZrebPages pages;
-    pages.reset(table.connectionName(), source, *count, &table.rowCounts());
+    pages.reset(table.connection(), source, *count, &table.rowCounts());
     QList<qint64> rowids(*count);
     for (int position = *count - 1; position >= 0; position -= ZrebPages::pageSize / 3) {
         const ZrebPages::Row *row = pages.row(position);
@@ -162,7 +162,7 @@ QList<qint64> rowidsAsShown(ZrebTable &table, int *count, bool *foundWrong)
 {
     QList<qint64> rowids = rowidsThroughPages(table, RecordSource::allRows(), count);
     ZrebPages pages;
-    pages.reset(table.connectionName(), RecordSource::allRows(), *count, &table.rowCounts());
+    pages.reset(table.connection(), RecordSource::allRows(), *count, &table.rowCounts());
     for (int position = 0; position < *count; ++position)
         pages.row(position);
     if (pages.countsFoundWrong())

@@ -1,13 +1,12 @@
 #include "childrun.h"
 #include "filecontents.h"
 #include "filesizelimit.h"
+#include "store/statement.h"
 #include "store/storeconnection.h"
 #include "store/storefile.h"
 #include "storefixture.h"
 
 #include <QScopeGuard>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -41,20 +40,19 @@ private slots:
         {
             const std::unique_ptr<StoreConnection> look = StoreFile::open(path, &error);
             QVERIFY2(look, qPrintable(error));
-            QSqlQuery query(look->database());
-            QVERIFY(query.exec(QStringLiteral(
-                "SELECT sql FROM sqlite_schema WHERE "
-                "tbl_name = 'Zreb' AND type IN ('table', 'index') ORDER BY type DESC")));
             QStringList schema;
-            while (query.next())
-                schema << query.value(0).toString();
+            {
+                Statement query(*look, "SELECT sql FROM sqlite_schema WHERE tbl_name = 'Zreb' "
+                                       "AND type IN ('table', 'index') ORDER BY type DESC");
+                while (query.next())
+                    schema << query.columnText(0);
+            }
             QCOMPARE(schema, (QStringList{"CREATE TABLE Zreb (Kolo INTEGER, Bijeli INTEGER, Crni "
                                           "INTEGER, System INTEGER) STRICT",
                                           "CREATE INDEX ZrebDisplayOrder ON Zreb (System, Kolo, "
                                           "Bijeli, Crni)"}));
             // A row that sets the four fields only is taken.
-            QVERIFY(query.exec(QStringLiteral(
-                "INSERT INTO Zreb (Kolo, Bijeli, Crni, System) VALUES (1, 1, 4, 4)")));
+            QVERIFY(look->run("INSERT INTO Zreb (Kolo, Bijeli, Crni, System) VALUES (1, 1, 4, 4)"));
         }
 
         // A second look finds the store ready and keeps its row.
@@ -96,10 +94,8 @@ private slots:
         const std::unique_ptr<StoreConnection> grid = StoreFile::open(fixture.path(), &error);
         QVERIFY2(grid, qPrintable(error));
         const auto pragma = [&](const char *name) {
-            QSqlQuery query(grid->database());
-            return query.exec(QStringLiteral("PRAGMA %1").arg(QLatin1String(name))) && query.next()
-                       ? query.value(0).toString()
-                       : QString();
+            Statement query(*grid, (QByteArray("PRAGMA ") + name).constData());
+            return query.next() ? query.columnText(0) : QString();
         };
         QCOMPARE(pragma("journal_mode"), QStringLiteral("wal"));
         QCOMPARE(pragma("synchronous"), QStringLiteral("2")); // FULL
@@ -153,10 +149,10 @@ private slots:
                  qPrintable(status.problem));
 
         QString error;
-        const QStringList connectionsBefore = QSqlDatabase::connectionNames();
+        const int connectionsBefore = StoreConnection::openCount();
         QVERIFY(!StoreFile::open(path, &error));
         QVERIFY2(error.contains(QDir::toNativeSeparators(path)), qPrintable(error));
-        QCOMPARE(QSqlDatabase::connectionNames(), connectionsBefore);
+        QCOMPARE(StoreConnection::openCount(), connectionsBefore);
 
         QCOMPARE(bytesOf(path), content);
         QCOMPARE(namesIn(folder.path()), QStringList{"data.mdb"});
@@ -261,10 +257,12 @@ private slots:
             QString error;
             const std::unique_ptr<StoreConnection> read = StoreFile::open(path, &error);
             QVERIFY2(read, qPrintable(error));
-            QSqlQuery query(read->database());
-            QVERIFY(query.exec(QStringLiteral("SELECT count(*) FROM Zreb")) && query.next());
-            QCOMPARE(query.value(0).toInt(), 2);
-            QVERIFY(!query.exec(QStringLiteral("DELETE FROM Zreb")));
+            {
+                Statement count(*read, "SELECT count(*) FROM Zreb");
+                QVERIFY(count.next());
+                QCOMPARE(count.columnInt(0), 2);
+            }
+            QVERIFY(!read->run("DELETE FROM Zreb"));
         }
         QCOMPARE(bytesOf(path), before);
     }

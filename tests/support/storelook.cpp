@@ -47,12 +47,12 @@ StoreLook::StoreLook(const QString &path, Opening opening)
             m_problem = QStringLiteral("there is no file %1").arg(path);
             return;
         }
+        // Waits for the program's writes as long as the program waits for others'.
         m_connection = std::make_unique<StoreConnection>(
-            path,
-            opening == Opening::ReadOnly ? QStringLiteral("QSQLITE_OPEN_READONLY") : QString(),
-            "look");
+            path, opening == Opening::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE,
+            5000);
         if (!m_connection->isOpen()) {
-            m_problem = m_connection->lastError();
+            m_problem = m_connection->problem();
             m_connection.reset();
         }
         return;
@@ -95,7 +95,8 @@ QList<QList<qint64>> StoreLook::numbers(const QString &sql)
     QList<QList<qint64>> rows;
     if (!m_connection)
         return rows;
-    Statement query(m_connection->handle(), sql.toUtf8());
+    const QByteArray text = sql.toUtf8();
+    Statement query(*m_connection, text.constData());
     if (!query.prepared()) {
         failed("preparing a query of the test's own");
         return rows;
@@ -117,7 +118,8 @@ QStringList StoreLook::names(const QString &sql)
     QStringList names;
     if (!m_connection)
         return names;
-    Statement query(m_connection->handle(), sql.toUtf8());
+    const QByteArray text = sql.toUtf8();
+    Statement query(*m_connection, text.constData());
     if (!query.prepared()) {
         failed("preparing a query of the test's own");
         return names;
@@ -136,7 +138,7 @@ bool StoreLook::insert(const QList<StoredGame> &games)
     if (!m_connection || !run(QStringLiteral("BEGIN")))
         return false;
     {
-        Statement insert(m_connection->handle(),
+        Statement insert(*m_connection,
                          "INSERT INTO Zreb (Kolo, Bijeli, Crni, System) VALUES (?1, ?2, ?3, ?4)");
         for (const StoredGame &game : games)
             if (!insert.bind(1, game.round) || !insert.bind(2, game.white) ||
@@ -161,12 +163,12 @@ std::map<int, qint64> StoreLook::keptSystemCounts()
                           "reading the row counts");
 }
 
-std::map<int, qint64> StoreLook::countsBySystem(const QByteArray &sql, const char *what)
+std::map<int, qint64> StoreLook::countsBySystem(const char *sql, const char *what)
 {
     std::map<int, qint64> counts;
     if (!m_connection)
         return counts;
-    Statement query(m_connection->handle(), sql);
+    Statement query(*m_connection, sql);
     if (!query.prepared()) {
         failed(what);
         return counts;
@@ -184,7 +186,7 @@ std::vector<StoredGame> StoreLook::rowsOf(int system)
     std::vector<StoredGame> rows;
     if (!m_connection)
         return rows;
-    Statement query(m_connection->handle(),
+    Statement query(*m_connection,
                     "SELECT rowid, Kolo, Bijeli, Crni, System FROM Zreb WHERE System = ?1 "
                     "ORDER BY rowid");
     if (!query.bind(1, system)) {
@@ -204,7 +206,7 @@ std::map<qint64, StoredGame> StoreLook::rowsById(int system)
     std::map<qint64, StoredGame> rows;
     if (!m_connection)
         return rows;
-    Statement query(m_connection->handle(),
+    Statement query(*m_connection,
                     "SELECT rowid, Kolo, Bijeli, Crni, System FROM Zreb WHERE System = ?1");
     if (!query.bind(1, system)) {
         failed("reading a system");
@@ -231,7 +233,7 @@ QList<StoredRecord> StoreLook::table()
     QList<StoredRecord> rows;
     if (!m_connection)
         return rows;
-    Statement query(m_connection->handle(),
+    Statement query(*m_connection,
                     "SELECT rowid, Kolo, Bijeli, Crni, System FROM Zreb ORDER BY rowid");
     if (!query.prepared()) {
         failed("reading every row");
@@ -249,7 +251,7 @@ QString StoreLook::quickCheck()
 {
     if (!m_connection)
         return m_problem;
-    Statement query(m_connection->handle(), "PRAGMA quick_check");
+    Statement query(*m_connection, "PRAGMA quick_check");
     if (!query.prepared()) {
         failed("checking the file");
         return m_problem;
@@ -269,7 +271,7 @@ QStringList StoreLook::definitions()
     QStringList definitions;
     if (!m_connection)
         return definitions;
-    Statement query(m_connection->handle(),
+    Statement query(*m_connection,
                     "SELECT sql FROM sqlite_schema WHERE sql IS NOT NULL ORDER BY name");
     if (!query.prepared()) {
         failed("reading the definitions");

@@ -71,7 +71,7 @@ public:
 private:
     bool failed(const char *what);
     // The (system, rows) pairs a statement reads.
-    std::map<int, qint64> countsBySystem(const QByteArray &sql, const char *what);
+    std::map<int, qint64> countsBySystem(const char *sql, const char *what);
 
     std::unique_ptr<StoreConnection> m_connection;
     QString m_problem;

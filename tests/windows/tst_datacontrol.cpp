@@ -1,6 +1,7 @@
 #include "fakemessages.h"
 #include "filecontents.h"
 #include "store/recordsource.h"
+#include "store/storeconnection.h"
 #include "storefixture.h"
 #include "windows/datacontrol.h"
 #include "windows/zrebgridmodel.h"
@@ -10,7 +11,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QSignalSpy>
-#include <QSqlDatabase>
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
@@ -309,7 +309,7 @@ private slots:
         StoreFixture fixture;
         QVERIFY(fixture.insert(storedRows));
         FakeMessages messages;
-        const QStringList connectionsBefore = QSqlDatabase::connectionNames();
+        const int connectionsBefore = StoreConnection::openCount();
         {
             auto control = std::make_unique<DataControl>(messages, nullptr);
             QAbstractItemModelTester tester(control->model(),
@@ -328,10 +328,10 @@ private slots:
             QVERIFY(control->refresh());
             QCOMPARE(grid.model()->rowCount(), 3);
             grid.grab();
-            QCOMPARE(QSqlDatabase::connectionNames().size(), connectionsBefore.size() + 1);
+            QCOMPARE(StoreConnection::openCount(), connectionsBefore + 1);
             control.reset();
         }
-        QCOMPARE(QSqlDatabase::connectionNames(), connectionsBefore);
+        QCOMPARE(StoreConnection::openCount(), connectionsBefore);
         QVERIFY(messages.informed.isEmpty());
     }
 };

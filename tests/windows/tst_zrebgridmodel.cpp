@@ -8,7 +8,6 @@
 #include <QAbstractItemModelTester>
 #include <QRandomGenerator>
 #include <QSignalSpy>
-#include <QSqlQuery>
 #include <QTest>
 
 #include <algorithm>
@@ -336,8 +335,7 @@ private slots:
         {
             std::optional<FileSizeLimit> limit;
             if (situation == QLatin1String("query only")) {
-                QSqlQuery(QStringLiteral("PRAGMA query_only = 1"),
-                          model.table().connection()->database());
+                QVERIFY(model.table().connection()->run("PRAGMA query_only = 1"));
             } else if (situation == QLatin1String("trigger")) {
                 QVERIFY(fixture.run(QStringLiteral("CREATE TRIGGER keeping BEFORE UPDATE ON Zreb "
                                                    "BEGIN SELECT RAISE(IGNORE); END")));
