@@ -10,8 +10,11 @@ WritingCommand::WritingCommand(const QString &storePath)
     m_transaction.emplace(*m_connection);
     if (!m_transaction->begun())
         return;
+    m_counting.emplace(*m_connection);
+    if (!m_counting->suspended())
+        return;
     m_counts.emplace(*m_connection);
-    m_ready = m_counts->ready();
+    m_ready = true;
 }
 
 QString WritingCommand::problem() const
@@ -21,5 +24,5 @@ QString WritingCommand::problem() const
 
 bool WritingCommand::commit()
 {
-    return m_counts->finish() && m_transaction->commit();
+    return m_counting->resume() && m_transaction->commit();
 }
