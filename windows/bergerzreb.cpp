@@ -232,6 +232,9 @@ void BergerZreb::buildGridFrame()
     DBGrid1->setModel(Data1->model());
     DBGrid1->setAccessibleName(tr("Stored rows"));
     DBGrid1->setFont(sansSerif(DrawGrid::cellPoints));
+    // Set once: the model keeps the captions and alignment, the grid the sizes, through every
+    // refresh.
+    NastavitveGridaZreb();
     // Several rows can be selected, for copying them.
     DBGrid1->setSelectionMode(QAbstractItemView::ExtendedSelection);
     DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -322,7 +325,6 @@ void BergerZreb::Form_Load()
     if (!prepareStore()) {
         if (!told)
             m_messages.inform(m_store.problem);
-        NastavitveGridaZreb();
         return;
     }
     showAllRows();
@@ -368,7 +370,6 @@ void BergerZreb::showAllRows()
     Data1->setDatabaseName(m_storePath);
     Data1->setRecordSource(RecordSource::allRows());
     Data1->refresh();
-    NastavitveGridaZreb();
 }
 
 void BergerZreb::NastavitveGridaZreb()
@@ -404,7 +405,6 @@ void BergerZreb::browse(const RecordSource &source)
 {
     Data1->setRecordSource(source);
     Data1->refresh();
-    NastavitveGridaZreb();
 }
 
 std::optional<qint16> BergerZreb::readBox(const QLineEdit *box, const QString &what)
@@ -577,7 +577,6 @@ void BergerZreb::IzdvojiPoteze2()
     Data1->refresh();
     if (saved && lines > 0)
         Data1->moveLast();
-    NastavitveGridaZreb();
 }
 
 // ---- Deleting and the text file ----------------------------------------------------------
@@ -612,7 +611,6 @@ void BergerZreb::cmdDelete_all_Click()
     if (!DrawStore(m_storePath).deleteAll(&error))
         m_messages.inform(error);
     Data1->refresh();
-    NastavitveGridaZreb();
 }
 
 void BergerZreb::cmdIzbrisiSystem_Click()
@@ -632,7 +630,6 @@ void BergerZreb::cmdIzbrisiSystem_Click()
     if (!deleted)
         m_messages.inform(error);
     Data1->refresh();
-    NastavitveGridaZreb();
 }
 
 std::optional<qint16> BergerZreb::systemToWrite(const LineList &rounds)

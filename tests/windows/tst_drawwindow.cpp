@@ -74,10 +74,19 @@ private slots:
         const QAbstractItemModel *model = grid->model();
         QCOMPARE(model->columnCount(), 4);
         const QStringList captions{"round", "white", "black", "system"};
-        for (int column = 0; column < 4; ++column) {
-            QCOMPARE(model->headerData(column, Qt::Horizontal).toString(), captions[column]);
-            QCOMPARE(grid->columnWidth(column), 67); // 1000 twips
-        }
+        const auto gridSetUp = [&] {
+            for (int column = 0; column < 4; ++column) {
+                QCOMPARE(model->headerData(column, Qt::Horizontal).toString(), captions[column]);
+                QCOMPARE(model->headerData(column, Qt::Horizontal, Qt::TextAlignmentRole).toInt(),
+                         int(Qt::AlignCenter));
+                QCOMPARE(grid->columnWidth(column), 67); // 1000 twips
+            }
+        };
+        gridSetUp();
+        // Kept through the refreshes of "show all" and of a selection.
+        window().findChild<QPushButton *>("Command1")->click();
+        gridSetUp();
+        QCOMPARE(model->rowCount(), 0);
         // Rows of 250 twips: 17 pixels at the loaded size.
         QCOMPARE(window().findChild<DrawGrid *>("DBGrid1")->rowHeightPixels(), 17);
         QCOMPARE(window().size(), QSize(928, 532));
