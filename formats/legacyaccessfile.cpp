@@ -1,9 +1,9 @@
 #include "formats/legacyaccessfile.h"
 
+#include "core/shownpath.h"
 #include "store/schema.h"
 
 #include <QByteArray>
-#include <QDir>
 #include <QFile>
 
 #include <vector>
@@ -12,11 +12,6 @@
 #include <mdbtools.h>
 
 namespace {
-
-QString shownPath(const QString &path)
-{
-    return QDir::toNativeSeparators(path);
-}
 
 // Field types whose values come back as plain text that can be checked as a number. Long
 // text (memo) is left out: libmdb would cut a long value to its buffer without saying so.
@@ -59,7 +54,7 @@ bool LegacyAccessFile::open(const QString &path, QString *error)
     opened->handle = mdb_open(localPath.constData(), MDB_NOFLAGS);
     if (!opened->handle || !mdb_read_catalog(opened->handle, MDB_TABLE)) {
         *error = QStringLiteral("The file \"%1\" cannot be read as an Access database.")
-                     .arg(shownPath(path));
+                     .arg(ShownPath::of(path));
         return false;
     }
 
@@ -71,13 +66,13 @@ bool LegacyAccessFile::open(const QString &path, QString *error)
             zreb = entry;
     }
     if (!zreb) {
-        *error = QStringLiteral("The file \"%1\" has no table Zreb.").arg(shownPath(path));
+        *error = QStringLiteral("The file \"%1\" has no table Zreb.").arg(ShownPath::of(path));
         return false;
     }
     opened->table = mdb_read_table(zreb);
     if (!opened->table || !mdb_read_columns(opened->table)) {
         *error = QStringLiteral("The table Zreb of the file \"%1\" cannot be read.")
-                     .arg(shownPath(path));
+                     .arg(ShownPath::of(path));
         return false;
     }
 
@@ -94,13 +89,13 @@ bool LegacyAccessFile::open(const QString &path, QString *error)
         }
         if (!column) {
             *error = QStringLiteral("The table Zreb of the file \"%1\" has no field %2.")
-                         .arg(shownPath(path), QLatin1String(Schema::fieldNames[field]));
+                         .arg(ShownPath::of(path), QLatin1String(Schema::fieldNames[field]));
             return false;
         }
         if (!readableType(column->col_type)) {
             *error = QStringLiteral("The field %1 of the table Zreb in the file \"%2\" holds "
                                     "neither whole numbers nor short text.")
-                         .arg(QLatin1String(Schema::fieldNames[field]), shownPath(path));
+                         .arg(QLatin1String(Schema::fieldNames[field]), ShownPath::of(path));
             return false;
         }
         opened->values[field].assign(opened->handle->bind_size, '\0');
@@ -108,7 +103,7 @@ bool LegacyAccessFile::open(const QString &path, QString *error)
                             &opened->lengths[field]) < 0) {
             *error = QStringLiteral("The field %1 of the table Zreb in the file \"%2\" cannot "
                                     "be read.")
-                         .arg(QLatin1String(Schema::fieldNames[field]), shownPath(path));
+                         .arg(QLatin1String(Schema::fieldNames[field]), ShownPath::of(path));
             return false;
         }
     }
@@ -132,7 +127,7 @@ LegacyAccessFile::Read LegacyAccessFile::readRow(Row *row, QString *error)
                                 "could be read; the file may be damaged.")
                      .arg(m_opened->rowsRead)
                      .arg(m_opened->table->num_rows)
-                     .arg(shownPath(m_opened->path));
+                     .arg(ShownPath::of(m_opened->path));
         return Read::failed;
     }
     ++m_opened->rowsRead;

@@ -1,6 +1,7 @@
 #include "formats/legacyreaderprocess.h"
 
 #include "core/savedomain.h"
+#include "core/shownpath.h"
 #include "formats/legacyrowstream.h"
 
 #include <QCoreApplication>
@@ -19,11 +20,6 @@ QString &setProgramPath()
 {
     static QString path;
     return path;
-}
-
-QString shownPath(const QString &path)
-{
-    return QDir::toNativeSeparators(path);
 }
 
 } // namespace
@@ -70,7 +66,7 @@ bool LegacyReaderProcess::open(const QString &path, QString *error)
     if (!m_process->waitForStarted(m_silenceMs)) {
         *error = QStringLiteral("The reader of old database files \"%1\" could not be started: "
                                 "%2.")
-                     .arg(shownPath(program()), m_process->errorString());
+                     .arg(ShownPath::of(program()), m_process->errorString());
         close();
         return false;
     }
@@ -191,7 +187,8 @@ LegacyReaderProcess::Next LegacyReaderProcess::nextLine(QByteArray *line)
 
 LegacyRows::Read LegacyReaderProcess::unwanted(QString *error)
 {
-    *error = QStringLiteral("The reading of the file \"%1\" was stopped.").arg(shownPath(m_path));
+    *error =
+        QStringLiteral("The reading of the file \"%1\" was stopped.").arg(ShownPath::of(m_path));
     close();
     return Read::failed;
 }
@@ -199,7 +196,7 @@ LegacyRows::Read LegacyReaderProcess::unwanted(QString *error)
 LegacyRows::Read LegacyReaderProcess::damaged(QString *error)
 {
     *error = QStringLiteral("The file \"%1\" could not be read; it may be damaged.")
-                 .arg(shownPath(m_path));
+                 .arg(ShownPath::of(m_path));
     close();
     return Read::failed;
 }

@@ -1,10 +1,9 @@
 #include "store/cellwrite.h"
 
+#include "core/shownpath.h"
 #include "store/schema.h"
 #include "store/statement.h"
 #include "store/storeconnection.h"
-
-#include <QDir>
 
 #include <sqlite3.h>
 
@@ -32,7 +31,7 @@ bool bindShownRow(Statement &statement, int first, qint64 rowid,
 Result write(StoreConnection &connection, const QString &fileName, qint64 rowid,
              const std::array<QVariant, 4> &shown, int field, qint16 value)
 {
-    const QString file = QDir::toNativeSeparators(fileName);
+    const QString file = ShownPath::of(fileName);
     if (!connection.isOpen())
         return {Outcome::Refused, refusal(file, QStringLiteral("The database is not open."))};
 

@@ -1,13 +1,12 @@
 #include "store/drawstore.h"
 
 #include "core/roundgames.h"
+#include "core/shownpath.h"
 #include "store/schema.h"
 #include "store/statement.h"
 #include "store/storeconnection.h"
 #include "store/storefile.h"
 #include "store/writingcommand.h"
-
-#include <QDir>
 
 #include <algorithm>
 #include <limits>
@@ -22,12 +21,6 @@ namespace {
 
 // About the rows removed per step of a deletion, so the window can repaint between steps.
 constexpr int deleteChunk = 20000;
-
-// The file as the user reads it in a message.
-QString shownPath(const QString &path)
-{
-    return QDir::toNativeSeparators(path);
-}
 
 // Sets *error when the caller asked for it.
 bool fail(QString *error, const QString &head, const QString &reason)
@@ -84,7 +77,7 @@ std::optional<bool> DrawStore::systemExists(qint16 system, QString *error) const
 {
     const QString head = QStringLiteral("The database file \"%1\" could not be searched for "
                                         "system %2.")
-                             .arg(shownPath(m_storePath))
+                             .arg(ShownPath::of(m_storePath))
                              .arg(system);
     QString problem;
     const std::unique_ptr<StoreConnection> connection = StoreFile::open(m_storePath, &problem);
@@ -103,7 +96,7 @@ bool DrawStore::saveSystem(qint16 system, const LineList &roundLines, const Prog
 {
     const QString head = QStringLiteral("System %1 was not stored in the database file \"%2\".")
                              .arg(system)
-                             .arg(shownPath(m_storePath));
+                             .arg(ShownPath::of(m_storePath));
     RoundGames games(roundLines);
     const int rounds = games.rounds();
     if (rounds == 0)
@@ -165,7 +158,7 @@ bool DrawStore::deleteSystem(qint16 system, const Progress &progress, QString *e
 {
     const QString head = QStringLiteral("System %1 was not deleted from the database file \"%2\".")
                              .arg(system)
-                             .arg(shownPath(m_storePath));
+                             .arg(ShownPath::of(m_storePath));
     WritingCommand command(m_storePath);
     if (!command.ready())
         return fail(error, head, command.problem());
@@ -222,7 +215,7 @@ bool DrawStore::deleteSystem(qint16 system, const Progress &progress, QString *e
 bool DrawStore::deleteAll(QString *error) const
 {
     const QString head = QStringLiteral("The rows of the database file \"%1\" were not deleted.")
-                             .arg(shownPath(m_storePath));
+                             .arg(ShownPath::of(m_storePath));
     WritingCommand command(m_storePath);
     if (!command.ready())
         return fail(error, head, command.problem());

@@ -2,6 +2,7 @@
 
 #include "core/buildingfile.h"
 #include "core/ownfile.h"
+#include "core/shownpath.h"
 #include "store/engineproblem.h"
 #include "store/keptshape.h"
 #include "store/schema.h"
@@ -29,11 +30,6 @@ constexpr char sqliteHeader[] = "SQLite format 3"; // the terminating zero belon
 constexpr int sqliteHeaderSize = 16;
 
 constexpr int busyTimeoutMs = 5000;
-
-QString shown(const QString &path)
-{
-    return QDir::toNativeSeparators(path);
-}
 
 // The file named as an SQLite URI, so the open mode can be stated: "ro" and "rw" never
 // create a missing file.
@@ -112,14 +108,14 @@ QString foreignProblem(const QString &path)
     return QStringLiteral("The file \"%1\" is not a database this program can read (it may be "
                           "an old Access-format file). It has been left as it is; move it "
                           "away to start with a new, empty database.")
-        .arg(shown(path));
+        .arg(ShownPath::of(path));
 }
 
 QString tableProblem(const QString &path)
 {
     return QStringLiteral("The database \"%1\" has no table Zreb with the fields Kolo, Bijeli, "
                           "Crni and System. It has been left as it is.")
-        .arg(shown(path));
+        .arg(ShownPath::of(path));
 }
 
 QString shadowedRowsProblem(const QString &path)
@@ -127,13 +123,13 @@ QString shadowedRowsProblem(const QString &path)
     return QStringLiteral("The database \"%1\" has a table Zreb with a field named rowid, which "
                           "this program's store never has: its rows could not be told apart. It "
                           "has been left as it is.")
-        .arg(shown(path));
+        .arg(ShownPath::of(path));
 }
 
 QString unreadableProblem(const QString &path, const QString &reason)
 {
     return QStringLiteral("The database file \"%1\" could not be read: %2")
-        .arg(shown(path), reason);
+        .arg(ShownPath::of(path), reason);
 }
 
 // Reads the present file without writing to it: an SQLite database whose table Zreb has
@@ -203,7 +199,7 @@ StoreFile::Status create(const QString &path)
     StoreFile::Status status;
     const auto failure = [&](const QString &reason) {
         status.problem = QStringLiteral("The database file \"%1\" could not be created: %2")
-                             .arg(shown(path), reason);
+                             .arg(ShownPath::of(path), reason);
         return status;
     };
 
@@ -248,13 +244,13 @@ QString refusalOf(const QString &path)
 {
     if (const QString refusal = OwnFile::refusal(path); !refusal.isEmpty())
         return QStringLiteral("The database file \"%1\" is not used: %2.")
-            .arg(shown(path), refusal);
+            .arg(ShownPath::of(path), refusal);
     for (const char *suffix : {"-wal", "-shm", "-journal"}) {
         const QString beside = path + QLatin1String(suffix);
         if (const QString refusal = OwnFile::refusal(beside); !refusal.isEmpty())
             return QStringLiteral("The database file \"%1\" is not used, because of \"%2\" beside "
                                   "it: %3.")
-                .arg(shown(path), shown(beside), refusal);
+                .arg(ShownPath::of(path), ShownPath::of(beside), refusal);
     }
     return QString();
 }
@@ -313,7 +309,7 @@ Status prepare(const QString &path)
             status.problem = QStringLiteral("The database file \"%1\" is missing, but \"%2\" "
                                             "is left over from it. Move that file away to start "
                                             "with a new, empty database.")
-                                 .arg(shown(path), shown(leftover));
+                                 .arg(ShownPath::of(path), ShownPath::of(leftover));
             return status;
         }
     }
@@ -359,8 +355,8 @@ std::unique_ptr<StoreConnection> open(const QString &path, QString *error)
     }
     if (reason.isEmpty())
         return connection;
-    *error =
-        QStringLiteral("The database file \"%1\" could not be opened: %2").arg(shown(path), reason);
+    *error = QStringLiteral("The database file \"%1\" could not be opened: %2")
+                 .arg(ShownPath::of(path), reason);
     return nullptr;
 }
 
@@ -375,7 +371,7 @@ bool keepRowCounts(const QString &path, Counting counting, const Progress &progr
     const auto fail = [&](const QString &reason) {
         *error = QStringLiteral("The stored rows of \"%1\" could not be counted: %2 The grid "
                                 "shows them all the same, only more slowly.")
-                     .arg(shown(path), reason);
+                     .arg(ShownPath::of(path), reason);
         return false;
     };
     QString opening;

@@ -1,10 +1,9 @@
 #include "store/zrebtable.h"
 
+#include "core/shownpath.h"
 #include "store/statement.h"
 #include "store/storeconnection.h"
 #include "store/storefile.h"
-
-#include <QDir>
 
 #include <algorithm>
 #include <limits>
@@ -48,7 +47,7 @@ std::optional<int> ZrebTable::count(const RecordSource &source, QString *error)
     const auto fail = [&](const QString &reason) -> std::optional<int> {
         if (error)
             *error = QStringLiteral("The stored rows of \"%1\" could not be read: %2")
-                         .arg(QDir::toNativeSeparators(m_path), reason);
+                         .arg(ShownPath::of(m_path), reason);
         return std::nullopt;
     };
     if (!m_connection)

@@ -1,9 +1,8 @@
 #include "windows/zrebgridmodel.h"
 
 #include "core/boxnumber.h"
+#include "core/shownpath.h"
 #include "core/usertext.h"
-
-#include <QDir>
 
 #include <limits>
 
@@ -202,7 +201,7 @@ bool ZrebGridModel::setData(const QModelIndex &index, const QVariant &value, int
     if (!stored) {
         emit editRefused(QStringLiteral("The row could not be read from the database \"%1\", so "
                                         "the change was not stored.")
-                             .arg(QDir::toNativeSeparators(m_table.path())));
+                             .arg(ShownPath::of(m_table.path())));
         return false;
     }
     if (wholeNumber(stored->fields[std::size_t(column)]) == int(*number))
