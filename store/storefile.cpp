@@ -29,7 +29,8 @@ namespace {
 constexpr char sqliteHeader[] = "SQLite format 3"; // the terminating zero belongs to it
 constexpr int sqliteHeaderSize = 16;
 
-constexpr int busyTimeoutMs = 5000;
+// How long a statement waits for another program's lock before it fails as busy.
+int g_busyTimeoutMs = 5000;
 
 // The file named as an SQLite URI, so the open mode can be stated: "ro" and "rw" never
 // create a missing file.
@@ -151,7 +152,7 @@ StoreFile::Status checkPresent(const QString &path)
     }
 
     StoreConnection connection(readUri(path), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
-                               busyTimeoutMs);
+                               g_busyTimeoutMs);
     if (!connection.isOpen()) {
         status.problem = unreadableProblem(path, connection.problem());
         return status;
@@ -279,6 +280,11 @@ constexpr int instructionsPerStep = 100000;
 
 namespace StoreFile {
 
+void setBusyTimeout(int milliseconds)
+{
+    g_busyTimeoutMs = milliseconds;
+}
+
 QString fileName()
 {
     return QStringLiteral("data.mdb");
@@ -341,7 +347,8 @@ std::unique_ptr<StoreConnection> open(const QString &path, QString *error)
     const bool writable = reachOf(path) == Reach::Write;
     auto connection = std::make_unique<StoreConnection>(
         writable ? uriFor(path, "rw") : readUri(path),
-        (writable ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY) | SQLITE_OPEN_URI, busyTimeoutMs);
+        (writable ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY) | SQLITE_OPEN_URI,
+        g_busyTimeoutMs);
     if (!connection->isOpen()) {
         reason = connection->problem();
     } else if (writable) {

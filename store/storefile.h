@@ -14,6 +14,11 @@ class StoreConnection;
 namespace StoreFile {
 
 QString fileName(); // "data.mdb"
+
+// How long every connection opened from now on waits for another program's lock before a
+// statement fails as busy: a few seconds, unless set otherwise here, as tests of the locks
+// do, which need not wait as long as a user would.
+void setBusyTimeout(int milliseconds);
 QString pathIn(const QString &programFolder);
 
 // What prepare() found.

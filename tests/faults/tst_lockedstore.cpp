@@ -61,6 +61,10 @@ private:
     int gridRowsRead() { return ::gridRowsRead(*window().dataControl().model()); }
 
 private slots:
+    // Long enough for the lock held a second in lockReleasedDuringTheWait, short enough that
+    // waiting it out in every case of writingWhileLocked takes no half minute.
+    void initTestCase() { StoreFile::setBusyTimeout(2000); }
+
     void init()
     {
         startProgram();
