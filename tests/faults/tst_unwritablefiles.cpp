@@ -94,12 +94,7 @@ private slots:
     // every command that needs it says it is not there, and the folder stays empty.
     void readOnlyFolderWithoutAStore()
     {
-        if (!ChildRun::isChild()) {
-            QString output;
-            QVERIFY2(ChildRun::runAgain(QTest::currentTestFunction(), nullptr, &output),
-                     qPrintable(output));
-            return;
-        }
+        RR_RUN_AGAIN_AS_CHILD();
         m_folder = std::make_unique<QTemporaryDir>();
         QVERIFY(m_folder->isValid());
         QVERIFY(QFile::setPermissions(m_folder->path(), readOnlyFolder));

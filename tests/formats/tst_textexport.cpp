@@ -111,13 +111,8 @@ private slots:
     {
         QFETCH(QString, kind);
         // Root writes in any folder; a folder is read-only for it only as another user.
-        if (kind == u"readonly" && !ChildRun::isChild() && geteuid() == 0) {
-            QString output;
-            QVERIFY2(
-                ChildRun::runAgain(QTest::currentTestFunction(), QTest::currentDataTag(), &output),
-                qPrintable(output));
-            return;
-        }
+        if (kind == u"readonly" && geteuid() == 0)
+            RR_RUN_AGAIN_AS_CHILD();
         QTemporaryDir top;
         QString folder = top.filePath(QStringLiteral("out"));
         const QByteArray oldBytes("the old file\r\n");

@@ -481,13 +481,7 @@ private slots:
     }
     void cannotWrite()
     {
-        if (!ChildRun::isChild()) {
-            QString output;
-            QVERIFY2(
-                ChildRun::runAgain(QTest::currentTestFunction(), QTest::currentDataTag(), &output),
-                qPrintable(output));
-            return;
-        }
+        RR_RUN_AGAIN_AS_CHILD();
         QFETCH(QString, situation);
         QVERIFY(QFile::setPermissions(m_folder->path(), writable));
         const QString path = m_folder->filePath(QStringLiteral("Berger400.pdf"));

@@ -68,13 +68,8 @@ private slots:
     void choice()
     {
         // Root writes in any folder; a folder is read-only for it only as another user.
-        if (!ChildRun::isChild() && geteuid() == 0) {
-            QString output;
-            QVERIFY2(
-                ChildRun::runAgain(QTest::currentTestFunction(), QTest::currentDataTag(), &output),
-                qPrintable(output));
-            return;
-        }
+        if (geteuid() == 0)
+            RR_RUN_AGAIN_AS_CHILD();
         QFETCH(QString, store);
         QFETCH(bool, writable);
         QFETCH(QString, userFolder);

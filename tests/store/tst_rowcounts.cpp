@@ -672,12 +672,7 @@ private slots:
     // Root may write to any file, so then the test runs again as nobody.
     void storeOnlyReadKeepsItsShape()
     {
-        if (!ChildRun::isChild()) {
-            QString output;
-            QVERIFY2(ChildRun::runAgain(QTest::currentTestFunction(), nullptr, &output),
-                     qPrintable(output));
-            return;
-        }
+        RR_RUN_AGAIN_AS_CHILD();
         QTemporaryDir folder;
         const QString path = StoreFile::pathIn(folder.path());
         QVERIFY(

@@ -223,13 +223,7 @@ private slots:
     }
     void readOnlyStoreIsShown()
     {
-        if (!ChildRun::isChild()) {
-            QString output;
-            QVERIFY2(
-                ChildRun::runAgain(QTest::currentTestFunction(), QTest::currentDataTag(), &output),
-                qPrintable(output));
-            return;
-        }
+        RR_RUN_AGAIN_AS_CHILD();
         QFETCH(bool, folderWritable);
         QTemporaryDir folder;
         const QString path = StoreFile::pathIn(folder.path());

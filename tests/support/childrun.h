@@ -28,3 +28,17 @@ Command withPermissionsHeld(const QString &program, const QStringList &arguments
                             QProcessEnvironment environment);
 
 } // namespace ChildRun
+
+// The prologue of a test function whose checks need file permissions to hold: in the test
+// program it runs the function (with its data tag) again as a child and ends here with the
+// child's verdict; in the child it does nothing, and the function goes on.
+#define RR_RUN_AGAIN_AS_CHILD()                                                                    \
+    do {                                                                                           \
+        if (!ChildRun::isChild()) {                                                                \
+            QString childOutput;                                                                   \
+            QVERIFY2(ChildRun::runAgain(QTest::currentTestFunction(), QTest::currentDataTag(),     \
+                                        &childOutput),                                             \
+                     qPrintable(childOutput));                                                     \
+            return;                                                                                \
+        }                                                                                          \
+    } while (false)
