@@ -42,47 +42,51 @@ private:
             .arg(QDir::toNativeSeparators(storePath()));
     }
 
+    // What offering a file did: whether it was converted, and what the folder or the
+    // messages hold that they should not; empty when all is as it should be.
+    struct Offered
+    {
+        bool converted = false;
+        QString wrong;
+    };
+
     // Offers the file at the draw window's load and accepts; checks that the folder then holds
     // either the original alone, untouched, with one message that says it was not converted,
-    // or the converted store beside the original. True when it was converted. A file whose
-    // header is damaged is no old store and is not offered at all.
-    bool offerAndCheck(const QByteArray &bytes, const QString &what, QString *told)
+    // or the converted store beside the original. A file whose header is damaged is no old
+    // store and is not offered at all.
+    Offered offer(const QByteArray &bytes, QString *told)
     {
-        [&] {
-            m_folder = std::make_unique<QTemporaryDir>();
-            QVERIFY(m_folder->isValid());
-            QVERIFY(writeFile(storePath(), bytes));
-        }();
+        m_folder = std::make_unique<QTemporaryDir>();
+        if (!m_folder->isValid() || !writeFile(storePath(), bytes))
+            return {false, QStringLiteral("the damaged file could not be written")};
         FakeMessages messages;
         messages.answers << true;
         const bool converted = LegacyConversion::offerIfNeeded(m_folder->path(), messages);
         *told = messages.informed.join(u'\n');
+        const QString names = namesIn(m_folder->path()).join(u", ");
+        const bool untouched = namesIn(m_folder->path()) == QStringList{StoreFile::fileName()} &&
+                               bytesOf(storePath()) == bytes;
         if (messages.asked.isEmpty()) {
             // Damage to the header: no old store any more, so nothing is offered or changed.
-            if (!converted || !messages.informed.isEmpty() ||
-                namesIn(m_folder->path()) != QStringList{StoreFile::fileName()} ||
-                bytesOf(storePath()) != bytes)
-                qFatal("%s: not offered, but the folder holds %s", qPrintable(what),
-                       qPrintable(namesIn(m_folder->path()).join(u", ")));
-            return false;
+            if (!converted || !messages.informed.isEmpty() || !untouched)
+                return {false, QStringLiteral("not offered, but the folder holds %1").arg(names)};
+            return {false, {}};
         }
         if (converted) {
             const QStringList expected{QStringLiteral("data-access.mdb"), StoreFile::fileName()};
             if (namesIn(m_folder->path()) != expected ||
                 bytesOf(m_folder->filePath(QStringLiteral("data-access.mdb"))) != bytes ||
                 !StoreFile::prepare(storePath()).ready)
-                qFatal("%s: converted, but the folder holds %s", qPrintable(what),
-                       qPrintable(namesIn(m_folder->path()).join(u", ")));
-        } else if (messages.informed.size() != 1 ||
-                   !messages.informed.first().contains(
-                       u"was not converted and is left as it was") ||
-                   namesIn(m_folder->path()) != QStringList{StoreFile::fileName()} ||
-                   bytesOf(storePath()) != bytes) {
-            qFatal("%s: not converted, but the folder holds %s and the messages say: %s",
-                   qPrintable(what), qPrintable(namesIn(m_folder->path()).join(u", ")),
-                   qPrintable(*told));
+                return {true, QStringLiteral("converted, but the folder holds %1").arg(names)};
+            return {true, {}};
         }
-        return converted;
+        if (messages.informed.size() != 1 ||
+            !messages.informed.first().contains(u"was not converted and is left as it was") ||
+            !untouched)
+            return {false, QStringLiteral("not converted, but the folder holds %1 and the "
+                                          "messages say: %2")
+                               .arg(names, *told)};
+        return {false, {}};
     }
 
 private slots:
@@ -104,10 +108,14 @@ private slots:
         QByteArray bytes = m_fixture;
         bytes[catalogueCrashOffset] = char(0xFF);
         QString told;
-        QVERIFY(!offerAndCheck(bytes, QStringLiteral("catalogue damage"), &told));
+        Offered offered = offer(bytes, &told);
+        QVERIFY2(offered.wrong.isEmpty(), qPrintable(offered.wrong));
+        QVERIFY(!offered.converted);
         QVERIFY2(told.contains(damagedMessage()), qPrintable(told));
         // The next start offers it again and fares the same.
-        QVERIFY(!offerAndCheck(bytes, QStringLiteral("catalogue damage again"), &told));
+        offered = offer(bytes, &told);
+        QVERIFY2(offered.wrong.isEmpty(), qPrintable(offered.wrong));
+        QVERIFY(!offered.converted);
     }
 
     // Every way the reader can fail the program, shown by a stand-in for it.
@@ -175,47 +183,63 @@ private slots:
     }
 
     // Single bytes changed and the file cut short, at random places of a seeded sequence: no
-    // case may crash or hang the program, and each leaves the folder whole.
-    void randomDamageNeverTakesTheProgramDown()
+    // case may crash or hang the program, and each leaves the folder whole. Each case is a row
+    // named by its number, its seed and its damage.
+    void randomDamageNeverTakesTheProgramDown_data()
     {
+        QTest::addColumn<QByteArray>("bytes");
+        const QByteArray fixture = bytesOf(QStringLiteral(LEGACY_FIXTURE));
         const quint32 seed = environmentSeed("RR_FUZZ_SEED").value_or(defaultSeed);
         const int cases = environmentNumber("RR_FUZZ_CASES", defaultCases);
         qInfo("seed %u, %d cases (RR_FUZZ_SEED, RR_FUZZ_CASES)", seed, cases);
         QRandomGenerator random(seed);
         // Where the file holds something: most of its pages are zeros that nobody reads.
         QList<qsizetype> used;
-        for (qsizetype offset = 0; offset < m_fixture.size(); ++offset)
-            if (m_fixture[offset] != 0)
+        for (qsizetype offset = 0; offset < fixture.size(); ++offset)
+            if (fixture[offset] != 0)
                 used << offset;
-
-        StepWatchdog watchdog(60);
-        int converted = 0;
         for (int index = 0; index < cases; ++index) {
-            QByteArray bytes = m_fixture;
+            QByteArray bytes = fixture;
             QString what;
             const int kind = random.bounded(4);
             if (kind == 3) {
-                const auto length = qsizetype(random.bounded(int(m_fixture.size())));
+                const auto length = qsizetype(random.bounded(int(fixture.size())));
                 bytes.truncate(length);
                 what = QStringLiteral("cut to %1 bytes").arg(length);
             } else {
-                const qsizetype offset = kind == 0 ? random.bounded(int(m_fixture.size()))
+                const qsizetype offset = kind == 0 ? random.bounded(int(fixture.size()))
                                                    : used[random.bounded(int(used.size()))];
                 const int value = kind == 2 ? 0xFF : random.bounded(256);
                 bytes[offset] = char(value);
                 what = QStringLiteral("byte %1 set to %2").arg(offset).arg(value, 2, 16);
             }
-            what = QStringLiteral("case %1 of seed %2, %3").arg(index).arg(seed).arg(what);
-            watchdog.stepBegins(what);
-            QString told;
-            converted += offerAndCheck(bytes, what, &told) ? 1 : 0;
+            QTest::addRow("case %d of seed %u, %s", index, seed, qPrintable(what)) << bytes;
         }
-        qInfo("%d of %d damaged files were converted, the others reported", converted, cases);
+    }
+    void randomDamageNeverTakesTheProgramDown()
+    {
+        QFETCH(QByteArray, bytes);
+        StepWatchdog watchdog(60);
+        watchdog.stepBegins(QString::fromUtf8(QTest::currentDataTag()));
+        QString told;
+        const Offered offered = offer(bytes, &told);
+        QVERIFY2(offered.wrong.isEmpty(), qPrintable(offered.wrong));
+        m_converted += offered.converted ? 1 : 0;
+        ++m_damaged;
+    }
+
+    void cleanupTestCase()
+    {
+        if (m_damaged > 0)
+            qInfo("%d of %d damaged files were converted, the others reported", m_converted,
+                  m_damaged);
     }
 
 private:
     QByteArray m_fixture;
     std::unique_ptr<QTemporaryDir> m_folder;
+    int m_damaged = 0;
+    int m_converted = 0;
 };
 
 QTEST_GUILESS_MAIN(TestDamagedOldFile)
