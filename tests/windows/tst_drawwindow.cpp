@@ -10,6 +10,7 @@
 #include "windows/datacontrol.h"
 #include "windows/drawgrid.h"
 #include "windows/roundrobin.h"
+#include "windows/zrebgridmodel.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -91,6 +92,41 @@ private slots:
         QCOMPARE(window().findChild<DrawGrid *>("DBGrid1")->rowHeightPixels(), 17);
         QCOMPARE(window().size(), QSize(928, 532));
         QCOMPARE(box("txtBrisiSystem")->text(), QStringLiteral("4"));
+    }
+
+    void wrongCountsAreCountedAnew_data()
+    {
+        QTest::addColumn<QString>("spoiling");
+        // Found when the counts are read.
+        QTest::newRow("a count of two billion")
+            << "UPDATE ZrebSystemRows SET Rows = 2000000000 WHERE System = 4; UPDATE "
+               "ZrebRoundRows SET Rows = 2000000000 WHERE System = 4 AND Kolo = 1";
+        // Found by the page that reads the rows of the rounds.
+        QTest::newRow("a row's count in the next round")
+            << "UPDATE ZrebRoundRows SET Rows = Rows - 1 WHERE System = 4 AND Kolo = 1; UPDATE "
+               "ZrebRoundRows SET Rows = Rows + 1 WHERE System = 4 AND Kolo = 2";
+    }
+    // Counts another program spoiled: the grid shows the stored rows, and the window counts
+    // them anew, once, so that they serve again.
+    void wrongCountsAreCountedAnew()
+    {
+        QFETCH(QString, spoiling);
+        save("4");
+        save("6");
+        StoreLook look(storePath(), StoreLook::Opening::AsItIs);
+        QVERIFY(look.run(spoiling));
+        press("Command1");
+        const auto *grid = window().findChild<QTableView *>("DBGrid1");
+        for (int row = 0; row < grid->model()->rowCount(); ++row)
+            grid->model()->data(grid->model()->index(row, 0));
+        const QList<QList<qint64>> counted{{4, 1, 2}, {4, 2, 2}, {4, 3, 2}, {4, 0, 6}};
+        QTRY_COMPARE(look.numbers(QStringLiteral(
+                         "SELECT System, Kolo, Rows FROM ZrebRoundRows WHERE System = 4 UNION ALL "
+                         "SELECT System, 0, Rows FROM ZrebSystemRows WHERE System = 4")),
+                     counted);
+        QTRY_COMPARE(window().dataControl().recordCount(), 21);
+        QCOMPARE(gridRowsRead(*window().dataControl().model()), 21);
+        QVERIFY2(m_messages.informed.isEmpty(), qPrintable(m_messages.informed.join(u'\n')));
     }
 
     void everyControlHasAnAccessibleName()
