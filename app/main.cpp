@@ -1,6 +1,6 @@
+#include "app/datafolder.h"
 #include "app/program.h"
 #include "app/qmessageboxmessages.h"
-#include "store/datafolder.h"
 
 #include <QApplication>
 #include <QStandardPaths>

@@ -1,4 +1,4 @@
-#include "store/datafolder.h"
+#include "app/datafolder.h"
 
 #include "store/storefile.h"
 

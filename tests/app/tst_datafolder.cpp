@@ -1,6 +1,6 @@
+#include "app/datafolder.h"
 #include "childrun.h"
 #include "filecontents.h"
-#include "store/datafolder.h"
 
 #include <QCoreApplication>
 #include <QDir>
