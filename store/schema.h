@@ -36,6 +36,21 @@ inline constexpr std::array<const char *, FieldCount> fieldNames{"Kolo", "Bijeli
 // "OLD." or "" for the row a statement stands on.
 #define RR_COUNTED(row) "typeof(" row "System) = 'integer' AND typeof(" row "Kolo) = 'integer'"
 
+// ---- The file and its transactions ----------------------------------------------------
+
+// Every connection that writes reads beside another that writes, in a write-ahead log, and
+// commits to the disk before it goes on, so a finished save survives a power cut. A new
+// store is built in a rollback journal, so that the one file holds everything once it is
+// closed. Each pragma that sets a journal answers with the mode it set.
+inline constexpr char useWriteAheadLog[] = R"(PRAGMA journal_mode=WAL)";
+inline constexpr char useRollbackJournal[] = R"(PRAGMA journal_mode=DELETE)";
+inline constexpr char commitToDisk[] = R"(PRAGMA synchronous=FULL)";
+inline constexpr char begin[] = R"(BEGIN)";
+// Takes the write lock at once, so that a busy file fails before any work is done.
+inline constexpr char beginWriting[] = R"(BEGIN IMMEDIATE)";
+inline constexpr char commit[] = R"(COMMIT)";
+inline constexpr char rollback[] = R"(ROLLBACK)";
+
 // ---- Making a store ---------------------------------------------------------------------
 
 inline constexpr char createTable[] =

@@ -16,13 +16,13 @@ StoreBuilder::StoreBuilder(const QString &path)
         return;
     }
     {
-        Statement journal(*m_connection, "PRAGMA journal_mode=DELETE");
+        Statement journal(*m_connection, Schema::useRollbackJournal);
         if (!journal.next() || journal.columnText(0).compare(u"delete", Qt::CaseInsensitive) != 0) {
             failed();
             return;
         }
     }
-    if (!m_connection->run("PRAGMA synchronous=FULL") || !m_connection->run("BEGIN") ||
+    if (!m_connection->run(Schema::commitToDisk) || !m_connection->run(Schema::begin) ||
         !KeptShape::makeNewStore(*m_connection)) {
         failed();
         return;
@@ -40,7 +40,7 @@ StoreBuilder::~StoreBuilder()
     m_insert.reset();
     // Past the connection's record, so the failure that ended the building stays its problem.
     if (m_connection->isOpen() && !m_finished)
-        sqlite3_exec(m_connection->handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_exec(m_connection->handle(), Schema::rollback, nullptr, nullptr, nullptr);
 }
 
 bool StoreBuilder::failed()
@@ -64,7 +64,7 @@ bool StoreBuilder::finish()
         return false;
     m_insert.reset();
     m_ready = false;
-    if (!m_connection->run("COMMIT"))
+    if (!m_connection->run(Schema::commit))
         return failed();
     m_finished = true;
     return true;

@@ -216,9 +216,9 @@ StoreFile::Status create(const QString &path)
         // removes it, so renaming the one file moves the whole database.
         StoreConnection connection(uriFor(made, "rw"), SQLITE_OPEN_READWRITE | SQLITE_OPEN_URI);
         // Kept in the file: every later connection reads while another writes.
-        if (!connection.isOpen() || !connection.run("PRAGMA synchronous=FULL") ||
-            !connection.run("BEGIN") || !KeptShape::makeNewStore(connection) ||
-            !connection.run("COMMIT") || !connection.run("PRAGMA journal_mode=WAL"))
+        if (!connection.isOpen() || !connection.run(Schema::commitToDisk) ||
+            !connection.run(Schema::begin) || !KeptShape::makeNewStore(connection) ||
+            !connection.run(Schema::commit) || !connection.run(Schema::useWriteAheadLog))
             reason = connection.problem();
     }
     // Only once the engine has let go of the file: closing the file would drop its locks.
@@ -352,12 +352,12 @@ std::unique_ptr<StoreConnection> open(const QString &path, QString *error)
     if (!connection->isOpen()) {
         reason = connection->problem();
     } else if (writable) {
-        Statement journal(*connection, "PRAGMA journal_mode=WAL");
+        Statement journal(*connection, Schema::useWriteAheadLog);
         if (!journal.next())
             reason = connection->problem();
         else if (journal.columnText(0).compare(QLatin1String("wal"), Qt::CaseInsensitive) != 0)
             reason = QStringLiteral("it could not be switched to write-ahead logging.");
-        else if (journal.reset(); !connection->run("PRAGMA synchronous=FULL"))
+        else if (journal.reset(); !connection->run(Schema::commitToDisk))
             reason = connection->problem();
     }
     if (reason.isEmpty())

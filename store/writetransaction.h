@@ -1,5 +1,6 @@
 #pragma once
 
+#include "store/schema.h"
 #include "store/storeconnection.h"
 
 #include <sqlite3.h>
@@ -10,21 +11,20 @@ class WriteTransaction
 public:
     explicit WriteTransaction(StoreConnection &connection) : m_connection(connection)
     {
-        // IMMEDIATE takes the write lock now, so a busy file fails before any work is done.
-        m_begun = connection.run("BEGIN IMMEDIATE");
+        m_begun = connection.run(Schema::beginWriting);
     }
     ~WriteTransaction()
     {
         // Past the connection's record, so the failure that ended the command stays its problem.
         sqlite3 *const db = m_connection.handle();
         if (m_begun && db && !sqlite3_get_autocommit(db))
-            sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+            sqlite3_exec(db, Schema::rollback, nullptr, nullptr, nullptr);
     }
     WriteTransaction(const WriteTransaction &) = delete;
     WriteTransaction &operator=(const WriteTransaction &) = delete;
 
     bool begun() const { return m_begun; }
-    bool commit() { return m_connection.run("COMMIT"); }
+    bool commit() { return m_connection.run(Schema::commit); }
 
 private:
     StoreConnection &m_connection;
