@@ -328,16 +328,18 @@ private slots:
     // page and on many.
     void longAndRightToLeftNames_data()
     {
+        QTest::addColumn<int>("named");
         QTest::addColumn<int>("competitors");
-        QTest::newRow("10") << 10;
-        QTest::newRow("41") << 41;
-        QTest::newRow("200") << 200;
+        QTest::newRow("10") << 10 << 10;
+        QTest::newRow("41, number 42 the bye") << 41 << 42;
+        QTest::newRow("200") << 200 << 200;
     }
     void longAndRightToLeftNames()
     {
         SKIP_WITHOUT_PDFTOTEXT();
+        QFETCH(int, named);
         QFETCH(int, competitors);
-        QStringList names = numberedNames(competitors);
+        QStringList names = numberedNames(named);
         names[0] = QStringLiteral("Maximiliana Wilhelmina Friederike von Hohenzollern-"
                                   "Sigmaringen und Ober-Unterschwarzwaldhausen-Neustadt");
         names[1] = QStringLiteral("أحمد علي 2");
