@@ -5,19 +5,10 @@
 #include "store/storeconnection.h"
 
 #include <optional>
-#include <span>
 
 namespace KeptShape {
 
 namespace {
-
-bool runAll(StoreConnection &connection, std::span<const char *const> statements)
-{
-    for (const char *statement : statements)
-        if (!connection.run(statement))
-            return false;
-    return true;
-}
 
 // The first column of a statement's one row, as 1 or 0; nothing when the engine refused.
 std::optional<bool> yes(StoreConnection &connection, const char *sql)
@@ -48,12 +39,12 @@ bool make(StoreConnection &connection)
     }
     if (!indexed && !connection.run(Schema::createIndex))
         return false;
-    if (!runAll(connection, Schema::beginRowCounts))
+    if (!connection.run(Schema::beginRowCounts))
         return false;
     const std::optional<bool> wholeNumbers = yes(connection, Schema::fieldsHoldWholeNumbers);
     return wholeNumbers &&
            connection.run(*wholeNumbers ? Schema::countEveryRound : Schema::countEveryRoundByRow) &&
-           runAll(connection, Schema::endRowCounts);
+           connection.run(Schema::endRowCounts);
 }
 
 bool makeNewStore(StoreConnection &connection)

@@ -45,6 +45,14 @@ bool StoreConnection::run(const char *sql)
     return sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr) == SQLITE_OK || failed();
 }
 
+bool StoreConnection::run(std::span<const char *const> statements)
+{
+    for (const char *statement : statements)
+        if (!run(statement))
+            return false;
+    return true;
+}
+
 void StoreConnection::close()
 {
     if (!m_db)

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <span>
+
 struct sqlite3;
 
 // One connection of the engine to one database file, owning its sqlite3*: opened when made,
@@ -31,6 +33,8 @@ public:
 
     // Runs one statement, or several, without rows; false (and problem() set) on a refusal.
     bool run(const char *sql);
+    // Runs the statements in order up to the first refusal; false (and problem() set) there.
+    bool run(std::span<const char *const> statements);
 
     // Closes the connection before it goes out of scope, so its file can be renamed.
     void close();
