@@ -7,7 +7,7 @@
 // other parts of the table.
 
 #include "app/program.h"
-#include "core/messages.h"
+#include "benchmessages.h"
 #include "iterationtimer.h"
 #include "memoryprobe.h"
 #include "ratioreport.h"
@@ -38,7 +38,6 @@
 #include <sqlite3.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -46,19 +45,6 @@
 namespace {
 
 RatioReport g_ratios;
-
-// Messages nobody answers: a benchmark that has to tell something has failed anyway.
-class CountingMessages final : public Messages
-{
-public:
-    void inform(const QString &text) override
-    {
-        ++told;
-        std::fprintf(stderr, "%s\n", qPrintable(text));
-    }
-    bool confirm(const QString &) override { return false; }
-    int told = 0;
-};
 
 // The stores measured: every even system from 4 to lastSystem, and system 998; or every system
 // from 1 to lastSystem, each odd one holding the schedule of the even number after it, as the
@@ -185,14 +171,14 @@ const Store &storeOf(int index)
     store->buildSeconds = clock.nsecsElapsed() / 1e9;
     // The program's first opening ever of the store adds what it keeps beside the rows.
     clock.restart();
-    CountingMessages messages;
+    BenchMessages messages{BenchMessages::Echo::printed};
     {
         Program program(store->folder, messages);
         program.start();
         openDrawWindow(program);
     }
     store->firstOpenSeconds = clock.nsecsElapsed() / 1e9;
-    if (messages.told > 0)
+    if (messages.told() > 0)
         qFatal("the first opening of the store of %s rows told something", size.name);
     return *store;
 }
@@ -279,7 +265,7 @@ struct OpenProgram
         untilPainted(counter, counter.paints);
     }
 
-    CountingMessages messages;
+    BenchMessages messages{BenchMessages::Echo::printed};
     Program program;
     BergerZreb &window;
     DrawGrid &grid;
@@ -303,14 +289,14 @@ void firstOpen(benchmark::State &state)
     const Store &store = storeOf(size);
     IterationTimer timer(state);
     for (auto _ : state) {
-        CountingMessages messages;
+        BenchMessages messages{BenchMessages::Echo::printed};
         Program program(store.folder, messages);
         program.start();
         QCoreApplication::processEvents();
         timer.start();
         BergerZreb &window = openDrawWindow(program);
         timer.stop();
-        if (messages.told > 0 ||
+        if (messages.told() > 0 ||
             window.dataControl().recordCount() != qMin<qint64>(store.rows, 2147483647))
             state.SkipWithError("the window did not show every stored row");
     }
@@ -489,13 +475,13 @@ void firstStartOverForeignStore(benchmark::State &state)
     IterationTimer timer(state);
     for (auto _ : state) {
         const QString folder = freshForeignCopy(size);
-        CountingMessages messages;
+        BenchMessages messages{BenchMessages::Echo::printed};
         timer.start();
         Program program(folder, messages);
         program.start();
         BergerZreb &window = openDrawWindow(program);
         timer.stop();
-        if (messages.told > 0 ||
+        if (messages.told() > 0 ||
             window.dataControl().recordCount() != qMin<qint64>(storeOf(size).rows, 2147483647))
             state.SkipWithError("the window did not show every stored row");
     }

@@ -6,7 +6,7 @@
 
 #include "app/program.h"
 #include "barestore.h"
-#include "core/messages.h"
+#include "benchmessages.h"
 #include "iterationtimer.h"
 #include "memoryprobe.h"
 #include "ratioreport.h"
@@ -50,19 +50,6 @@
 namespace {
 
 RatioReport g_ratios;
-
-// Messages nobody answers: a benchmark that has to tell something has failed anyway.
-class PrintedMessages final : public Messages
-{
-public:
-    void inform(const QString &text) override
-    {
-        ++told;
-        std::fprintf(stderr, "%s\n", qPrintable(text));
-    }
-    bool confirm(const QString &) override { return false; }
-    int told = 0;
-};
 
 // The stores copied: every even system from 4 to lastSystem, and system 998, each saved as the
 // program saves it.
@@ -248,7 +235,7 @@ void copyWindow(benchmark::State &state)
 {
     const int size = int(state.range(0));
     const Store &store = storeOf(size);
-    PrintedMessages messages;
+    BenchMessages messages{BenchMessages::Echo::printed};
     Program program(store.folder, messages);
     program.start();
     program.pairingWindow().playersBox()->setText(QStringLiteral("4"));
@@ -285,7 +272,7 @@ void copyWindow(benchmark::State &state)
         probe.stop();
         const QMimeData *copied = QApplication::clipboard()->mimeData();
         const QByteArray text = copied ? copied->data(QStringLiteral("text/plain")) : QByteArray();
-        if (messages.told > 0 || text.isEmpty())
+        if (messages.told() > 0 || text.isEmpty())
             state.SkipWithError("Ctrl+C put no text on the clipboard");
         checkText(state, size, text.constData(), text.size());
     }

@@ -6,8 +6,8 @@
 // prepared once per schedule, copied per game), and the ratios. The figures are the shortest
 // iteration of each.
 
+#include "benchmessages.h"
 #include "core/codelinelist.h"
-#include "core/messages.h"
 #include "core/numberedcodelinelist.h"
 #include "core/roundlinelist.h"
 #include "iterationtimer.h"
@@ -71,23 +71,6 @@ public:
 
 private:
     RoundLineList m_combinations;
-};
-
-// Within the domain the run shows no message; any text that does come is kept to fail
-// the benchmark with.
-class BenchMessages final : public Messages
-{
-public:
-    void inform(const QString &text) override { m_texts << text; }
-    bool confirm(const QString &text) override
-    {
-        m_texts << text;
-        return false;
-    }
-    const QStringList &texts() const { return m_texts; }
-
-private:
-    QStringList m_texts;
 };
 
 // The first screenful of a list, read as a view reads it; the characters read.
@@ -183,6 +166,7 @@ void timedRun(benchmark::State &state, IterationTimer &timer, MemoryProbe &probe
 void reportRun(benchmark::State &state, const char *run, const IterationTimer &timer,
                const MemoryProbe &probe, const BenchMessages &messages)
 {
+    // Within the domain the run shows no message; any text that did come fails the benchmark.
     if (!messages.texts().isEmpty())
         state.SkipWithError(qPrintable(messages.texts().first()));
     state.counters["peakRssGrowthMB"] = probe.peakGrowthMb();
