@@ -50,6 +50,20 @@ private:
     {
         return ::gridRows(*window().findChild<QTableView *>("DBGrid1")->model());
     }
+    // The program started again over an old Access-format store in its folder, with Yes ready
+    // for the question whether to convert it; false where the store could not be put there.
+    bool restartOverOldAccessStore()
+    {
+        LegacyReaderProcess::setProgram(QStringLiteral(LEGACY_READER));
+        m_program.reset();
+        QFile::remove(storePath());
+        if (!QFile::copy(LEGACY_FIXTURE, storePath()))
+            return false;
+        m_messages.clear();
+        m_messages.answers.enqueue(true);
+        restartProgram();
+        return true;
+    }
     QStringList combinations()
     {
         QStringList lines;
@@ -613,13 +627,7 @@ private slots:
     // every command then works on its rows.
     void oldAccessStoreIsConvertedOnYes()
     {
-        LegacyReaderProcess::setProgram(QStringLiteral(LEGACY_READER));
-        m_program.reset();
-        QFile::remove(storePath());
-        QVERIFY(QFile::copy(LEGACY_FIXTURE, storePath()));
-        m_messages.clear();
-        m_messages.answers.enqueue(true);
-        restartProgram();
+        QVERIFY(restartOverOldAccessStore());
         runPairing("6");
         QCOMPARE(m_messages.asked.size(), 1);
         QVERIFY(m_messages.asked.first().contains("data-access.mdb"));
@@ -644,13 +652,7 @@ private slots:
     // the pairing window keeps its keyboard on the box the count was typed in.
     void firstRunsConversionLeavesThePairingWindowsKeyboard()
     {
-        LegacyReaderProcess::setProgram(QStringLiteral(LEGACY_READER));
-        m_program.reset();
-        QFile::remove(storePath());
-        QVERIFY(QFile::copy(LEGACY_FIXTURE, storePath()));
-        m_messages.clear();
-        m_messages.answers.enqueue(true);
-        restartProgram();
+        QVERIFY(restartOverOldAccessStore());
         QVERIFY(QTest::qWaitForWindowActive(&pairing()));
         QLineEdit *players = pairing().playersBox();
         players->setFocus(Qt::TabFocusReason);
