@@ -115,22 +115,27 @@ QList<QList<qint64>> StoreLook::numbers(const QString &sql)
 
 QStringList StoreLook::names(const QString &sql)
 {
-    QStringList names;
+    return firstFieldTexts(sql.toUtf8().constData(), "preparing a query of the test's own",
+                           "running a query of the test's own");
+}
+
+QStringList StoreLook::firstFieldTexts(const char *sql, const char *preparing, const char *running)
+{
+    QStringList texts;
     if (!m_connection)
-        return names;
-    const QByteArray text = sql.toUtf8();
-    Statement query(*m_connection, text.constData());
+        return texts;
+    Statement query(*m_connection, sql);
     if (!query.prepared()) {
-        failed("preparing a query of the test's own");
-        return names;
+        failed(preparing);
+        return texts;
     }
     int stepped;
     while ((stepped = query.step()) == SQLITE_ROW)
-        names << QString::fromUtf8(
+        texts << QString::fromUtf8(
             reinterpret_cast<const char *>(sqlite3_column_text(query.get(), 0)));
     if (stepped != SQLITE_DONE)
-        failed("running a query of the test's own");
-    return names;
+        failed(running);
+    return texts;
 }
 
 bool StoreLook::insert(const QList<StoredGame> &games)
@@ -268,20 +273,6 @@ QString StoreLook::quickCheck()
 
 QStringList StoreLook::definitions()
 {
-    QStringList definitions;
-    if (!m_connection)
-        return definitions;
-    Statement query(*m_connection,
-                    "SELECT sql FROM sqlite_schema WHERE sql IS NOT NULL ORDER BY name");
-    if (!query.prepared()) {
-        failed("reading the definitions");
-        return definitions;
-    }
-    int stepped;
-    while ((stepped = query.step()) == SQLITE_ROW)
-        definitions << QString::fromUtf8(
-            reinterpret_cast<const char *>(sqlite3_column_text(query.get(), 0)));
-    if (stepped != SQLITE_DONE)
-        failed("reading the definitions");
-    return definitions;
+    return firstFieldTexts("SELECT sql FROM sqlite_schema WHERE sql IS NOT NULL ORDER BY name",
+                           "reading the definitions", "reading the definitions");
 }

@@ -70,6 +70,9 @@ public:
 
 private:
     bool failed(const char *what);
+    // The first field of every row the statement reads, as text; preparing and running name
+    // the step that failed.
+    QStringList firstFieldTexts(const char *sql, const char *preparing, const char *running);
     // The (system, rows) pairs a statement reads.
     std::map<int, qint64> countsBySystem(const char *sql, const char *what);
 
