@@ -26,6 +26,13 @@ std::string rows(int count)
     return text;
 }
 
+// Sends one row after another and never ends.
+[[noreturn]] void rowsWithoutEnd()
+{
+    for (;;)
+        put(rows(1));
+}
+
 } // namespace
 
 int main()
@@ -41,21 +48,17 @@ int main()
             ::pause();
     } else if (how == "endless rows") {
         put("table 6\n");
-        for (;;)
-            put(rows(1));
+        rowsWithoutEnd();
     } else if (how == "announces every system's rows") {
         // As many rows as every system from 1 to 998 holds together, coming without end.
         put("table 165917500\n");
-        for (;;)
-            put(rows(1));
+        rowsWithoutEnd();
     } else if (how == "announces more rows than every system holds") {
         put("table 165917501\n");
-        for (;;)
-            put(rows(1));
+        rowsWithoutEnd();
     } else if (how == "announces four billion rows") {
         put("table 4000000000\n");
-        for (;;)
-            put(rows(1));
+        rowsWithoutEnd();
     } else if (how == "endless line") {
         put("table 6\n");
         for (;;)
