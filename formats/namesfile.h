@@ -27,7 +27,8 @@ std::optional<CompetitorNames> fromBytes(const QByteArray &bytes, QString *probl
 std::optional<CompetitorNames> read(const QString &folder, QString *error);
 
 // Keeps names in folder, complete or not at all, never through a link; an empty names removes
-// the file. On failure false, *error is a sentence that names the file, and the old file is as
+// the file. A file in its place that is not such a list is the user's: neither replaced nor
+// removed. On failure false, *error is a sentence that names the file, and the old file is as
 // it was.
 bool write(const QString &folder, const CompetitorNames &names, QString *error);
 

@@ -109,6 +109,33 @@ private slots:
         QVERIFY(!NamesFile::read(folder.path(), &error));
         QVERIFY2(error.contains(QStringLiteral("could not be read")), qPrintable(error));
     }
+
+    // A competitors.txt of the user's own in the data folder is neither replaced by keeping
+    // names nor removed by forgetting them; the refusal names the file.
+    void theUsersOwnFileIsLeftAsItIs_data()
+    {
+        QTest::addColumn<QByteArray>("theirs");
+        QTest::newRow("a list of their own") << QByteArray("Ann\nBob\n");
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("one line, no end") << QByteArray("Round Robin competitors");
+    }
+    void theUsersOwnFileIsLeftAsItIs()
+    {
+        QFETCH(QByteArray, theirs);
+        QTemporaryDir folder;
+        const QString path = NamesFile::pathIn(folder.path());
+        QVERIFY(writeFile(path, theirs));
+        for (const CompetitorNames &names : {CompetitorNames("Open", {"Cy"}), CompetitorNames()}) {
+            QString error;
+            QVERIFY(!NamesFile::write(folder.path(), names, &error));
+            QVERIFY2(error.contains(QStringLiteral("\"%1\"").arg(path)), qPrintable(error));
+            QVERIFY2(
+                error.contains(QStringLiteral("not a list of competitors kept by this program")),
+                qPrintable(error));
+            QCOMPARE(bytesOf(path), theirs);
+            QCOMPARE(namesIn(folder.path()), QStringList{"competitors.txt"});
+        }
+    }
 };
 
 QTEST_MAIN(TestNamesFile)
