@@ -1,7 +1,8 @@
 // The text file of 6550 competitors (207 MB) through the export, as a new file and replacing
 // the file of the run before, each beside its floor doing the same: the plain loop that
-// formats the same bytes, writes them into a new file beside the target as they come, puts
-// it on the disk with one fdatasync and renames it over the target. The export's peak memory.
+// makes the same lines, writes them into a new file beside the target by plain system calls
+// while the next are made, puts them on the disk along the way and once at the end, and
+// renames it over the target. The export's peak memory.
 
 #include "core/codelinelist.h"
 #include "core/numberedcodelinelist.h"

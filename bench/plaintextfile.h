@@ -18,10 +18,11 @@ const char *targetName(Target target);
 // and on the disk, written by write() unless a write before left it.
 void prepare(const QString &path, Target target, int competitors);
 
-// The floor: the round lines of competitors formatted by the plain loop and written as they
-// come into a new file beside path, put on the disk by one fdatasync, renamed over path and
-// the folder's new entry put on the disk, as the program replaces a file; false when any of
-// that failed.
+// The floor: the round lines of competitors, made by the lists' own line making, written as
+// they come into a new file beside path by plain system calls, each chunk written while the
+// next is made and the written bytes put on the disk along the way, as the program does; then
+// one last fdatasync, renamed over path and the folder's new entry put on the disk, as the
+// program replaces a file; false when any of that failed.
 bool write(const QString &path, int competitors);
 
 // Whether two files hold the same bytes.
