@@ -3,10 +3,10 @@
 #include "core/competitornames.h"
 #include "core/replacingfile.h"
 #include "core/schedule.h"
+#include "core/shownpath.h"
 #include "formats/batchwriter.h"
 #include "formats/bergerfilename.h"
 
-#include <QDir>
 #include <QList>
 
 #include <charconv>
@@ -19,7 +19,7 @@ Outcome fail(QString *error, const QString &path, const QString &reason)
 {
     if (error)
         *error = QStringLiteral("The CSV file \"%1\" was not written: %2.")
-                     .arg(QDir::toNativeSeparators(path), reason);
+                     .arg(ShownPath::of(path), reason);
     return Outcome::Failed;
 }
 

@@ -5,6 +5,7 @@
 #include "core/filefingerprint.h"
 #include "core/folderlock.h"
 #include "core/messages.h"
+#include "core/shownpath.h"
 #include "core/usertext.h"
 #include "formats/legacyreaderprocess.h"
 #include "store/schema.h"
@@ -33,11 +34,6 @@ constexpr int lastKeptNumber = 9999;
 // How long a copy waits for another one to finish putting its new store in place.
 constexpr int swapWaitMs = 30000;
 
-QString shownPath(const QString &path)
-{
-    return QDir::toNativeSeparators(path);
-}
-
 QString systemProblem(int code)
 {
     return QString::fromLocal8Bit(std::strerror(code));
@@ -61,7 +57,7 @@ bool removeIfPresent(const QString &path, QString *error)
     if (::unlink(QFile::encodeName(path).constData()) == 0 || errno == ENOENT)
         return true;
     *error = QStringLiteral("The file \"%1\" could not be removed: %2.")
-                 .arg(shownPath(path), systemProblem(errno));
+                 .arg(ShownPath::of(path), systemProblem(errno));
     return false;
 }
 
@@ -73,7 +69,7 @@ bool syncPath(const QString &path, int flags, QString *error)
         if (fd >= 0)
             ::close(fd);
         *error = QStringLiteral("\"%1\" could not be written to the disk: %2.")
-                     .arg(shownPath(path), systemProblem(code));
+                     .arg(ShownPath::of(path), systemProblem(code));
         return false;
     }
     ::close(fd);
@@ -112,7 +108,7 @@ Copy copyNew(const QString &from, const QString &target, QString *error)
     struct stat info;
     if (in < 0 || ::fstat(in, &info) != 0) {
         *error = QStringLiteral("The file \"%1\" could not be read: %2.")
-                     .arg(shownPath(from), systemProblem(errno));
+                     .arg(ShownPath::of(from), systemProblem(errno));
         if (in >= 0)
             ::close(in);
         return Copy::failed;
@@ -125,7 +121,7 @@ Copy copyNew(const QString &from, const QString &target, QString *error)
         if (code == EEXIST)
             return Copy::nameTaken;
         *error = QStringLiteral("The file \"%1\" could not be made: %2.")
-                     .arg(shownPath(target), systemProblem(code));
+                     .arg(ShownPath::of(target), systemProblem(code));
         return Copy::failed;
     }
     std::array<char, 1 << 16> buffer;
@@ -155,7 +151,7 @@ Copy copyNew(const QString &from, const QString &target, QString *error)
     if (!copied) {
         ::unlink(targetName.constData());
         *error = QStringLiteral("The original could not be copied to \"%1\": %2.")
-                     .arg(shownPath(target), systemProblem(code));
+                     .arg(ShownPath::of(target), systemProblem(code));
         return Copy::failed;
     }
     return Copy::done;
@@ -185,7 +181,7 @@ bool keepOriginal(const QString &storePath, const QString &programFolder, QStrin
         return true;
     }
     *error = QStringLiteral("Every name from \"%1\" to \"%2\" is taken in the folder \"%3\".")
-                 .arg(keptName(1), keptName(lastKeptNumber), shownPath(programFolder));
+                 .arg(keptName(1), keptName(lastKeptNumber), ShownPath::of(programFolder));
     return false;
 }
 
@@ -232,7 +228,7 @@ bool copyRows(const QString &path, LegacyRows &source, const std::function<bool(
     const QString writeProblem = QStringLiteral("The new store \"%1\" could not be written: %2");
     StoreBuilder store(path);
     if (!store.ready()) {
-        *error = writeProblem.arg(shownPath(path), store.problem());
+        *error = writeProblem.arg(ShownPath::of(path), store.problem());
         return false;
     }
     LegacyRows::Row row;
@@ -248,14 +244,14 @@ bool copyRows(const QString &path, LegacyRows &source, const std::function<bool(
             return false;
         if (!store.add({(*values)[Schema::Round], (*values)[Schema::White],
                         (*values)[Schema::Black], (*values)[Schema::System]})) {
-            *error = writeProblem.arg(shownPath(path), store.problem());
+            *error = writeProblem.arg(ShownPath::of(path), store.problem());
             return false;
         }
         if (!stillWanted())
             return false;
     }
     if (!store.finish()) {
-        *error = writeProblem.arg(shownPath(path), store.problem());
+        *error = writeProblem.arg(ShownPath::of(path), store.problem());
         return false;
     }
     return true;
@@ -320,7 +316,7 @@ Outcome convert(const QString &programFolder, LegacyRows &source, QString *keptN
     FolderLock lock(programFolder, swapWaitMs);
     if (!lock.held()) {
         *error = QStringLiteral("The new store could not take the place of \"%1\": %2.")
-                     .arg(shownPath(storePath), lock.problem());
+                     .arg(ShownPath::of(storePath), lock.problem());
         return Outcome::failed;
     }
     if (convertedMeanwhile(storePath))
@@ -331,7 +327,7 @@ Outcome convert(const QString &programFolder, LegacyRows &source, QString *keptN
     if (FileFingerprint::of(storePath, &ignored) != read) {
         *error = QStringLiteral("The file \"%1\" changed while it was being converted, so it was "
                                 "not replaced.")
-                     .arg(shownPath(storePath));
+                     .arg(ShownPath::of(storePath));
         return Outcome::failed;
     }
 
@@ -346,7 +342,7 @@ Outcome convert(const QString &programFolder, LegacyRows &source, QString *keptN
     QString reason;
     if (placed && !building.place(BuildingFile::Placing::replace, &reason)) {
         *error = QStringLiteral("The new store could not take the place of \"%1\": %2.")
-                     .arg(shownPath(storePath), reason);
+                     .arg(ShownPath::of(storePath), reason);
         placed = false;
     }
     if (!placed) {
@@ -370,7 +366,7 @@ bool offerIfNeeded(const QString &programFolder, Messages &messages,
         if (problem.isEmpty())
             problem = QStringLiteral("The database file \"%1\" is not in this program's format, "
                                      "so the stored systems cannot be used.")
-                          .arg(shownPath(storePath));
+                          .arg(ShownPath::of(storePath));
         messages.inform(problem);
         return false;
     };
@@ -379,7 +375,7 @@ bool offerIfNeeded(const QString &programFolder, Messages &messages,
             QStringLiteral("The database file \"%1\" is in the Access format of the old program. "
                            "Convert it into this program's format now?\n\nThe original file is "
                            "kept, renamed to \"%2\".")
-                .arg(shownPath(storePath), offeredName)))
+                .arg(ShownPath::of(storePath), offeredName)))
         return leftAsItIs();
 
     LegacyReaderProcess source;
@@ -394,12 +390,12 @@ bool offerIfNeeded(const QString &programFolder, Messages &messages,
     case Outcome::failed:
         messages.inform(QStringLiteral("The database file \"%1\" was not converted and is left "
                                        "as it was.\n\n%2")
-                            .arg(shownPath(storePath), error));
+                            .arg(ShownPath::of(storePath), error));
         return false;
     case Outcome::convertedByAnotherCopy:
         messages.inform(QStringLiteral("Another copy of the program has converted the database "
                                        "file \"%1\" meanwhile; its new store is used.")
-                            .arg(shownPath(storePath)));
+                            .arg(ShownPath::of(storePath)));
         return true;
     case Outcome::converted:
         break;
@@ -407,7 +403,7 @@ bool offerIfNeeded(const QString &programFolder, Messages &messages,
     if (kept != offeredName)
         messages.inform(QStringLiteral("The database file \"%1\" was converted. The original "
                                        "is kept as \"%2\".")
-                            .arg(shownPath(storePath), kept));
+                            .arg(ShownPath::of(storePath), kept));
     return true;
 }
 

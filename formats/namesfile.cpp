@@ -3,6 +3,7 @@
 #include "core/competitorlist.h"
 #include "core/ownfile.h"
 #include "core/replacingfile.h"
+#include "core/shownpath.h"
 
 #include <QDir>
 #include <QFile>
@@ -30,7 +31,7 @@ QString systemProblem()
 
 QString sentence(const char *what, const QString &path, const QString &reason)
 {
-    return QString::fromLatin1(what).arg(QDir::toNativeSeparators(path), reason);
+    return QString::fromLatin1(what).arg(ShownPath::of(path), reason);
 }
 
 // What stands in the list's place: nothing, the bytes of a regular file, or a reason it could
