@@ -23,7 +23,7 @@ Program::Program(const QString &dataFolder, const QString &firstSaveFolder, Mess
       m_platformSaveDialog(std::make_unique<QtSaveDialog>()),
       m_competitors(dataFolder, messages, pairedCompetitors(), pairing()),
       m_paper(messages, *m_platformPrintDialog, *m_platformSaveDialog, firstSaveFolder,
-              m_competitors.names(), ProgramFiles(dataFolder, dataFolder))
+              m_competitors.names(), m_competitors.plan(), ProgramFiles(dataFolder, dataFolder))
 {
     BuildingFile::keepRecordsIn(dataFolder);
     m_competitors.load();
@@ -35,7 +35,7 @@ Program::Program(const QString &dataFolder, Messages &messages, PrintDialog &pri
     : m_programFolder(dataFolder), m_ownFolder(dataFolder), m_messages(messages),
       m_competitors(dataFolder, messages, pairedCompetitors(), pairing()),
       m_paper(messages, printDialog, saveDialog, dataFolder, m_competitors.names(),
-              ProgramFiles(dataFolder, dataFolder))
+              m_competitors.plan(), ProgramFiles(dataFolder, dataFolder))
 {
     BuildingFile::keepRecordsIn(dataFolder);
     m_competitors.load();

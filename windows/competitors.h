@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/competitornames.h"
+#include "core/tournamentplan.h"
 #include "windows/competitorsdialog.h"
 
 #include <QCoreApplication>
@@ -37,6 +38,8 @@ public:
     void load();
 
     const CompetitorNames &names() const { return m_names; }
+    // How the tournament is played: its pairing table, cycles, dates, venue and scoring.
+    const TournamentPlan &plan() const { return m_plan; }
 
     // Opens the dialog over parent's window, modal for the program, and returns at once; one
     // dialog at a time. The lots are drawn from the generator the test seeds, if any.
@@ -60,6 +63,7 @@ private:
     PairedCompetitors m_paired;
     Pairing m_pair;
     CompetitorNames m_names;
+    TournamentPlan m_plan;
     QRandomGenerator m_lots;
     QPointer<CompetitorsDialog> m_dialog;
 };

@@ -4,6 +4,7 @@
 #include "core/linelist.h"
 #include "core/messages.h"
 #include "core/titlefilename.h"
+#include "core/tournamentplan.h"
 #include "core/usertext.h"
 #include "formats/csvexport.h"
 #include "print/paperformat.h"
@@ -32,9 +33,10 @@ int competitorsOf(const LineList &rounds)
 
 RoundsOnPaper::RoundsOnPaper(Messages &messages, PrintDialog &printDialog, SaveDialog &saveDialog,
                              const QString &firstSaveFolder, const CompetitorNames &names,
-                             const ProgramFiles &programFiles)
+                             const TournamentPlan &plan, const ProgramFiles &programFiles)
     : m_messages(messages), m_printDialog(printDialog), m_saveDialog(saveDialog), m_names(names),
-      m_programFiles(programFiles), m_pdfFolder(firstSaveFolder), m_csvFolder(firstSaveFolder)
+      m_plan(plan), m_programFiles(programFiles), m_pdfFolder(firstSaveFolder),
+      m_csvFolder(firstSaveFolder)
 {
 }
 

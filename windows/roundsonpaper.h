@@ -7,6 +7,7 @@
 #include <QString>
 
 class CompetitorNames;
+struct TournamentPlan;
 class LineList;
 class Messages;
 class PrintDialog;
@@ -26,11 +27,12 @@ public:
     static constexpr int largestPreview = 500;
 
     // firstSaveFolder: where the save dialog opens until the user has chosen a folder (the home
-    // folder while the folder it is to open in is not there); names: the competitors' names,
-    // read at each command; programFiles: the files no save may write over.
+    // folder while the folder it is to open in is not there); names and plan: the competitors'
+    // names and how the tournament is played, read at each command; programFiles: the files no
+    // save may write over.
     RoundsOnPaper(Messages &messages, PrintDialog &printDialog, SaveDialog &saveDialog,
                   const QString &firstSaveFolder, const CompetitorNames &names,
-                  const ProgramFiles &programFiles);
+                  const TournamentPlan &plan, const ProgramFiles &programFiles);
 
     // The files no save may write over from now on, once the program's folder is known.
     void setProgramFiles(const ProgramFiles &programFiles) { m_programFiles = programFiles; }
@@ -67,6 +69,7 @@ private:
     PrintDialog &m_printDialog;
     SaveDialog &m_saveDialog;
     const CompetitorNames &m_names;
+    const TournamentPlan &m_plan;
     ProgramFiles m_programFiles;
     QString m_pdfFolder;
     QString m_csvFolder;

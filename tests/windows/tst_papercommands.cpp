@@ -601,7 +601,7 @@ private slots:
             QVERIFY(QDir().mkdir(documents));
         runPairing("10");
         RoundsOnPaper paper(m_messages, m_printDialog, m_saveDialog, documents,
-                            m_program->competitors().names(),
+                            m_program->competitors().names(), m_program->competitors().plan(),
                             ProgramFiles(m_folder->path(), m_folder->path()));
         m_saveDialog.answers << QString() << QString();
         paper.saveAsPdf(pairing().roundLines(), &pairing());
