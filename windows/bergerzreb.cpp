@@ -2,23 +2,15 @@
 
 #include "core/boxnumber.h"
 #include "core/messages.h"
-#include "core/previewstops.h"
 #include "core/roundlinelist.h"
-#include "core/savedomain.h"
-#include "core/shownpath.h"
-#include "core/systemlimits.h"
 #include "core/twips.h"
-#include "formats/folderleftovers.h"
-#include "formats/legacyconversion.h"
-#include "formats/textexport.h"
 #include "layout/autoresize.h"
-#include "store/drawstore.h"
-#include "store/recordsource.h"
-#include "store/storefile.h"
 #include "windows/aboutprogram.h"
 #include "windows/competitors.h"
 #include "windows/datacontrol.h"
 #include "windows/drawgrid.h"
+#include "windows/drawstoresession.h"
+#include "windows/drawwindowcommands.h"
 #include "windows/listcommands.h"
 #include "windows/pairingaccess.h"
 #include "windows/roundsonpaper.h"
@@ -26,9 +18,7 @@
 #include "windows/windowicons.h"
 #include "windows/zrebgridmodel.h"
 
-#include <QClipboard>
 #include <QCloseEvent>
-#include <QDir>
 #include <QFrame>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -36,7 +26,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
-#include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
 #include <QTableView>
@@ -118,8 +107,7 @@ QFrame *boxFrame(const char *name, const QRect &twipsRect, QWidget *container)
 BergerZreb::BergerZreb(const QString &programFolder, Messages &messages, PairingAccess &pairing,
                        RoundsOnPaper &paper, Competitors &competitors, QWidget *parent)
     : QWidget(parent, Qt::Window), m_programFolder(programFolder), m_ownFolder(programFolder),
-      m_storePath(StoreFile::pathIn(programFolder)), m_messages(messages), m_pairing(pairing),
-      m_paper(paper), m_competitors(competitors)
+      m_messages(messages), m_pairing(pairing), m_paper(paper), m_competitors(competitors)
 {
     setObjectName(QStringLiteral("BergerZreb"));
     setWindowTitle(
@@ -264,17 +252,13 @@ void BergerZreb::buildGridFrame()
 
 void BergerZreb::connectCommands()
 {
-    connect(Command1, &QPushButton::clicked, this, &BergerZreb::Command1_Click);
-    connect(cmdKoloVnosMinus, &QPushButton::clicked, this, &BergerZreb::cmdKoloVnosMinus_Click);
-    connect(cmdKoloVnosPlus, &QPushButton::clicked, this, &BergerZreb::cmdKoloVnosPlus_Click);
-    connect(cmdSystemVnosMinus, &QPushButton::clicked, this, &BergerZreb::cmdSystemVnosMinus_Click);
-    connect(cmdSystemVnosPlus, &QPushButton::clicked, this, &BergerZreb::cmdSystemVnosPlus_Click);
-    connect(cmdMinus2, &QPushButton::clicked, this, &BergerZreb::cmdMinus2_Click);
-    connect(cmdPlus2, &QPushButton::clicked, this, &BergerZreb::cmdPlus2_Click);
-    connect(cmdKreirajSystem, &QPushButton::clicked, this, &BergerZreb::cmdKreirajSystem_Click);
-    connect(cmdDelete_all, &QPushButton::clicked, this, &BergerZreb::cmdDelete_all_Click);
-    connect(cmdIzbrisiSystem, &QPushButton::clicked, this, &BergerZreb::cmdIzbrisiSystem_Click);
-    connect(cmdSnimiTekst, &QPushButton::clicked, this, &BergerZreb::cmdSnimiTekst_Click);
+    m_commands = std::make_unique<DrawWindowCommands>(
+        DrawWindowCommands::Buttons{Command1, cmdKoloVnosMinus, cmdKoloVnosPlus, cmdSystemVnosMinus,
+                                    cmdSystemVnosPlus, cmdMinus2, cmdPlus2, cmdKreirajSystem,
+                                    cmdDelete_all, cmdIzbrisiSystem, cmdSnimiTekst},
+        DrawWindowCommands::Controls{Frame5, txtKoloVnos, txtSystemVnos, txtBrisiSystem,
+                                     ListKombinacije, m_combinationsView, DBGrid1, Data1},
+        m_programFolder, m_ownFolder, m_messages, m_pairing);
     connect(cmdIzhod, &QPushButton::clicked, this, &BergerZreb::programEndRequested);
 
     // The grid's current row and the data control's current record move together; only a
@@ -290,7 +274,8 @@ void BergerZreb::connectCommands()
     });
     connect(Data1, &DataControl::refreshed, this,
             [this] { showRecordInGrid(Data1->currentRow()); });
-    connect(Data1->model(), &ZrebGridModel::rowCountsFoundWrong, this, &BergerZreb::recountRows);
+    connect(Data1->model(), &ZrebGridModel::rowCountsFoundWrong, this,
+            [this] { m_commands->store().recountRows(); });
 }
 
 void BergerZreb::centreOnScreen()
@@ -321,63 +306,22 @@ void BergerZreb::showRecordInGrid(int row)
 
 void BergerZreb::Form_Load()
 {
-    // What a copy of the program ended midway left half built is of no use to anyone.
-    FolderLeftovers::clear(m_programFolder);
-    // An old Access-format store is offered for conversion first; when that is declined or
-    // fails, the user has been told already.
-    const bool told = !LegacyConversion::offerIfNeeded(
-        m_programFolder, m_messages, [this](const LegacyConversion::Work &conversion) {
-            LongWork work(Frame5, tr("Converting the old database file …"), m_workClock);
-            return conversion(work.cancellableCallback());
-        });
-    if (!prepareStore()) {
-        if (!told)
-            m_messages.inform(m_store.problem);
-        return;
-    }
-    showAllRows();
+    m_commands->store().load();
 }
 
-// Checks the store, or makes it when there is none, and gives it the row counts it lacks;
-// false when it is not ready.
-bool BergerZreb::prepareStore()
+void BergerZreb::setWorkClock(LongWork::Clock clock)
 {
-    m_store = StoreFile::prepare(m_storePath);
-    if (!m_store.ready)
-        return false;
-    // A store made without the row counts gets them once; the grid needs them to find any
-    // row at once however many are stored.
-    LongWork work(Frame5, tr("Counting the stored rows …"), m_workClock);
-    QString error;
-    if (!StoreFile::addRowCounts(m_storePath, work.callback(), &error))
-        m_messages.inform(error);
-    return true;
+    m_commands->setWorkClock(std::move(clock));
 }
 
-// The grid shows the rows the plain way already; counted anew, it finds any row at once
-// again. Once a run, so that counts another program keeps spoiling cost one count only.
-void BergerZreb::recountRows()
+void BergerZreb::setCopyLimit(qint64 bytes)
 {
-    if (m_recounted)
-        return;
-    m_recounted = true;
-    QString error;
-    {
-        LongWork work(Frame5, tr("Counting the stored rows …"), m_workClock);
-        if (!StoreFile::recountRows(m_storePath, work.callback(), &error)) {
-            m_messages.inform(error);
-            return;
-        }
-    }
-    Data1->model()->trustRowCountsAgain();
-    Data1->refresh();
+    m_commands->setCopyLimit(bytes);
 }
 
-void BergerZreb::showAllRows()
+void BergerZreb::copyGridSelection()
 {
-    Data1->setDatabaseName(m_storePath);
-    Data1->setRecordSource(RecordSource::allRows());
-    Data1->refresh();
+    m_commands->copyGridSelection();
 }
 
 void BergerZreb::NastavitveGridaZreb()
@@ -395,309 +339,9 @@ void BergerZreb::NastavitveGridaZreb()
     }
 }
 
-bool BergerZreb::storeAvailable()
-{
-    if (m_store.ready)
-        return true;
-    // A store that was busy, unreadable or not made before may be ready now; then the grid
-    // reads it as the load would have. A file that is not this program's store stays so.
-    if (!m_store.notTheStore && prepareStore()) {
-        Data1->setDatabaseName(m_storePath);
-        Data1->setRecordSource(RecordSource::allRows());
-        return true;
-    }
-    m_messages.inform(tr("The database is not available. %1").arg(m_store.problem));
-    return false;
-}
-
-void BergerZreb::browse(const RecordSource &source)
-{
-    Data1->setRecordSource(source);
-    Data1->refresh();
-}
-
-std::optional<qint16> BergerZreb::readBox(const QLineEdit *box, const QString &what)
-{
-    const std::optional<qint16> value = BoxNumber::read(box->text());
-    if (!value)
-        m_messages.inform(tr("The %1 must hold a whole number from -32768 to 32767.").arg(what));
-    return value;
-}
-
-std::optional<qint16> BergerZreb::stepped(qint16 value, int step, const QString &what)
-{
-    const std::optional<qint16> result = BoxNumber::stepped(value, step);
-    if (!result)
-        m_messages.inform(
-            tr("The %1 cannot be stepped beyond the range from -32768 to 32767.").arg(what));
-    return result;
-}
-
 void BergerZreb::DBGrid1_RowColChange()
 {
     // The system of the grid's current record is the one the commands act on.
     if (const std::optional<StoredRecord> record = Data1->currentRecord())
         txtBrisiSystem->setText(BoxNumber::text(record->game.system));
-}
-
-// ---- Preview -----------------------------------------------------------------------------
-
-void BergerZreb::Command1_Click()
-{
-    if (storeAvailable())
-        showAllRows();
-}
-
-void BergerZreb::cmdKoloVnosMinus_Click()
-{
-    if (PreviewStops::atFirstRound(txtKoloVnos->text()))
-        return;
-    const auto round = readBox(txtKoloVnos, tr("preview round box"));
-    if (!round)
-        return;
-    const auto previous = stepped(*round, -1, tr("preview round box"));
-    const auto system = previous ? readBox(txtSystemVnos, tr("preview system box")) : std::nullopt;
-    if (!system || !storeAvailable())
-        return;
-    txtKoloVnos->setText(BoxNumber::text(*previous));
-    browse(RecordSource::oneRound(*previous, *system));
-}
-
-void BergerZreb::cmdKoloVnosPlus_Click()
-{
-    if (PreviewStops::atLastRound(txtKoloVnos->text(), txtSystemVnos->text()))
-        return;
-    const auto round = readBox(txtKoloVnos, tr("preview round box"));
-    if (!round)
-        return;
-    const auto next = stepped(*round, 1, tr("preview round box"));
-    const auto system = next ? readBox(txtSystemVnos, tr("preview system box")) : std::nullopt;
-    if (!system || !storeAvailable())
-        return;
-    txtKoloVnos->setText(BoxNumber::text(*next));
-    browse(RecordSource::oneRound(*next, *system));
-}
-
-void BergerZreb::cmdSystemVnosMinus_Click()
-{
-    const auto system = readBox(txtSystemVnos, tr("preview system box"));
-    if (!system || !SystemLimits::stepsDown(*system))
-        return;
-    const auto round = readBox(txtKoloVnos, tr("preview round box"));
-    if (!round || !storeAvailable())
-        return;
-    const qint16 previous = *BoxNumber::stepped(*system, -2);
-    txtSystemVnos->setText(BoxNumber::text(previous));
-    Data1->setDatabaseName(m_storePath);
-    browse(RecordSource::oneRound(*round, previous));
-}
-
-void BergerZreb::cmdSystemVnosPlus_Click()
-{
-    const auto system = readBox(txtSystemVnos, tr("preview system box"));
-    if (!system || !SystemLimits::previewStepsUp(*system))
-        return;
-    const auto next = stepped(*system, 2, tr("preview system box"));
-    if (!next || !storeAvailable())
-        return;
-    txtSystemVnos->setText(BoxNumber::text(*next));
-    txtBrisiSystem->setText(txtSystemVnos->text());
-    txtKoloVnos->setText(QStringLiteral("1"));
-    Data1->setDatabaseName(m_storePath);
-    browse(RecordSource::oneRound(1, *next));
-    ListKombinacije->clear();
-}
-
-// ---- Create and save ---------------------------------------------------------------------
-
-void BergerZreb::cmdMinus2_Click()
-{
-    const auto system = readBox(txtBrisiSystem, tr("system box"));
-    if (!system || !SystemLimits::stepsDown(*system))
-        return;
-    txtBrisiSystem->setText(BoxNumber::text(*BoxNumber::stepped(*system, -2)));
-    txtSystemVnos->setText(txtBrisiSystem->text());
-}
-
-void BergerZreb::cmdPlus2_Click()
-{
-    const auto system = readBox(txtBrisiSystem, tr("system box"));
-    const auto next = system ? stepped(*system, 2, tr("system box")) : std::nullopt;
-    if (!next)
-        return;
-    txtBrisiSystem->setText(BoxNumber::text(*next));
-    txtSystemVnos->setText(txtBrisiSystem->text());
-}
-
-void BergerZreb::cmdKreirajSystem_Click()
-{
-    if (KreirajSystem())
-        IzdvojiPoteze2();
-}
-
-bool BergerZreb::KreirajSystem()
-{
-    switch (SaveDomain::check(txtBrisiSystem->text()).verdict) {
-    case SaveDomain::Verdict::Saves:
-        break;
-    case SaveDomain::Verdict::AsksForCompetitors:
-        m_messages.inform(tr("Enter the number of competitors for the Berger system !"));
-        return false;
-    case SaveDomain::Verdict::OutsideRange:
-        m_messages.inform(
-            tr("The system number must be a whole number from 1 to %1.").arg(SaveDomain::largest));
-        return false;
-    }
-    if (!storeAvailable())
-        return false;
-    m_pairing.runPairing(txtBrisiSystem->text());
-    return true;
-}
-
-void BergerZreb::IzdvojiPoteze2()
-{
-    // KreirajSystem has checked the box.
-    const qint16 system = SaveDomain::check(txtBrisiSystem->text()).system;
-    DrawStore store(m_storePath);
-    QString error;
-    const std::optional<bool> stored = store.systemExists(system, &error);
-    if (!stored) {
-        m_messages.inform(error);
-        return;
-    }
-    if (*stored) {
-        m_messages.inform(tr("This system is already entered !"));
-        return;
-    }
-    const int lines = ListKombinacije->lineCount();
-    if (lines > 0)
-        m_combinationsView->setCurrentIndex(ListKombinacije->index(0));
-    bool saved = false;
-    {
-        LongWork work(Frame5, tr("Saving system %1 …").arg(system), m_workClock);
-        saved = store.saveSystem(system, *ListKombinacije, work.callback(), &error);
-    }
-    if (lines > 0)
-        m_combinationsView->setCurrentIndex(ListKombinacije->index(lines - 1));
-    if (!saved)
-        m_messages.inform(error);
-    Data1->setDatabaseName(m_storePath);
-    Data1->setRecordSource(RecordSource::allRows());
-    Data1->refresh();
-    if (saved && lines > 0)
-        Data1->moveLast();
-}
-
-// ---- Deleting and the text file ----------------------------------------------------------
-
-std::optional<qint16> BergerZreb::existingSystem()
-{
-    const auto system = readBox(txtBrisiSystem, tr("system box"));
-    if (!system || !storeAvailable())
-        return std::nullopt;
-    QString error;
-    const std::optional<bool> stored = DrawStore(m_storePath).systemExists(*system, &error);
-    if (!stored) {
-        m_messages.inform(error);
-        return std::nullopt;
-    }
-    if (!*stored) {
-        m_messages.inform(tr("This system does not exist !"));
-        return std::nullopt;
-    }
-    return system;
-}
-
-void BergerZreb::cmdDelete_all_Click()
-{
-    const auto system = existingSystem();
-    if (!system)
-        return;
-    if (!m_messages.confirm(
-            tr("Are you sure you want to delete all data %1 ?").arg(BoxNumber::text(*system))))
-        return;
-    QString error;
-    if (!DrawStore(m_storePath).deleteAll(&error))
-        m_messages.inform(error);
-    Data1->refresh();
-}
-
-void BergerZreb::cmdIzbrisiSystem_Click()
-{
-    const auto system = existingSystem();
-    if (!system)
-        return;
-    if (!m_messages.confirm(
-            tr("Are you sure you want to delete the System %1 ?").arg(BoxNumber::text(*system))))
-        return;
-    QString error;
-    bool deleted = false;
-    {
-        LongWork work(Frame5, tr("Deleting system %1 …").arg(*system), m_workClock);
-        deleted = DrawStore(m_storePath).deleteSystem(*system, work.callback(), &error);
-    }
-    if (!deleted)
-        m_messages.inform(error);
-    Data1->refresh();
-}
-
-std::optional<qint16> BergerZreb::systemToWrite(const LineList &rounds)
-{
-    // An empty list writes nothing and says nothing.
-    if (rounds.lineCount() == 0)
-        return std::nullopt;
-    return readBox(txtBrisiSystem, tr("system box"));
-}
-
-void BergerZreb::cmdSnimiTekst_Click()
-{
-    const auto system = systemToWrite(*ListKombinacije);
-    if (!system)
-        return;
-    const QString fileName = TextExport::fileName(*system);
-    QString error;
-    bool written = false;
-    {
-        LongWork work(Frame5, tr("Saving %1 …").arg(fileName), m_workClock);
-        written = TextExport::write(QDir(m_programFolder).filePath(fileName), *ListKombinacije,
-                                    work.callback(), &error);
-    }
-    if (!written) {
-        m_messages.inform(error);
-        return;
-    }
-    QString saved = tr("Saved to filename %1").arg(fileName);
-    // Beside the program the user finds the file; elsewhere the message says where it is.
-    if (QDir(m_programFolder) != QDir(m_ownFolder))
-        saved += QLatin1Char('\n') + tr("in the folder %1").arg(ShownPath::of(m_programFolder));
-    m_messages.inform(saved);
-}
-
-void BergerZreb::copyGridSelection()
-{
-    const QItemSelection selection = DBGrid1->selectionModel()->selection();
-    if (selection.isEmpty())
-        return;
-    GridCopy::Result copied;
-    {
-        LongWork work(Frame5, tr("Copying the selected rows …"), m_workClock);
-        copied =
-            GridCopy::text(*Data1->model(), selection, work.cancellableCallback(), m_copyLimit);
-    }
-    switch (copied.outcome) {
-    case GridCopy::Outcome::Copied: {
-        // The text goes to the clipboard as the UTF-8 it was made in, not copied again.
-        auto *clipboardText = new QMimeData;
-        clipboardText->setData(QStringLiteral("text/plain"), copied.text);
-        QGuiApplication::clipboard()->setMimeData(clipboardText);
-        break;
-    }
-    case GridCopy::Outcome::Cancelled:
-        break; // the clipboard keeps what it held
-    case GridCopy::Outcome::TooLarge:
-    case GridCopy::Outcome::Failed:
-    case GridCopy::Outcome::Changed:
-        m_messages.inform(copied.message);
-        break;
-    }
 }

@@ -1,14 +1,13 @@
 #pragma once
 
-#include "store/storefile.h"
-#include "windows/gridcopy.h"
 #include "windows/longwork.h"
 
 #include <QWidget>
-#include <optional>
+#include <memory>
 
 class DataControl;
 class DrawGrid;
+class DrawWindowCommands;
 class Messages;
 class PairingAccess;
 class QFrame;
@@ -18,10 +17,8 @@ class QLineEdit;
 class QListView;
 class QPushButton;
 class QTableView;
-class LineList;
 class RoundLineList;
 class RoundsOnPaper;
-struct RecordSource;
 
 // The draw window: the current schedule's round lines beside the stored systems, with the
 // commands that make, store, browse, delete and export them.
@@ -53,9 +50,9 @@ public:
 
     // The clock the window's long work reads, in place of the steady one: a test sets each
     // moment with it.
-    void setWorkClock(LongWork::Clock clock) { m_workClock = std::move(clock); }
+    void setWorkClock(LongWork::Clock clock);
     // The most text a copy of the grid's selection makes, in bytes; a test makes it small.
-    void setCopyLimit(qint64 bytes) { m_copyLimit = bytes; }
+    void setCopyLimit(qint64 bytes);
 
 signals:
     // The user closed the window or pressed "Exit": the program ends.
@@ -71,50 +68,18 @@ private:
     void connectCommands();
     void centreOnScreen();
 
-    // Preview.
-    void Command1_Click();
-    void cmdKoloVnosMinus_Click();
-    void cmdKoloVnosPlus_Click();
-    void cmdSystemVnosMinus_Click();
-    void cmdSystemVnosPlus_Click();
-    void DBGrid1_RowColChange();
-
-    // Create and save.
-    void cmdMinus2_Click();
-    void cmdPlus2_Click();
-    void cmdKreirajSystem_Click();
-    bool KreirajSystem();
-    void IzdvojiPoteze2();
-
-    // Deleting and the text file.
-    void cmdDelete_all_Click();
-    void cmdIzbrisiSystem_Click();
-    void cmdSnimiTekst_Click();
-    std::optional<qint16> systemToWrite(const LineList &rounds);
     void copyGridSelection();
-
-    void showAllRows();
-    void browse(const RecordSource &source);
-    bool prepareStore();
-    void recountRows();
-    bool storeAvailable();
-    std::optional<qint16> readBox(const QLineEdit *box, const QString &what);
-    std::optional<qint16> stepped(qint16 value, int step, const QString &what);
-    std::optional<qint16> existingSystem();
+    void DBGrid1_RowColChange();
     void showRecordInGrid(int row);
 
     QString m_programFolder;
     QString m_ownFolder;
-    QString m_storePath;
-    StoreFile::Status m_store;
     Messages &m_messages;
     PairingAccess &m_pairing;
     RoundsOnPaper &m_paper;
     Competitors &m_competitors;
     bool m_showingRecord = false;
-    bool m_recounted = false; // counts found wrong are counted again once a run
-    LongWork::Clock m_workClock;
-    qint64 m_copyLimit = GridCopy::textLimit;
+    std::unique_ptr<DrawWindowCommands> m_commands;
 
     QFrame *Frame5;
     QGroupBox *Frame6;
