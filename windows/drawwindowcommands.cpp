@@ -28,7 +28,10 @@ DrawWindowCommands::DrawWindowCommands(const Buttons &buttons, const Controls &c
       m_gridSelection(std::make_unique<DrawGridSelection>(controls.grid, *controls.data->model())),
       m_clipboard(std::make_unique<SystemClipboard>())
 {
-    bind(buttons, controls, programFolder, ownFolder, pairing);
+    bindPreview(buttons, controls);
+    bindCreateAndDelete(buttons, controls, programFolder, ownFolder, pairing);
+    m_copyGridSelection =
+        m_runner->keep(std::make_unique<CopyGridSelectionCommand>(*m_gridSelection, *m_clipboard));
 }
 
 DrawWindowCommands::~DrawWindowCommands() = default;
@@ -43,39 +46,44 @@ void DrawWindowCommands::setCopyLimit(qint64 bytes)
     m_gridSelection->setLimit(bytes);
 }
 
-void DrawWindowCommands::bind(const Buttons &buttons, const Controls &controls,
-                              const QString &programFolder, const QString &ownFolder,
-                              PairingAccess &pairing)
+void DrawWindowCommands::bindPreview(const Buttons &buttons, const Controls &controls)
 {
     using Round = PreviewRoundStepCommand::Direction;
-    using Step = SystemNumberStepCommand::Direction;
+    QLineEdit *round = controls.previewRound;
+    QLineEdit *system = controls.previewSystem;
     CommandStore &store = *m_store;
     ShownRows &rows = *m_rows;
-    QLineEdit *round = controls.previewRound;
-    QLineEdit *previewSystem = controls.previewSystem;
-    QLineEdit *system = controls.system;
-    DrawCommandRunner &runner = *m_runner;
+    m_runner->bind(buttons.showAll, std::make_unique<ShowAllRowsCommand>(store, rows));
+    m_runner->bind(buttons.previousRound, std::make_unique<PreviewRoundStepCommand>(
+                                              Round::Previous, round, system, store, rows));
+    m_runner->bind(buttons.nextRound, std::make_unique<PreviewRoundStepCommand>(
+                                          Round::Next, round, system, store, rows));
+    m_runner->bind(buttons.previousSystem,
+                   std::make_unique<PreviewSystemDownCommand>(system, round, store, rows));
+    m_runner->bind(
+        buttons.nextSystem,
+        std::make_unique<PreviewSystemUpCommand>(
+            PreviewSystemUpCommand::Boxes{system, round, controls.system}, store, rows, *m_rounds));
+}
 
-    runner.bind(buttons.showAll, std::make_unique<ShowAllRowsCommand>(store, rows));
-    runner.bind(buttons.previousRound, std::make_unique<PreviewRoundStepCommand>(
-                                           Round::Previous, round, previewSystem, store, rows));
-    runner.bind(buttons.nextRound, std::make_unique<PreviewRoundStepCommand>(
-                                       Round::Next, round, previewSystem, store, rows));
-    runner.bind(buttons.previousSystem,
-                std::make_unique<PreviewSystemDownCommand>(previewSystem, round, store, rows));
-    runner.bind(buttons.nextSystem, std::make_unique<PreviewSystemUpCommand>(
-                                        PreviewSystemUpCommand::Boxes{previewSystem, round, system},
-                                        store, rows, *m_rounds));
-    runner.bind(buttons.systemDown,
-                std::make_unique<SystemNumberStepCommand>(Step::Down, system, previewSystem));
-    runner.bind(buttons.systemUp,
-                std::make_unique<SystemNumberStepCommand>(Step::Up, system, previewSystem));
-    runner.bind(buttons.makeAndSave,
-                std::make_unique<SaveSystemCommand>(system, pairing, *m_rounds, store, rows));
-    runner.bind(buttons.deleteAll, std::make_unique<DeleteAllSystemsCommand>(system, store, rows));
-    runner.bind(buttons.deleteSystem, std::make_unique<DeleteSystemCommand>(system, store, rows));
-    runner.bind(buttons.saveText,
-                std::make_unique<SaveTextFileCommand>(*m_rounds, system, programFolder, ownFolder));
-    m_copyGridSelection =
-        runner.keep(std::make_unique<CopyGridSelectionCommand>(*m_gridSelection, *m_clipboard));
+void DrawWindowCommands::bindCreateAndDelete(const Buttons &buttons, const Controls &controls,
+                                             const QString &programFolder, const QString &ownFolder,
+                                             PairingAccess &pairing)
+{
+    using Step = SystemNumberStepCommand::Direction;
+    QLineEdit *system = controls.system;
+    CommandStore &store = *m_store;
+    ShownRows &rows = *m_rows;
+    m_runner->bind(buttons.systemDown, std::make_unique<SystemNumberStepCommand>(
+                                           Step::Down, system, controls.previewSystem));
+    m_runner->bind(buttons.systemUp, std::make_unique<SystemNumberStepCommand>(
+                                         Step::Up, system, controls.previewSystem));
+    m_runner->bind(buttons.makeAndSave,
+                   std::make_unique<SaveSystemCommand>(system, pairing, *m_rounds, store, rows));
+    m_runner->bind(buttons.saveText, std::make_unique<SaveTextFileCommand>(
+                                         *m_rounds, system, programFolder, ownFolder));
+    m_runner->bind(buttons.deleteAll,
+                   std::make_unique<DeleteAllSystemsCommand>(system, store, rows));
+    m_runner->bind(buttons.deleteSystem,
+                   std::make_unique<DeleteSystemCommand>(system, store, rows));
 }

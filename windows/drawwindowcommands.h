@@ -76,8 +76,10 @@ public:
     void setCopyLimit(qint64 bytes);
 
 private:
-    void bind(const Buttons &buttons, const Controls &controls, const QString &programFolder,
-              const QString &ownFolder, PairingAccess &pairing);
+    void bindPreview(const Buttons &buttons, const Controls &controls);
+    void bindCreateAndDelete(const Buttons &buttons, const Controls &controls,
+                             const QString &programFolder, const QString &ownFolder,
+                             PairingAccess &pairing);
 
     std::unique_ptr<DrawCommandRunner> m_runner;
     std::unique_ptr<DrawStoreSession> m_store;
