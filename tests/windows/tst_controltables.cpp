@@ -83,6 +83,7 @@ private slots:
     void everyControl_data()
     {
         QTest::addColumn<QString>("which");
+        QTest::addColumn<QString>("type");
         QTest::addColumn<QString>("container");
         QTest::addColumn<QRect>("geometry");
         QTest::addColumn<QString>("text");
@@ -92,74 +93,80 @@ private slots:
         QTest::addColumn<int>("tabStop"); // -1: Tab passes it by
         QTest::addColumn<bool>("readerFindsIt");
 
-        const auto row = [](const char *name, const char *which, const char *container,
-                            QRect geometry, const char *text, const char *accessibleName,
-                            double points, bool bold, int tabStop, bool readerFindsIt) {
-            QTest::newRow(name) << which << container << geometry << QString::fromUtf8(text)
+        const auto row = [](const char *name, const char *which, const char *type,
+                            const char *container, QRect geometry, const char *text,
+                            const char *accessibleName, double points, bool bold, int tabStop,
+                            bool readerFindsIt) {
+            QTest::newRow(name) << which << type << container << geometry << QString::fromUtf8(text)
                                 << accessibleName << points << bold << tabStop << readerFindsIt;
         };
         // The pairing window.
-        row("txtPlayers", "pairing", "RoundRobin", {8, 8, 113, 19}, "10", "Number of competitors",
-            9, false, 0, true);
-        row("cmdGo", "pairing", "RoundRobin", {8, 32, 113, 33}, "Create Pairings",
+        row("txtPlayers", "pairing", "ClearOnClickLineEdit", "RoundRobin", {8, 8, 113, 19}, "10",
+            "Number of competitors", 9, false, 0, true);
+        row("cmdGo", "pairing", "QPushButton", "RoundRobin", {8, 32, 113, 33}, "Create Pairings",
             "Create Pairings", 9, false, 1, true);
-        row("List1", "pairing", "RoundRobin", {128, 8, 593, 446}, "", "Rounds", 9, false, 2, true);
-        row("cmdCal", "pairing", "RoundRobin", {0, 0, 100, 30}, "Calculate", "", 9, false, -1,
-            false);
-        row("cmdPrepisi", "pairing", "RoundRobin", {0, 0, 100, 30}, "Prepiši", "", 9, false, -1,
-            false);
-        row("cmdIzdvoji", "pairing", "RoundRobin", {0, 0, 100, 30}, "Izdvoji", "", 9, false, -1,
-            false);
+        row("List1", "pairing", "QListView", "RoundRobin", {128, 8, 593, 446}, "", "Rounds", 9,
+            false, 2, true);
+        row("cmdCal", "pairing", "QPushButton", "RoundRobin", {0, 0, 100, 30}, "Calculate", "", 9,
+            false, -1, false);
+        row("cmdPrepisi", "pairing", "QPushButton", "RoundRobin", {0, 0, 100, 30}, "Prepiši", "", 9,
+            false, -1, false);
+        row("cmdIzdvoji", "pairing", "QPushButton", "RoundRobin", {0, 0, 100, 30}, "Izdvoji", "", 9,
+            false, -1, false);
         // The draw window.
-        row("Frame5", "draw", "BergerZreb", {8, 8, 913, 521}, "", "", 8.25, false, -1, true);
-        row("Frame6", "draw", "Frame5", {8, 8, 345, 89}, "Preview", "", 8.25, false, -1, true);
-        row("txtKoloVnos", "draw", "Frame6", {16, 24, 33, 25}, "1", "Preview round", 8.25, false, 0,
+        row("Frame5", "draw", "QFrame", "BergerZreb", {8, 8, 913, 521}, "", "", 8.25, false, -1,
             true);
-        row("lblInfo(0)", "draw", "Frame6", {56, 24, 41, 25}, "round :", "", 8.25, false, -1, true);
-        row("txtSystemVnos", "draw", "Frame6", {240, 24, 33, 25}, "4", "Preview system", 8.25,
-            false, 1, true);
-        row("lblInfo(1)", "draw", "Frame6", {280, 24, 49, 25}, "system :", "", 8.25, false, -1,
-            true);
-        row("Command1", "draw", "Frame6", {120, 40, 97, 25}, "show all", "Show all stored rows",
-            8.25, false, 2, true);
-        row("cmdKoloVnosMinus", "draw", "Frame6", {16, 56, 33, 25}, "-", "Previous round", 12,
-            false, 3, true);
-        row("cmdKoloVnosPlus", "draw", "Frame6", {56, 56, 33, 25}, "+", "Next round", 12, false, 4,
-            true);
-        row("cmdSystemVnosMinus", "draw", "Frame6", {240, 56, 33, 25}, "-", "Previous system", 12,
-            false, 5, true);
-        row("cmdSystemVnosPlus", "draw", "Frame6", {288, 56, 33, 25}, "+", "Next system", 12, false,
-            6, true);
-        row("Frame3", "draw", "Frame5", {360, 8, 545, 55}, "Create and save", "", 8.25, false, -1,
-            true);
-        row("txtBrisiSystem", "draw", "Frame3", {16, 24, 41, 25}, "4", "System number", 9.75, true,
-            7, true);
-        row("cmdMinus2", "draw", "Frame3", {72, 24, 33, 25}, "-", "System number down by two", 12,
-            false, 8, true);
-        row("cmdPlus2", "draw", "Frame3", {112, 24, 33, 25}, "+", "System number up by two", 12,
-            false, 9, true);
-        row("cmdKreirajSystem", "draw", "Frame3", {152, 24, 177, 25}, "Make and save to database",
-            "Make and save to database", 8.25, false, 10, true);
-        row("cmdSnimiTekst", "draw", "Frame3", {440, 24, 89, 25}, "Save text", "Save text", 8.25,
-            false, 11, true);
-        row("ListKombinacije", "draw", "Frame5", {360, 72, 541, 407}, "",
-            "Rounds of the current schedule", 8.25, false, 12, true);
-        row("Frame4", "draw", "Frame5", {8, 96, 345, 425}, "", "", 8.25, false, -1, true);
-        row("Data1", "draw", "Frame4", {8, 344, 329, 25}, "", "Stored rows navigation", 8.25, false,
+        row("Frame6", "draw", "QGroupBox", "Frame5", {8, 8, 345, 89}, "Preview", "", 8.25, false,
             -1, true);
-        row("DBGrid1", "draw", "Frame4", {8, 16, 329, 321}, "", "Stored rows", 9.75, false, 13,
-            true);
-        row("Frame2", "draw", "Frame4", {8, 368, 329, 49}, "", "", 8.25, false, -1, true);
-        row("cmdDelete_all", "draw", "Frame2", {24, 16, 89, 25}, "Delete All",
+        row("txtKoloVnos", "draw", "QLineEdit", "Frame6", {16, 24, 33, 25}, "1", "Preview round",
+            8.25, false, 0, true);
+        row("lblInfo(0)", "draw", "QLabel", "Frame6", {56, 24, 41, 25}, "round :", "", 8.25, false,
+            -1, true);
+        row("txtSystemVnos", "draw", "QLineEdit", "Frame6", {240, 24, 33, 25}, "4",
+            "Preview system", 8.25, false, 1, true);
+        row("lblInfo(1)", "draw", "QLabel", "Frame6", {280, 24, 49, 25}, "system :", "", 8.25,
+            false, -1, true);
+        row("Command1", "draw", "QPushButton", "Frame6", {120, 40, 97, 25}, "show all",
+            "Show all stored rows", 8.25, false, 2, true);
+        row("cmdKoloVnosMinus", "draw", "QPushButton", "Frame6", {16, 56, 33, 25}, "-",
+            "Previous round", 12, false, 3, true);
+        row("cmdKoloVnosPlus", "draw", "QPushButton", "Frame6", {56, 56, 33, 25}, "+", "Next round",
+            12, false, 4, true);
+        row("cmdSystemVnosMinus", "draw", "QPushButton", "Frame6", {240, 56, 33, 25}, "-",
+            "Previous system", 12, false, 5, true);
+        row("cmdSystemVnosPlus", "draw", "QPushButton", "Frame6", {288, 56, 33, 25}, "+",
+            "Next system", 12, false, 6, true);
+        row("Frame3", "draw", "QGroupBox", "Frame5", {360, 8, 545, 55}, "Create and save", "", 8.25,
+            false, -1, true);
+        row("txtBrisiSystem", "draw", "QLineEdit", "Frame3", {16, 24, 41, 25}, "4", "System number",
+            9.75, true, 7, true);
+        row("cmdMinus2", "draw", "QPushButton", "Frame3", {72, 24, 33, 25}, "-",
+            "System number down by two", 12, false, 8, true);
+        row("cmdPlus2", "draw", "QPushButton", "Frame3", {112, 24, 33, 25}, "+",
+            "System number up by two", 12, false, 9, true);
+        row("cmdKreirajSystem", "draw", "QPushButton", "Frame3", {152, 24, 177, 25},
+            "Make and save to database", "Make and save to database", 8.25, false, 10, true);
+        row("cmdSnimiTekst", "draw", "QPushButton", "Frame3", {440, 24, 89, 25}, "Save text",
+            "Save text", 8.25, false, 11, true);
+        row("ListKombinacije", "draw", "QListView", "Frame5", {360, 72, 541, 407}, "",
+            "Rounds of the current schedule", 8.25, false, 12, true);
+        row("Frame4", "draw", "QFrame", "Frame5", {8, 96, 345, 425}, "", "", 8.25, false, -1, true);
+        row("Data1", "draw", "DataControl", "Frame4", {8, 344, 329, 25}, "",
+            "Stored rows navigation", 8.25, false, -1, true);
+        row("DBGrid1", "draw", "DrawGrid", "Frame4", {8, 16, 329, 321}, "", "Stored rows", 9.75,
+            false, 13, true);
+        row("Frame2", "draw", "QFrame", "Frame4", {8, 368, 329, 49}, "", "", 8.25, false, -1, true);
+        row("cmdDelete_all", "draw", "QPushButton", "Frame2", {24, 16, 89, 25}, "Delete All",
             "Delete all stored systems", 8.25, false, 14, true);
-        row("cmdIzbrisiSystem", "draw", "Frame2", {192, 16, 81, 25}, "Delete", "Delete the system",
-            8.25, false, 15, true);
-        row("cmdIzhod", "draw", "Frame5", {776, 488, 81, 25}, "Exit", "Exit the program", 8.25,
-            false, 16, true);
+        row("cmdIzbrisiSystem", "draw", "QPushButton", "Frame2", {192, 16, 81, 25}, "Delete",
+            "Delete the system", 8.25, false, 15, true);
+        row("cmdIzhod", "draw", "QPushButton", "Frame5", {776, 488, 81, 25}, "Exit",
+            "Exit the program", 8.25, false, 16, true);
     }
     void everyControl()
     {
         QFETCH(QString, which);
+        QFETCH(QString, type);
         QFETCH(QString, container);
         QFETCH(QRect, geometry);
         QFETCH(QString, text);
@@ -173,6 +180,7 @@ private slots:
         const QList<QWidget *> found = shown->findChildren<QWidget *>(name);
         QCOMPARE(found.size(), 1);
         QWidget *control = found.first();
+        QCOMPARE(QString::fromLatin1(control->metaObject()->className()), type);
         QCOMPARE(control->parentWidget()->objectName(), container);
         QCOMPARE(control->geometry(), geometry);
         QCOMPARE(shownText(control), text);
