@@ -4,6 +4,7 @@
 #include "windows/gridcopy.h"
 #include "windows/longwork.h"
 
+#include <QList>
 #include <QWidget>
 #include <optional>
 
@@ -26,6 +27,7 @@ struct RecordSource;
 // The draw window: the current schedule's round lines beside the stored systems, with the
 // commands that make, store, browse, delete and export them.
 class Competitors;
+struct ControlRow;
 
 class BergerZreb final : public QWidget
 {
@@ -65,9 +67,9 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    void buildPreviewFrame();
-    void buildCreateFrame();
-    void buildGridFrame();
+    QList<ControlRow> controlTable();
+    void setUpCombinations();
+    void setUpGrid();
     void connectCommands();
     void centreOnScreen();
 
