@@ -54,6 +54,8 @@ ControlBuilder::ControlBuilder(QWidget *window, const QList<ControlRow> &rows) :
         if (!container)
             qFatal("The container %s of %s is not an earlier row of the window's table",
                    row.container, row.name);
+        if (m_controls.contains(QLatin1String(row.name)))
+            qFatal("Two rows of the window's table are called %s", row.name);
         QWidget *control = make(row, container);
         control->setObjectName(QLatin1String(row.name));
         if (!row.twips.isNull())
@@ -112,6 +114,8 @@ QWidget *ControlBuilder::make(const ControlRow &row, QWidget *container) const
     case Kind::Own:
         break;
     }
+    if (!row.make)
+        qFatal("The row %s of the window's table has no maker", row.name);
     return row.make(container);
 }
 
