@@ -7,6 +7,7 @@
 #include "layout/autoresize.h"
 #include "windows/aboutprogram.h"
 #include "windows/competitors.h"
+#include "windows/controlbuilder.h"
 #include "windows/datacontrol.h"
 #include "windows/drawgrid.h"
 #include "windows/drawstoresession.h"
@@ -14,7 +15,6 @@
 #include "windows/listcommands.h"
 #include "windows/pairingaccess.h"
 #include "windows/roundsonpaper.h"
-#include "windows/visibletextdelegate.h"
 #include "windows/windowicons.h"
 #include "windows/zrebgridmodel.h"
 
@@ -30,80 +30,6 @@
 #include <QScreen>
 #include <QTableView>
 
-namespace {
-
-// "MS Sans Serif" of the layout is the platform's sans-serif at the same size.
-QFont sansSerif(double points, bool bold = false)
-{
-    QFont font;
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
-
-template <typename Control>
-Control *placed(Control *control, const char *name, const QRect &twipsRect)
-{
-    control->setObjectName(QLatin1String(name));
-    control->setGeometry(
-        Twips::rect(twipsRect.x(), twipsRect.y(), twipsRect.width(), twipsRect.height()));
-    return control;
-}
-
-QPushButton *button(const char *name, const QString &caption, const QString &accessibleName,
-                    const QRect &twipsRect, QWidget *container)
-{
-    auto *control = placed(new QPushButton(caption, container), name, twipsRect);
-    control->setAccessibleName(accessibleName);
-    return control;
-}
-
-QPushButton *stepButton(const char *name, const QString &caption, const QString &accessibleName,
-                        const QRect &twipsRect, QWidget *container)
-{
-    QPushButton *control = button(name, caption, accessibleName, twipsRect, container);
-    control->setFont(sansSerif(12));
-    return control;
-}
-
-QLineEdit *numberBox(const char *name, const QString &text, const QString &accessibleName,
-                     const QRect &twipsRect, QWidget *container)
-{
-    auto *box = placed(new QLineEdit(text, container), name, twipsRect);
-    box->setAlignment(Qt::AlignCenter);
-    box->setAccessibleName(accessibleName);
-    return box;
-}
-
-QLabel *infoLabel(const char *name, const QString &text, const QRect &twipsRect, QWidget *container)
-{
-    auto *label = placed(new QLabel(text, container), name, twipsRect);
-    label->setAlignment(Qt::AlignCenter);
-    label->setFrameShape(QFrame::Box);
-    label->setFrameShadow(QFrame::Plain);
-    label->setAutoFillBackground(true);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::Window, QColor(255, 255, 192));
-    label->setPalette(palette);
-    // The labels were laid out for a narrower face than the platform's sans-serif: a
-    // slightly condensed one keeps their text inside their boxes.
-    QFont condensed = label->font();
-    condensed.setStretch(88);
-    label->setFont(condensed);
-    return label;
-}
-
-QFrame *boxFrame(const char *name, const QRect &twipsRect, QWidget *container)
-{
-    auto *frame = placed(new QFrame(container), name, twipsRect);
-    frame->setFrameShape(QFrame::Box);
-    frame->setFrameShadow(QFrame::Sunken);
-    return frame;
-}
-
-} // namespace
-
 BergerZreb::BergerZreb(const QString &programFolder, Messages &messages, PairingAccess &pairing,
                        RoundsOnPaper &paper, Competitors &competitors, QWidget *parent)
     : QWidget(parent, Qt::Window), m_programFolder(programFolder), m_ownFolder(programFolder),
@@ -116,53 +42,41 @@ BergerZreb::BergerZreb(const QString &programFolder, Messages &messages, Pairing
     // A screen reader names the window by its caption, without the blanks that centre it.
     setAccessibleName(windowTitle().trimmed());
     // The window's default font, which every control without a font of its own uses.
-    setFont(sansSerif(8.25));
+    setFont(ControlBuilder::sansSerif(8.25));
     resize(Twips::toPixels(13920), Twips::toPixels(7980));
-
-    Frame5 = boxFrame("Frame5", {120, 120, 13695, 7815}, this);
-    buildPreviewFrame();
-    buildCreateFrame();
 
     ListKombinacije = new RoundLineList(this);
     ListKombinacije->setObjectName(QStringLiteral("ListKombinacije"));
-    m_combinationsView = placed(new QListView(Frame5), "ListKombinacije", {5400, 1080, 8115, 6105});
-    m_combinationsView->setModel(ListKombinacije);
-    m_combinationsView->setItemDelegate(new VisibleTextDelegate(m_combinationsView));
-    m_combinationsView->setUniformItemSizes(true);
-    m_combinationsView->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_combinationsView->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_combinationsView->viewport()->setBackgroundRole(QPalette::Button);
-    m_combinationsView->setAccessibleName(tr("Rounds of the current schedule"));
-    ListCommands::attachRoundCommands(
-        m_combinationsView,
-        {[this] { ListCommands::copyCurrentLine(m_combinationsView); },
-         [this] { m_paper.print(*ListKombinacije, Frame5); },
-         [this] { m_paper.saveAsPdf(*ListKombinacije, Frame5); },
-         [this] { m_paper.saveAsCsv(*ListKombinacije, Frame5); },
-         [this] { m_competitors.edit(this); }, [this] { AboutProgram::show(m_messages); }});
 
-    buildGridFrame();
-    cmdIzhod = button("cmdIzhod", QStringLiteral("Exit"), tr("Exit the program"),
-                      {11640, 7320, 1215, 375}, Frame5);
+    const ControlBuilder built(this, controlTable());
+    Frame5 = built.control<QFrame>("Frame5");
+    Frame6 = built.control<QGroupBox>("Frame6");
+    txtKoloVnos = built.control<QLineEdit>("txtKoloVnos");
+    lblInfo0 = built.control<QLabel>("lblInfo(0)");
+    txtSystemVnos = built.control<QLineEdit>("txtSystemVnos");
+    lblInfo1 = built.control<QLabel>("lblInfo(1)");
+    Command1 = built.control<QPushButton>("Command1");
+    cmdKoloVnosMinus = built.control<QPushButton>("cmdKoloVnosMinus");
+    cmdKoloVnosPlus = built.control<QPushButton>("cmdKoloVnosPlus");
+    cmdSystemVnosMinus = built.control<QPushButton>("cmdSystemVnosMinus");
+    cmdSystemVnosPlus = built.control<QPushButton>("cmdSystemVnosPlus");
+    Frame3 = built.control<QGroupBox>("Frame3");
+    txtBrisiSystem = built.control<QLineEdit>("txtBrisiSystem");
+    cmdMinus2 = built.control<QPushButton>("cmdMinus2");
+    cmdPlus2 = built.control<QPushButton>("cmdPlus2");
+    cmdKreirajSystem = built.control<QPushButton>("cmdKreirajSystem");
+    cmdSnimiTekst = built.control<QPushButton>("cmdSnimiTekst");
+    m_combinationsView = built.control<QListView>("ListKombinacije");
+    Frame4 = built.control<QFrame>("Frame4");
+    Data1 = built.control<DataControl>("Data1");
+    DBGrid1 = built.control<DrawGrid>("DBGrid1");
+    Frame2 = built.control<QFrame>("Frame2");
+    cmdDelete_all = built.control<QPushButton>("cmdDelete_all");
+    cmdIzbrisiSystem = built.control<QPushButton>("cmdIzbrisiSystem");
+    cmdIzhod = built.control<QPushButton>("cmdIzhod");
 
-    setTabOrder(txtKoloVnos, txtSystemVnos);
-    setTabOrder(txtSystemVnos, Command1);
-    setTabOrder(Command1, cmdKoloVnosMinus);
-    setTabOrder(cmdKoloVnosMinus, cmdKoloVnosPlus);
-    setTabOrder(cmdKoloVnosPlus, cmdSystemVnosMinus);
-    setTabOrder(cmdSystemVnosMinus, cmdSystemVnosPlus);
-    setTabOrder(cmdSystemVnosPlus, txtBrisiSystem);
-    setTabOrder(txtBrisiSystem, cmdMinus2);
-    setTabOrder(cmdMinus2, cmdPlus2);
-    setTabOrder(cmdPlus2, cmdKreirajSystem);
-    setTabOrder(cmdKreirajSystem, cmdSnimiTekst);
-    setTabOrder(cmdSnimiTekst, m_combinationsView);
-    setTabOrder(m_combinationsView, DBGrid1);
-    setTabOrder(DBGrid1, Data1);
-    setTabOrder(Data1, cmdDelete_all);
-    setTabOrder(cmdDelete_all, cmdIzbrisiSystem);
-    setTabOrder(cmdIzbrisiSystem, cmdIzhod);
-
+    setUpCombinations();
+    setUpGrid();
     connectCommands();
     centreOnScreen();
 
@@ -176,58 +90,89 @@ BergerZreb::BergerZreb(const QString &programFolder, Messages &messages, Pairing
 
 BergerZreb::~BergerZreb() = default;
 
-// The captions of the window's controls are its own in every language; the names a screen
-// reader gives them, and everything the window says, are translated.
-void BergerZreb::buildPreviewFrame()
+// The window's controls, each container before what it holds, in the order Tab walks them.
+// The captions of the controls are the window's own in every language; the names a screen
+// reader gives them are translated.
+QList<ControlRow> BergerZreb::controlTable()
 {
-    Frame6 =
-        placed(new QGroupBox(QStringLiteral("Preview"), Frame5), "Frame6", {120, 120, 5175, 1335});
-    txtKoloVnos = numberBox("txtKoloVnos", QStringLiteral("1"), tr("Preview round"),
-                            {240, 360, 495, 375}, Frame6);
-    lblInfo0 = infoLabel("lblInfo(0)", QStringLiteral("round :"), {840, 360, 615, 375}, Frame6);
-    txtSystemVnos = numberBox("txtSystemVnos", QStringLiteral("4"), tr("Preview system"),
-                              {3600, 360, 495, 375}, Frame6);
-    lblInfo1 = infoLabel("lblInfo(1)", QStringLiteral("system :"), {4200, 360, 735, 375}, Frame6);
-    Command1 = button("Command1", QStringLiteral("show all"), tr("Show all stored rows"),
-                      {1800, 600, 1455, 375}, Frame6);
-    cmdKoloVnosMinus = stepButton("cmdKoloVnosMinus", QStringLiteral("-"), tr("Previous round"),
-                                  {240, 840, 495, 375}, Frame6);
-    cmdKoloVnosPlus = stepButton("cmdKoloVnosPlus", QStringLiteral("+"), tr("Next round"),
-                                 {840, 840, 495, 375}, Frame6);
-    cmdSystemVnosMinus = stepButton("cmdSystemVnosMinus", QStringLiteral("-"),
-                                    tr("Previous system"), {3600, 840, 495, 375}, Frame6);
-    cmdSystemVnosPlus = stepButton("cmdSystemVnosPlus", QStringLiteral("+"), tr("Next system"),
-                                   {4320, 840, 495, 375}, Frame6);
+    using Kind = ControlRow::Kind;
+    const auto dataControl = [this](QWidget *container) {
+        return new DataControl(m_messages, container);
+    };
+    return {
+        {"Frame5", Kind::Frame, nullptr, QRect(120, 120, 13695, 7815)},
+
+        {"Frame6", Kind::GroupBox, "Frame5", QRect(120, 120, 5175, 1335),
+         QStringLiteral("Preview")},
+        {"txtKoloVnos", Kind::NumberBox, "Frame6", QRect(240, 360, 495, 375), QStringLiteral("1"),
+         tr("Preview round")},
+        {"lblInfo(0)", Kind::InfoLabel, "Frame6", QRect(840, 360, 615, 375),
+         QStringLiteral("round :")},
+        {"txtSystemVnos", Kind::NumberBox, "Frame6", QRect(3600, 360, 495, 375),
+         QStringLiteral("4"), tr("Preview system")},
+        {"lblInfo(1)", Kind::InfoLabel, "Frame6", QRect(4200, 360, 735, 375),
+         QStringLiteral("system :")},
+        {"Command1", Kind::Button, "Frame6", QRect(1800, 600, 1455, 375),
+         QStringLiteral("show all"), tr("Show all stored rows")},
+        {"cmdKoloVnosMinus", Kind::Button, "Frame6", QRect(240, 840, 495, 375), QStringLiteral("-"),
+         tr("Previous round"), 12},
+        {"cmdKoloVnosPlus", Kind::Button, "Frame6", QRect(840, 840, 495, 375), QStringLiteral("+"),
+         tr("Next round"), 12},
+        {"cmdSystemVnosMinus", Kind::Button, "Frame6", QRect(3600, 840, 495, 375),
+         QStringLiteral("-"), tr("Previous system"), 12},
+        {"cmdSystemVnosPlus", Kind::Button, "Frame6", QRect(4320, 840, 495, 375),
+         QStringLiteral("+"), tr("Next system"), 12},
+
+        {"Frame3", Kind::GroupBox, "Frame5", QRect(5400, 120, 8175, 825),
+         QStringLiteral("Create and save")},
+        {"txtBrisiSystem", Kind::NumberBox, "Frame3", QRect(240, 360, 615, 375),
+         QStringLiteral("4"), tr("System number"), 9.75, true},
+        {"cmdMinus2", Kind::Button, "Frame3", QRect(1080, 360, 495, 375), QStringLiteral("-"),
+         tr("System number down by two"), 12},
+        {"cmdPlus2", Kind::Button, "Frame3", QRect(1680, 360, 495, 375), QStringLiteral("+"),
+         tr("System number up by two"), 12},
+        {"cmdKreirajSystem", Kind::Button, "Frame3", QRect(2280, 360, 2655, 375),
+         QStringLiteral("Make and save to database"), QStringLiteral("Make and save to database")},
+        {"cmdSnimiTekst", Kind::Button, "Frame3", QRect(6600, 360, 1335, 375),
+         QStringLiteral("Save text"), QStringLiteral("Save text")},
+
+        {"ListKombinacije", Kind::RoundList, "Frame5", QRect(5400, 1080, 8115, 6105), QString(),
+         tr("Rounds of the current schedule")},
+
+        {"Frame4", Kind::Frame, "Frame5", QRect(120, 1440, 5175, 6375)},
+        // The record bar under the grid takes no keyboard focus: Tab goes from the grid to
+        // "Delete All".
+        {"Data1", Kind::Own, "Frame4", QRect(120, 5160, 4935, 375), QString(),
+         tr("Stored rows navigation"), 0, false, dataControl},
+        {"DBGrid1", Kind::Grid, "Frame4", QRect(120, 240, 4935, 4815), QString(), tr("Stored rows"),
+         DrawGrid::cellPoints},
+        {"Frame2", Kind::Frame, "Frame4", QRect(120, 5520, 4935, 735)},
+        {"cmdDelete_all", Kind::Button, "Frame2", QRect(360, 240, 1335, 375),
+         QStringLiteral("Delete All"), tr("Delete all stored systems")},
+        {"cmdIzbrisiSystem", Kind::Button, "Frame2", QRect(2880, 240, 1215, 375),
+         QStringLiteral("Delete"), tr("Delete the system")},
+
+        {"cmdIzhod", Kind::Button, "Frame5", QRect(11640, 7320, 1215, 375), QStringLiteral("Exit"),
+         tr("Exit the program")},
+    };
 }
 
-void BergerZreb::buildCreateFrame()
+void BergerZreb::setUpCombinations()
 {
-    Frame3 = placed(new QGroupBox(QStringLiteral("Create and save"), Frame5), "Frame3",
-                    {5400, 120, 8175, 825});
-    txtBrisiSystem = numberBox("txtBrisiSystem", QStringLiteral("4"), tr("System number"),
-                               {240, 360, 615, 375}, Frame3);
-    txtBrisiSystem->setFont(sansSerif(9.75, true));
-    cmdMinus2 = stepButton("cmdMinus2", QStringLiteral("-"), tr("System number down by two"),
-                           {1080, 360, 495, 375}, Frame3);
-    cmdPlus2 = stepButton("cmdPlus2", QStringLiteral("+"), tr("System number up by two"),
-                          {1680, 360, 495, 375}, Frame3);
-    cmdKreirajSystem =
-        button("cmdKreirajSystem", QStringLiteral("Make and save to database"),
-               QStringLiteral("Make and save to database"), {2280, 360, 2655, 375}, Frame3);
-    cmdSnimiTekst = button("cmdSnimiTekst", QStringLiteral("Save text"),
-                           QStringLiteral("Save text"), {6600, 360, 1335, 375}, Frame3);
+    m_combinationsView->setModel(ListKombinacije);
+    m_combinationsView->viewport()->setBackgroundRole(QPalette::Button);
+    ListCommands::attachRoundCommands(
+        m_combinationsView,
+        {[this] { ListCommands::copyCurrentLine(m_combinationsView); },
+         [this] { m_paper.print(*ListKombinacije, Frame5); },
+         [this] { m_paper.saveAsPdf(*ListKombinacije, Frame5); },
+         [this] { m_paper.saveAsCsv(*ListKombinacije, Frame5); },
+         [this] { m_competitors.edit(this); }, [this] { AboutProgram::show(m_messages); }});
 }
 
-void BergerZreb::buildGridFrame()
+void BergerZreb::setUpGrid()
 {
-    Frame4 = boxFrame("Frame4", {120, 1440, 5175, 6375}, Frame5);
-    Data1 = placed(new DataControl(m_messages, Frame4), "Data1", {120, 5160, 4935, 375});
-    Data1->setAccessibleName(tr("Stored rows navigation"));
-
-    DBGrid1 = placed(new DrawGrid(Frame4), "DBGrid1", {120, 240, 4935, 4815});
     DBGrid1->setModel(Data1->model());
-    DBGrid1->setAccessibleName(tr("Stored rows"));
-    DBGrid1->setFont(sansSerif(DrawGrid::cellPoints));
     // Set once: the model keeps the captions and alignment, the grid the sizes, through every
     // refresh.
     NastavitveGridaZreb();
@@ -242,12 +187,6 @@ void BergerZreb::buildGridFrame()
     DBGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     DBGrid1->setWordWrap(false);
     ListCommands::attachCopy(DBGrid1, [this] { copyGridSelection(); });
-
-    Frame2 = boxFrame("Frame2", {120, 5520, 4935, 735}, Frame4);
-    cmdDelete_all = button("cmdDelete_all", QStringLiteral("Delete All"),
-                           tr("Delete all stored systems"), {360, 240, 1335, 375}, Frame2);
-    cmdIzbrisiSystem = button("cmdIzbrisiSystem", QStringLiteral("Delete"), tr("Delete the system"),
-                              {2880, 240, 1215, 375}, Frame2);
 }
 
 void BergerZreb::connectCommands()

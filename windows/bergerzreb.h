@@ -2,6 +2,7 @@
 
 #include "windows/longwork.h"
 
+#include <QList>
 #include <QWidget>
 #include <memory>
 
@@ -23,6 +24,7 @@ class RoundsOnPaper;
 // The draw window: the current schedule's round lines beside the stored systems, with the
 // commands that make, store, browse, delete and export them.
 class Competitors;
+struct ControlRow;
 
 class BergerZreb final : public QWidget
 {
@@ -62,9 +64,9 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    void buildPreviewFrame();
-    void buildCreateFrame();
-    void buildGridFrame();
+    QList<ControlRow> controlTable();
+    void setUpCombinations();
+    void setUpGrid();
     void connectCommands();
     void centreOnScreen();
 

@@ -9,9 +9,9 @@
 #include "core/twips.h"
 #include "windows/aboutprogram.h"
 #include "windows/clearonclicklineedit.h"
+#include "windows/controlbuilder.h"
 #include "windows/drawwindowaccess.h"
 #include "windows/listcommands.h"
-#include "windows/visibletextdelegate.h"
 #include "windows/windowicons.h"
 
 #include <QGuiApplication>
@@ -19,33 +19,12 @@
 #include <QPushButton>
 #include <QScreen>
 
-namespace {
-
-QPushButton *stepButton(const char *name, const QString &caption, QWidget *parent)
-{
-    // A step of the run that only the run itself presses; it is never shown.
-    auto *button = new QPushButton(caption, parent);
-    button->setObjectName(QLatin1String(name));
-    button->setVisible(false);
-    return button;
-}
-
-} // namespace
-
 RoundRobin::RoundRobin(Messages &messages, DrawWindowAccess &drawWindow, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
                           Qt::WindowCloseButtonHint),
-      m_messages(messages), m_drawWindow(drawWindow), txtPlayers(new ClearOnClickLineEdit(this)),
-      cmdGo(new QPushButton(QStringLiteral("Create Pairings"), this)),
-      m_list1View(new QListView(this)), lstMatch(new CodeLineList(this)),
-      ListKonacno(new NumberedCodeLineList(this)), List1(new RoundLineList(this)),
-      cmdCal(stepButton("cmdCal", QStringLiteral("Calculate"), this)),
-      cmdPrepisi(stepButton("cmdPrepisi", QStringLiteral("Prepiši"), this)),
-      cmdIzdvoji(stepButton("cmdIzdvoji", QStringLiteral("Izdvoji"), this))
+      m_messages(messages), m_drawWindow(drawWindow)
 {
-    // The window's caption and its buttons' captions are its own in every language; what it
-    // says, and the names a screen reader gives its lists, are translated.
     setObjectName(QStringLiteral("RoundRobin"));
     setWindowTitle(QStringLiteral(" Round Robin"));
     setWindowIcon(WindowIcons::pairing());
@@ -53,28 +32,23 @@ RoundRobin::RoundRobin(Messages &messages, DrawWindowAccess &drawWindow, QWidget
     setAccessibleName(windowTitle().trimmed());
     resize(Twips::toPixels(11010), Twips::toPixels(6960));
 
-    txtPlayers->setObjectName(QStringLiteral("txtPlayers"));
-    txtPlayers->setGeometry(Twips::rect(120, 120, 1695, 285));
-    txtPlayers->setAlignment(Qt::AlignCenter);
-    txtPlayers->setText(QStringLiteral("10"));
-    txtPlayers->setAccessibleName(tr("Number of competitors"));
+    const ControlBuilder built(this, controlTable());
+    txtPlayers = built.control<ClearOnClickLineEdit>("txtPlayers");
+    cmdGo = built.control<QPushButton>("cmdGo");
+    m_list1View = built.control<QListView>("List1");
+    cmdCal = built.control<QPushButton>("cmdCal");
+    cmdPrepisi = built.control<QPushButton>("cmdPrepisi");
+    cmdIzdvoji = built.control<QPushButton>("cmdIzdvoji");
 
-    cmdGo->setObjectName(QStringLiteral("cmdGo"));
-    cmdGo->setGeometry(Twips::rect(120, 480, 1695, 495));
-    cmdGo->setAccessibleName(cmdGo->text());
-    cmdGo->setDefault(true);
-
+    lstMatch = new CodeLineList(this);
     lstMatch->setObjectName(QStringLiteral("lstMatch"));
+    ListKonacno = new NumberedCodeLineList(this);
     ListKonacno->setObjectName(QStringLiteral("ListKonacno"));
+    List1 = new RoundLineList(this);
     List1->setObjectName(QStringLiteral("List1"));
-    m_list1View->setObjectName(QStringLiteral("List1"));
-    m_list1View->setGeometry(Twips::rect(1920, 120, 8895, 6690));
+
+    cmdGo->setDefault(true);
     m_list1View->setModel(List1);
-    m_list1View->setItemDelegate(new VisibleTextDelegate(m_list1View));
-    m_list1View->setUniformItemSizes(true);
-    m_list1View->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_list1View->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_list1View->setAccessibleName(tr("Rounds"));
     ListCommands::attachRoundCommands(m_list1View,
                                       {[this] { ListCommands::copyCurrentLine(m_list1View); },
                                        [this] { m_drawWindow.printRounds(*List1, this); },
@@ -82,9 +56,6 @@ RoundRobin::RoundRobin(Messages &messages, DrawWindowAccess &drawWindow, QWidget
                                        [this] { m_drawWindow.saveRoundsAsCsv(*List1, this); },
                                        [this] { m_drawWindow.editCompetitors(this); },
                                        [this] { AboutProgram::show(m_messages); }});
-
-    setTabOrder(txtPlayers, cmdGo);
-    setTabOrder(cmdGo, m_list1View);
     txtPlayers->setFocus();
 
     connect(cmdGo, &QPushButton::clicked, this, &RoundRobin::cmdGo_Click);
@@ -97,6 +68,24 @@ RoundRobin::RoundRobin(Messages &messages, DrawWindowAccess &drawWindow, QWidget
 }
 
 RoundRobin::~RoundRobin() = default;
+
+// The window's controls in the order Tab walks them. The captions are the window's own in
+// every language; the names a screen reader gives its controls are translated.
+QList<ControlRow> RoundRobin::controlTable()
+{
+    using Kind = ControlRow::Kind;
+    return {
+        {"txtPlayers", Kind::ClearingNumberBox, nullptr, QRect(120, 120, 1695, 285),
+         QStringLiteral("10"), tr("Number of competitors")},
+        {"cmdGo", Kind::Button, nullptr, QRect(120, 480, 1695, 495),
+         QStringLiteral("Create Pairings"), QStringLiteral("Create Pairings")},
+        {"List1", Kind::RoundList, nullptr, QRect(1920, 120, 8895, 6690), QString(), tr("Rounds")},
+        // The steps of the run, which only the run itself presses.
+        {"cmdCal", Kind::HiddenButton, nullptr, QRect(), QStringLiteral("Calculate")},
+        {"cmdPrepisi", Kind::HiddenButton, nullptr, QRect(), QStringLiteral("Prepiši")},
+        {"cmdIzdvoji", Kind::HiddenButton, nullptr, QRect(), QStringLiteral("Izdvoji")},
+    };
+}
 
 void RoundRobin::centreOnScreen()
 {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QList>
 #include <QWidget>
 
 class ClearOnClickLineEdit;
 class CodeLineList;
+struct ControlRow;
 class DrawWindowAccess;
 class Messages;
 class NumberedCodeLineList;
@@ -31,6 +33,7 @@ public:
     const RoundLineList &roundLines() const { return *List1; }
 
 private:
+    QList<ControlRow> controlTable();
     void cmdGo_Click();
     void cmdCal_Click();
     void cmdPrepisi_Click();
