@@ -1,5 +1,6 @@
 #include "windows/bergerzreb.h"
 
+#include "conversion/legacyconversion.h"
 #include "core/boxnumber.h"
 #include "core/messages.h"
 #include "core/previewstops.h"
@@ -9,7 +10,6 @@
 #include "core/systemlimits.h"
 #include "core/twips.h"
 #include "formats/folderleftovers.h"
-#include "formats/legacyconversion.h"
 #include "formats/textexport.h"
 #include "layout/autoresize.h"
 #include "store/drawstore.h"

@@ -1,4 +1,4 @@
-#include "formats/legacyaccessfile.h"
+#include "conversion/legacyaccessfile.h"
 
 #include "core/shownpath.h"
 #include "store/schema.h"

@@ -3,8 +3,8 @@
 // output as the lines of LegacyRowStream. The program starts it as a process of its own, so a
 // damaged file that makes the library crash or hang ends or holds only this process.
 
-#include "formats/legacyaccessfile.h"
-#include "formats/legacyrowstream.h"
+#include "conversion/legacyaccessfile.h"
+#include "conversion/legacyrowstream.h"
 #include "translations/programtranslations.h"
 
 #include <QCoreApplication>

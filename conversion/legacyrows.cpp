@@ -1,4 +1,4 @@
-#include "formats/legacyrows.h"
+#include "conversion/legacyrows.h"
 
 #include "core/ownfile.h"
 

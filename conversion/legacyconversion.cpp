@@ -1,5 +1,6 @@
-#include "formats/legacyconversion.h"
+#include "conversion/legacyconversion.h"
 
+#include "conversion/legacyreaderprocess.h"
 #include "core/boxnumber.h"
 #include "core/buildingfile.h"
 #include "core/filefingerprint.h"
@@ -7,7 +8,6 @@
 #include "core/messages.h"
 #include "core/shownpath.h"
 #include "core/usertext.h"
-#include "formats/legacyreaderprocess.h"
 #include "store/schema.h"
 #include "store/storebuilder.h"
 #include "store/storefile.h"

@@ -1,9 +1,9 @@
-#include "formats/programfiles.h"
+#include "windows/programfiles.h"
 
+#include "conversion/legacyreaderprocess.h"
 #include "core/buildingfile.h"
 #include "core/buildingrecord.h"
 #include "core/shownpath.h"
-#include "formats/legacyreaderprocess.h"
 #include "formats/namesfile.h"
 #include "formats/resultsfile.h"
 #include "store/storefile.h"
