@@ -2,7 +2,7 @@
 
 #include "conversion/legacyrowstream.h"
 #include "core/savedomain.h"
-#include "core/shownpath.h"
+#include "files/shownpath.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,9 +1,9 @@
 #include "windows/programfiles.h"
 
 #include "conversion/legacyreaderprocess.h"
-#include "core/buildingfile.h"
-#include "core/buildingrecord.h"
-#include "core/shownpath.h"
+#include "files/buildingfile.h"
+#include "files/buildingrecord.h"
+#include "files/shownpath.h"
 #include "formats/namesfile.h"
 #include "formats/resultsfile.h"
 #include "store/storefile.h"

@@ -3,8 +3,8 @@
 #include "core/usertext.h"
 #include "fakemessages.h"
 #include "filecontents.h"
+#include "files/folderleftovers.h"
 #include "filesizelimit.h"
-#include "formats/folderleftovers.h"
 #include "store/storefile.h"
 #include "storelook.h"
 
