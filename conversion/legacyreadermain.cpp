@@ -24,13 +24,16 @@ bool put(const QByteArray &line)
 
 int main(int argc, char *argv[])
 {
-    if (argc != 2) {
-        std::fputs("usage: roundrobin-legacy-reader <Access-format file>\n", stderr);
-        return 2;
-    }
-    // What went wrong reaches the user as the reader words it, in the user's language.
+    // What went wrong reaches the user as the reader words it, in the user's language; so does
+    // how it is called, for whoever starts it by hand.
     const QCoreApplication application(argc, argv);
     const ProgramTranslations translations;
+    if (argc != 2) {
+        const QString usage = QCoreApplication::translate(
+            "LegacyReader", "usage: roundrobin-legacy-reader <Access-format file>\n");
+        std::fputs(usage.toLocal8Bit().constData(), stderr);
+        return 2;
+    }
     LegacyAccessFile file;
     QString error;
     if (!file.open(QFile::decodeName(argv[1]), &error))
