@@ -3,8 +3,8 @@
 #include "app/qtprintdialog.h"
 #include "app/qtsavedialog.h"
 
-#include "core/buildingfile.h"
 #include "core/roundlinelist.h"
+#include "files/buildingfile.h"
 #include "windows/bergerzreb.h"
 #include "windows/clearonclicklineedit.h"
 #include "windows/roundrobin.h"

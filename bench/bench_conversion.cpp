@@ -13,8 +13,8 @@
 
 #include "app/program.h"
 #include "app/qmessageboxmessages.h"
-#include "formats/legacyconversion.h"
-#include "formats/legacyreaderprocess.h"
+#include "conversion/legacyconversion.h"
+#include "conversion/legacyreaderprocess.h"
 #include "idleloop.h"
 #include "iterationtimer.h"
 #include "messageboxanswerer.h"

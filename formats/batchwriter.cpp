@@ -1,6 +1,6 @@
 #include "formats/batchwriter.h"
 
-#include "core/writeproblem.h"
+#include "files/writeproblem.h"
 
 #include <QCoreApplication>
 

@@ -1,7 +1,7 @@
 #include "formats/calendarfile.h"
 
-#include "core/replacingfile.h"
-#include "core/shownpath.h"
+#include "files/replacingfile.h"
+#include "files/shownpath.h"
 #include "formats/batchwriter.h"
 
 #include <QCoreApplication>

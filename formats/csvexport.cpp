@@ -2,9 +2,9 @@
 
 #include "core/bergerfilename.h"
 #include "core/competitornames.h"
-#include "core/replacingfile.h"
 #include "core/schedule.h"
-#include "core/shownpath.h"
+#include "files/replacingfile.h"
+#include "files/shownpath.h"
 #include "formats/batchwriter.h"
 
 #include <QCoreApplication>

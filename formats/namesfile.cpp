@@ -2,10 +2,10 @@
 
 #include "core/competitorlist.h"
 #include "core/namelimit.h"
-#include "core/ownfile.h"
-#include "core/replacingfile.h"
-#include "core/shownpath.h"
-#include "core/writeproblem.h"
+#include "files/ownfile.h"
+#include "files/replacingfile.h"
+#include "files/shownpath.h"
+#include "files/writeproblem.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,11 +1,11 @@
 #include "formats/resultsfile.h"
 
-#include "core/buildingfile.h"
 #include "core/crc32.h"
-#include "core/ownfile.h"
-#include "core/shownpath.h"
-#include "core/systemproblem.h"
 #include "core/tournamentrounds.h"
+#include "files/buildingfile.h"
+#include "files/ownfile.h"
+#include "files/shownpath.h"
+#include "files/systemproblem.h"
 
 #include <QByteArray>
 #include <QCoreApplication>

@@ -2,7 +2,7 @@
 
 #include "core/bergerfilename.h"
 #include "core/linelist.h"
-#include "core/replacingfile.h"
+#include "files/replacingfile.h"
 #include "formats/batchwriter.h"
 
 #include <QCoreApplication>

@@ -1,11 +1,11 @@
 #include "formats/trfexport.h"
 
 #include "core/competitornames.h"
-#include "core/replacingfile.h"
 #include "core/resulttable.h"
-#include "core/shownpath.h"
 #include "core/standings.h"
 #include "core/tournamentrounds.h"
+#include "files/replacingfile.h"
+#include "files/shownpath.h"
 #include "formats/batchwriter.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #include "print/batchingdevice.h"
 
-#include "core/writeproblem.h"
+#include "files/writeproblem.h"
 
 namespace {
 constexpr qsizetype batchSize = 1 << 20;

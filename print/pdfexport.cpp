@@ -1,8 +1,8 @@
 #include "print/pdfexport.h"
 
 #include "core/bergerfilename.h"
-#include "core/replacingfile.h"
-#include "core/shownpath.h"
+#include "files/replacingfile.h"
+#include "files/shownpath.h"
 #include "print/batchingdevice.h"
 #include "print/paperformat.h"
 

@@ -1,6 +1,6 @@
 #include "store/cellwrite.h"
 
-#include "core/shownpath.h"
+#include "files/shownpath.h"
 #include "store/schema.h"
 #include "store/statement.h"
 #include "store/storeconnection.h"

@@ -1,7 +1,7 @@
 #include "store/drawstore.h"
 
 #include "core/roundgames.h"
-#include "core/shownpath.h"
+#include "files/shownpath.h"
 #include "store/batchedinsert.h"
 #include "store/schema.h"
 #include "store/statement.h"

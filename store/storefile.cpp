@@ -1,8 +1,8 @@
 #include "store/storefile.h"
 
-#include "core/buildingfile.h"
-#include "core/ownfile.h"
-#include "core/shownpath.h"
+#include "files/buildingfile.h"
+#include "files/ownfile.h"
+#include "files/shownpath.h"
 #include "store/engineproblem.h"
 #include "store/keptshape.h"
 #include "store/schema.h"

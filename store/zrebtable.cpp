@@ -1,6 +1,6 @@
 #include "store/zrebtable.h"
 
-#include "core/shownpath.h"
+#include "files/shownpath.h"
 #include "store/statement.h"
 #include "store/storeconnection.h"
 #include "store/storefile.h"

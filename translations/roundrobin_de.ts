@@ -703,6 +703,15 @@ Die ursprüngliche Datei bleibt erhalten, umbenannt in „%2“.</translation>
     </message>
 </context>
 <context>
+    <name>LegacyReader</name>
+    <message>
+        <source>usage: roundrobin-legacy-reader &lt;Access-format file&gt;
+</source>
+        <translation>Aufruf: roundrobin-legacy-reader &lt;Datei im Access-Format&gt;
+</translation>
+    </message>
+</context>
+<context>
     <name>LegacyReaderProcess</name>
     <message>
         <source>The reader of old database files &quot;%1&quot; could not be started: %2.</source>

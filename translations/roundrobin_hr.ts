@@ -708,6 +708,15 @@ Izvorna datoteka se čuva, preimenovana u „%2”.</translation>
     </message>
 </context>
 <context>
+    <name>LegacyReader</name>
+    <message>
+        <source>usage: roundrobin-legacy-reader &lt;Access-format file&gt;
+</source>
+        <translation>Uporaba: roundrobin-legacy-reader &lt;datoteka u formatu Access&gt;
+</translation>
+    </message>
+</context>
+<context>
     <name>LegacyReaderProcess</name>
     <message>
         <source>The reader of old database files &quot;%1&quot; could not be started: %2.</source>

@@ -1,5 +1,6 @@
 #include "windows/bergerzreb.h"
 
+#include "conversion/legacyconversion.h"
 #include "core/boxnumber.h"
 #include "core/messages.h"
 #include "core/roundlinelist.h"

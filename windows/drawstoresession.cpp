@@ -1,8 +1,8 @@
 #include "windows/drawstoresession.h"
 
+#include "conversion/legacyconversion.h"
 #include "core/messages.h"
-#include "formats/folderleftovers.h"
-#include "formats/legacyconversion.h"
+#include "files/folderleftovers.h"
 #include "store/drawstore.h"
 #include "store/recordsource.h"
 #include "windows/commandcontext.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "formats/programfiles.h"
 #include "windows/longwork.h"
+#include "windows/programfiles.h"
 
 #include <QCoreApplication>
 #include <QString>

@@ -2,7 +2,7 @@
 
 #include "core/linelist.h"
 #include "core/messages.h"
-#include "core/shownpath.h"
+#include "files/shownpath.h"
 #include "formats/textexport.h"
 #include "windows/boxreading.h"
 #include "windows/commandcontext.h"

@@ -1,8 +1,8 @@
 #include "windows/zrebgridmodel.h"
 
 #include "core/boxnumber.h"
-#include "core/shownpath.h"
 #include "core/usertext.h"
+#include "files/shownpath.h"
 
 #include <QCoreApplication>
 

@@ -7,7 +7,7 @@
 // (from 0, see typedresults.h) is kept, and "failed: " and the reason on a refusal. named: as
 // where the file system has no unnamed files.
 
-#include "core/buildingfile.h"
+#include "files/buildingfile.h"
 #include "formats/resultsfile.h"
 #include "typedresults.h"
 

@@ -19,10 +19,10 @@
 // It writes "started" (or "locked") on its standard output just before the work begins, then
 // "done" or "failed: " and the reason, and ends with 0 only when the work was done.
 
-#include "core/buildingfile.h"
 #include "core/competitornames.h"
 #include "core/evencount.h"
 #include "core/roundlinelist.h"
+#include "files/buildingfile.h"
 #include "formats/csvexport.h"
 #include "formats/textexport.h"
 #include "schedulelistings.h"

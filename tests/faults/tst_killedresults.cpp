@@ -1,6 +1,6 @@
-#include "core/buildingfile.h"
 #include "core/resulttable.h"
 #include "filecontents.h"
+#include "files/buildingfile.h"
 #include "formats/resultsfile.h"
 #include "killsettings.h"
 #include "testenvironment.h"

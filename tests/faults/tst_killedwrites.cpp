@@ -1,7 +1,7 @@
 #include "core/evencount.h"
 #include "core/roundlinelist.h"
 #include "filecontents.h"
-#include "formats/folderleftovers.h"
+#include "files/folderleftovers.h"
 #include "killsettings.h"
 #include "schedulelistings.h"
 #include "schedulerows.h"

@@ -1,7 +1,7 @@
+#include "conversion/legacyconversion.h"
+#include "conversion/legacyreaderprocess.h"
 #include "fakemessages.h"
 #include "filecontents.h"
-#include "formats/legacyconversion.h"
-#include "formats/legacyreaderprocess.h"
 #include "store/storefile.h"
 #include "storelook.h"
 

@@ -1,6 +1,6 @@
 #include "childrun.h"
+#include "conversion/legacyreaderprocess.h"
 #include "filecontents.h"
-#include "formats/legacyreaderprocess.h"
 #include "storelook.h"
 
 #include <QDir>

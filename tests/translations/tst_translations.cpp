@@ -432,6 +432,36 @@ private slots:
         const QString said = QUrl::fromPercentEncoding(reader.readAllStandardOutput());
         QVERIFY2(said.contains(expected), qPrintable(said));
     }
+
+    // Started by hand without its one file, the reader says how it is called, in the user's
+    // language as well, and nothing on its standard output, which the program reads.
+    void readerUsageInTheLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("usage");
+        QTest::newRow("German") << "de"
+                                << "Aufruf: roundrobin-legacy-reader <Datei im Access-Format>\n";
+        QTest::newRow("Croatian")
+            << "hr"
+            << "Uporaba: roundrobin-legacy-reader <datoteka u formatu Access>\n";
+        QTest::newRow("C") << ""
+                           << "usage: roundrobin-legacy-reader <Access-format file>\n";
+    }
+    void readerUsageInTheLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, usage);
+        QProcess reader;
+        QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
+        variables.insert(QStringLiteral("LANGUAGE"), language);
+        reader.setProcessEnvironment(variables);
+        reader.start(QStringLiteral(LEGACY_READER), QStringList());
+        QVERIFY(reader.waitForFinished(30000));
+        QCOMPARE(reader.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(reader.exitCode(), 2);
+        QCOMPARE(QString::fromUtf8(reader.readAllStandardError()), usage);
+        QCOMPARE(reader.readAllStandardOutput(), QByteArray());
+    }
 };
 
 QTEST_MAIN(TestTranslations)

@@ -1,7 +1,7 @@
 #include "core/linelist.h"
 #include "core/messages.h"
-#include "core/shownpath.h"
 #include "fakemessages.h"
+#include "files/shownpath.h"
 #include "store/recordsource.h"
 #include "windows/clipboardtext.h"
 #include "windows/commandcontext.h"

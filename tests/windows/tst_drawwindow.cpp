@@ -1,7 +1,7 @@
 #include "app/program.h"
+#include "conversion/legacyreaderprocess.h"
 #include "core/roundlinelist.h"
 #include "fakemessages.h"
-#include "formats/legacyreaderprocess.h"
 #include "gridrows.h"
 #include "programtest.h"
 #include "store/storefile.h"

@@ -1,7 +1,7 @@
 #include "app/program.h"
 #include "core/roundlinelist.h"
-#include "core/shownpath.h"
 #include "filecontents.h"
+#include "files/shownpath.h"
 #include "formats/namesfile.h"
 #include "pdfwords.h"
 #include "programtest.h"

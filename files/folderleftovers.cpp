@@ -1,6 +1,6 @@
-#include "formats/folderleftovers.h"
+#include "files/folderleftovers.h"
 
-#include "core/buildingfile.h"
+#include "files/buildingfile.h"
 
 namespace FolderLeftovers {
 

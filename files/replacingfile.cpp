@@ -1,6 +1,6 @@
-#include "core/replacingfile.h"
+#include "files/replacingfile.h"
 
-#include "core/ownfile.h"
+#include "files/ownfile.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
-#include "formats/legacyaccessfile.h"
+#include "conversion/legacyaccessfile.h"
 
-#include "core/shownpath.h"
+#include "files/shownpath.h"
 #include "store/schema.h"
 
 #include <QByteArray>

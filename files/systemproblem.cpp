@@ -1,4 +1,4 @@
-#include "core/systemproblem.h"
+#include "files/systemproblem.h"
 
 #include <QCoreApplication>
 

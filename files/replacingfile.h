@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/buildingfile.h"
+#include "files/buildingfile.h"
 
 #include <QFile>
 #include <QString>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "formats/legacyrows.h"
-#include "formats/legacyrowstream.h"
+#include "conversion/legacyrows.h"
+#include "conversion/legacyrowstream.h"
 
 #include <QByteArray>
 #include <QByteArrayView>

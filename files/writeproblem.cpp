@@ -1,4 +1,4 @@
-#include "core/writeproblem.h"
+#include "files/writeproblem.h"
 
 #include <QCoreApplication>
 #include <QFileDevice>

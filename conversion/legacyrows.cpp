@@ -1,6 +1,6 @@
-#include "formats/legacyrows.h"
+#include "conversion/legacyrows.h"
 
-#include "core/ownfile.h"
+#include "files/ownfile.h"
 
 #include <QByteArray>
 #include <QFile>

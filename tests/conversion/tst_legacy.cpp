@@ -1,10 +1,10 @@
+#include "conversion/legacyconversion.h"
+#include "conversion/legacyreaderprocess.h"
 #include "core/usertext.h"
 #include "fakemessages.h"
 #include "filecontents.h"
+#include "files/folderleftovers.h"
 #include "filesizelimit.h"
-#include "formats/folderleftovers.h"
-#include "formats/legacyconversion.h"
-#include "formats/legacyreaderprocess.h"
 #include "store/storefile.h"
 #include "storelook.h"
 

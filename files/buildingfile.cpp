@@ -1,8 +1,8 @@
-#include "core/buildingfile.h"
+#include "files/buildingfile.h"
 
-#include "core/buildingrecord.h"
-#include "core/ownfile.h"
-#include "core/systemproblem.h"
+#include "files/buildingrecord.h"
+#include "files/ownfile.h"
+#include "files/systemproblem.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "formats/legacyrowstream.h"
+#include "conversion/legacyrowstream.h"
 
 #include <algorithm>
 #include <array>

@@ -3,8 +3,8 @@
 // output as the lines of LegacyRowStream. The program starts it as a process of its own, so a
 // damaged file that makes the library crash or hang ends or holds only this process.
 
-#include "formats/legacyaccessfile.h"
-#include "formats/legacyrowstream.h"
+#include "conversion/legacyaccessfile.h"
+#include "conversion/legacyrowstream.h"
 #include "translations/programtranslations.h"
 
 #include <QCoreApplication>
@@ -24,13 +24,16 @@ bool put(const QByteArray &line)
 
 int main(int argc, char *argv[])
 {
-    if (argc != 2) {
-        std::fputs("usage: roundrobin-legacy-reader <Access-format file>\n", stderr);
-        return 2;
-    }
-    // What went wrong reaches the user as the reader words it, in the user's language.
+    // What went wrong reaches the user as the reader words it, in the user's language; so does
+    // how it is called, for whoever starts it by hand.
     const QCoreApplication application(argc, argv);
     const ProgramTranslations translations;
+    if (argc != 2) {
+        const QString usage = QCoreApplication::translate(
+            "LegacyReader", "usage: roundrobin-legacy-reader <Access-format file>\n");
+        std::fputs(usage.toLocal8Bit().constData(), stderr);
+        return 2;
+    }
     LegacyAccessFile file;
     QString error;
     if (!file.open(QFile::decodeName(argv[1]), &error))

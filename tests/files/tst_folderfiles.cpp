@@ -1,10 +1,10 @@
-#include "core/buildingfile.h"
-#include "core/buildingrecord.h"
-#include "core/filefingerprint.h"
-#include "core/folderlock.h"
-#include "core/ownfile.h"
-#include "core/replacingfile.h"
 #include "filecontents.h"
+#include "files/buildingfile.h"
+#include "files/buildingrecord.h"
+#include "files/filefingerprint.h"
+#include "files/folderlock.h"
+#include "files/ownfile.h"
+#include "files/replacingfile.h"
 
 #include <QDir>
 #include <QFile>

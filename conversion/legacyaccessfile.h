@@ -1,6 +1,6 @@
 #pragma once
 
-#include "formats/legacyrows.h"
+#include "conversion/legacyrows.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "core/shownpath.h"
+#include "files/shownpath.h"
 
 #include <QDir>
 #include <QTest>

@@ -1,8 +1,8 @@
-#include "formats/legacyreaderprocess.h"
+#include "conversion/legacyreaderprocess.h"
 
+#include "conversion/legacyrowstream.h"
 #include "core/savedomain.h"
-#include "core/shownpath.h"
-#include "formats/legacyrowstream.h"
+#include "files/shownpath.h"
 
 #include <QCoreApplication>
 #include <QDir>

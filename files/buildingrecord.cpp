@@ -1,7 +1,7 @@
-#include "core/buildingrecord.h"
+#include "files/buildingrecord.h"
 
-#include "core/ownfile.h"
-#include "core/systemproblem.h"
+#include "files/ownfile.h"
+#include "files/systemproblem.h"
 
 #include <QCoreApplication>
 #include <QDir>

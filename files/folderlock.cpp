@@ -1,4 +1,4 @@
-#include "core/folderlock.h"
+#include "files/folderlock.h"
 
 #include <QCoreApplication>
 #include <QDir>

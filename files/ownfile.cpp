@@ -1,4 +1,4 @@
-#include "core/ownfile.h"
+#include "files/ownfile.h"
 
 #include <QCoreApplication>
 #include <QFile>

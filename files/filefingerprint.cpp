@@ -1,4 +1,4 @@
-#include "core/filefingerprint.h"
+#include "files/filefingerprint.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
