@@ -75,13 +75,14 @@ RoundRobin::RoundRobin(Messages &messages, DrawWindowAccess &drawWindow, QWidget
     m_list1View->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list1View->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_list1View->setAccessibleName(tr("Rounds"));
-    ListCommands::attachRoundCommands(m_list1View,
-                                      {[this] { ListCommands::copyCurrentLine(m_list1View); },
-                                       [this] { m_drawWindow.printRounds(*List1, this); },
-                                       [this] { m_drawWindow.saveRoundsAsPdf(*List1, this); },
-                                       [this] { m_drawWindow.saveRoundsAsCsv(*List1, this); },
-                                       [this] { m_drawWindow.editCompetitors(this); },
-                                       [this] { AboutProgram::show(m_messages); }});
+    ListCommands::attachRoundCommands(
+        m_list1View, {[this] { ListCommands::copyCurrentLine(m_list1View); },
+                      [this] { m_drawWindow.printRounds(*List1, m_typed, this); },
+                      [this] { m_drawWindow.saveRoundsAsPdf(*List1, m_typed, this); },
+                      [this] { m_drawWindow.saveRoundsAsCsv(*List1, m_typed, this); },
+                      [this] { m_drawWindow.saveRoundsAsCalendar(*List1, m_typed, this); },
+                      [this] { m_drawWindow.editCompetitors(this); },
+                      [this] { AboutProgram::show(m_messages); }});
 
     setTabOrder(txtPlayers, cmdGo);
     setTabOrder(cmdGo, m_list1View);
@@ -112,6 +113,7 @@ void RoundRobin::cmdGo_Click()
                               .arg(maxCompetitors));
         return;
     }
+    m_typed = *typed;
     const int competitors = EvenCount::of(*typed);
     if (competitors != *typed)
         txtPlayers->setText(BoxNumber::text(competitors));
