@@ -1,6 +1,5 @@
 #include "app/qmessageboxmessages.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QList>
 #include <QMessageBox>
@@ -30,15 +29,15 @@ int QMessageBoxMessages::choose(const QString &text, const QStringList &answers)
 {
     Q_ASSERT(!answers.isEmpty());
     QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton, activeParent());
-    QList<QAbstractButton *> buttons;
+    QList<QPushButton *> buttons;
     for (qsizetype i = 0; i < answers.size(); ++i) {
         const bool cautious = i == answers.size() - 1;
         buttons << box.addButton(answers[i],
                                  cautious ? QMessageBox::RejectRole : QMessageBox::AcceptRole);
     }
-    box.setDefaultButton(qobject_cast<QPushButton *>(buttons.last()));
+    box.setDefaultButton(buttons.last());
     box.setEscapeButton(buttons.last());
     box.exec();
-    const qsizetype chosen = buttons.indexOf(box.clickedButton());
+    const qsizetype chosen = buttons.indexOf(qobject_cast<QPushButton *>(box.clickedButton()));
     return int(chosen < 0 ? answers.size() - 1 : chosen);
 }

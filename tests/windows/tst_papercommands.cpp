@@ -587,6 +587,27 @@ private slots:
                      qPrintable(part + QStringLiteral(" in:\n") + text.left(600)));
     }
 
+    // An odd count typed is the schedule's count in the question, and numbers only hands out
+    // that count, its bye off the boards.
+    void numbersOnlyForTheCountTyped()
+    {
+        QString error;
+        QVERIFY2(NamesFile::write(m_folder->path(), CompetitorNames("Spring Open", nine), &error),
+                 qPrintable(error));
+        restartProgram();
+        runPairing("5");
+        m_messages.clear();
+        m_messages.choices << 0;
+        action(roundList("pairing"), "saveAsCsvAction")->trigger();
+        QCOMPARE(m_messages.asked,
+                 QStringList{"The names are for 9 competitors; this schedule is for 5."});
+        const QByteArray bytes = bytesOf(m_folder->filePath("Spring Open.csv"));
+        QVERIFY2(bytes.startsWith("Round,Board,White,White name,Black,Black name\r\n"
+                                  "1,1,2,,5,\r\n1,2,3,,4,\r\n1,,1,,,bye\r\n"),
+                 bytes.left(200).constData());
+        QCOMPARE(bytes.count('\n'), 1 + 5 * 3);
+    }
+
     // Names for the list's schedule, with the bye or without, are handed out unasked.
     void namesForTheSchedule_data()
     {
