@@ -773,6 +773,33 @@ private slots:
         QCOMPARE(read[0].toObject().value("description").toString(), firstDescription);
     }
 
+    // Something in the way of the calendar: the message names the file, and nothing is
+    // written; Cancel in the save dialog writes nothing and says nothing.
+    void calendarFailureAndCancel()
+    {
+        const CompetitorNames names;
+        const TournamentPlan plan = weeklyPlan();
+        RoundsOnPaper paper(m_messages, m_printDialog, m_saveDialog, m_folder->path(), names, plan,
+                            {}, ProgramFiles(m_folder->path(), m_folder->path()));
+        runPairing("10");
+        QVERIFY(QDir(m_folder->path()).mkdir("Berger10.ics"));
+        m_messages.clear();
+        paper.saveAsCalendar(pairing().roundLines(), &pairing());
+        QCOMPARE(m_messages.informed.size(), 1);
+        QVERIFY2(m_messages.informed.first().startsWith(
+                     QStringLiteral("The calendar file \"%1\" was not written")
+                         .arg(ShownPath::of(m_folder->filePath("Berger10.ics")))),
+                 qPrintable(m_messages.informed.first()));
+        QVERIFY(QFileInfo(m_folder->filePath("Berger10.ics")).isDir());
+
+        m_messages.clear();
+        m_saveDialog.answers << QString();
+        paper.saveAsCalendar(pairing().roundLines(), &pairing());
+        QCOMPARE(m_messages.informed, QStringList());
+        QCOMPARE(m_saveDialog.requests.size(), 2);
+        QVERIFY(QDir(m_folder->path()).entryList({"*.ics"}, QDir::Files).isEmpty());
+    }
+
     // The calendar refuses the program's own files as the other saves do.
     void calendarRefusesProgramFiles()
     {
