@@ -23,7 +23,8 @@ Program::Program(const QString &dataFolder, const QString &firstSaveFolder, Mess
       m_platformSaveDialog(std::make_unique<QtSaveDialog>()),
       m_competitors(dataFolder, messages, pairedCompetitors(), pairing()),
       m_paper(messages, *m_platformPrintDialog, *m_platformSaveDialog, firstSaveFolder,
-              m_competitors.names(), m_competitors.plan(), ProgramFiles(dataFolder, dataFolder))
+              m_competitors.names(), m_competitors.plan(), pairing(),
+              ProgramFiles(dataFolder, dataFolder))
 {
     BuildingFile::keepRecordsIn(dataFolder);
     m_competitors.load();
@@ -35,7 +36,7 @@ Program::Program(const QString &dataFolder, Messages &messages, PrintDialog &pri
     : m_programFolder(dataFolder), m_ownFolder(dataFolder), m_messages(messages),
       m_competitors(dataFolder, messages, pairedCompetitors(), pairing()),
       m_paper(messages, printDialog, saveDialog, dataFolder, m_competitors.names(),
-              m_competitors.plan(), ProgramFiles(dataFolder, dataFolder))
+              m_competitors.plan(), pairing(), ProgramFiles(dataFolder, dataFolder))
 {
     BuildingFile::keepRecordsIn(dataFolder);
     m_competitors.load();
@@ -112,19 +113,24 @@ void Program::showDrawWindow()
     window.activateWindow();
 }
 
-void Program::printRounds(const LineList &rounds, QWidget *commands)
+void Program::printRounds(const LineList &rounds, int typed, QWidget *commands)
 {
-    m_paper.print(rounds, commands);
+    m_paper.print(rounds, commands, typed);
 }
 
-void Program::saveRoundsAsPdf(const LineList &rounds, QWidget *commands)
+void Program::saveRoundsAsPdf(const LineList &rounds, int typed, QWidget *commands)
 {
-    m_paper.saveAsPdf(rounds, commands);
+    m_paper.saveAsPdf(rounds, commands, typed);
 }
 
-void Program::saveRoundsAsCsv(const LineList &rounds, QWidget *commands)
+void Program::saveRoundsAsCsv(const LineList &rounds, int typed, QWidget *commands)
 {
-    m_paper.saveAsCsv(rounds, commands);
+    m_paper.saveAsCsv(rounds, commands, typed);
+}
+
+void Program::saveRoundsAsCalendar(const LineList &rounds, int typed, QWidget *commands)
+{
+    m_paper.saveAsCalendar(rounds, commands, typed);
 }
 
 void Program::editCompetitors(QWidget *parent)

@@ -63,9 +63,10 @@ private:
 
     DerivedLineList &combinations() override;
     void showDrawWindow() override;
-    void printRounds(const LineList &rounds, QWidget *commands) override;
-    void saveRoundsAsPdf(const LineList &rounds, QWidget *commands) override;
-    void saveRoundsAsCsv(const LineList &rounds, QWidget *commands) override;
+    void printRounds(const LineList &rounds, int typed, QWidget *commands) override;
+    void saveRoundsAsPdf(const LineList &rounds, int typed, QWidget *commands) override;
+    void saveRoundsAsCsv(const LineList &rounds, int typed, QWidget *commands) override;
+    void saveRoundsAsCalendar(const LineList &rounds, int typed, QWidget *commands) override;
     void editCompetitors(QWidget *parent) override;
     void runPairing(const QString &count) override;
 

@@ -61,9 +61,10 @@ class BenchDrawWindow final : public DrawWindowAccess
 public:
     DerivedLineList &combinations() override { return m_combinations; }
     void showDrawWindow() override {}
-    void printRounds(const LineList &, QWidget *) override {}
-    void saveRoundsAsPdf(const LineList &, QWidget *) override {}
-    void saveRoundsAsCsv(const LineList &, QWidget *) override {}
+    void printRounds(const LineList &, int, QWidget *) override {}
+    void saveRoundsAsPdf(const LineList &, int, QWidget *) override {}
+    void saveRoundsAsCsv(const LineList &, int, QWidget *) override {}
+    void saveRoundsAsCalendar(const LineList &, int, QWidget *) override {}
     void editCompetitors(QWidget *) override {}
 
 private:

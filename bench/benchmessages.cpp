@@ -17,3 +17,9 @@ bool BenchMessages::confirm(const QString &text)
     m_texts << text;
     return false;
 }
+
+int BenchMessages::choose(const QString &text, const QStringList &answers)
+{
+    m_texts << text;
+    return int(answers.size()) - 1;
+}

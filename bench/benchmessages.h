@@ -6,8 +6,8 @@
 
 // Messages nobody answers, for the benchmarks: a benchmark that is told or asked something
 // has left the path it measures. Every text is kept in the order it came, and "No" is the
-// answer to every question; what the benchmark is told is also printed on the standard error
-// where it is made to echo it.
+// answer to every question, the last (cautious) answer to every choice; what the benchmark is
+// told is also printed on the standard error where it is made to echo it.
 class BenchMessages final : public Messages
 {
 public:
@@ -17,6 +17,7 @@ public:
 
     void inform(const QString &text) override;
     bool confirm(const QString &text) override;
+    int choose(const QString &text, const QStringList &answers) override;
 
     // Every text told and asked, in order.
     const QStringList &texts() const { return m_texts; }

@@ -8,10 +8,11 @@
 // in decimal, then the extension ("Berger10.txt", "Berger10.pdf", "Berger10.csv").
 namespace BergerFileName {
 
-// The extensions of the text file, the PDF and the CSV file.
+// The extensions of the text file, the PDF, the CSV file and the calendar.
 inline constexpr QLatin1String textExtension("txt");
 inline constexpr QLatin1String pdfExtension("pdf");
 inline constexpr QLatin1String csvExtension("csv");
+inline constexpr QLatin1String calendarExtension("ics");
 
 QString forSystem(qint16 system, QLatin1String extension);
 

@@ -2,7 +2,8 @@
 
 #include "core/bergerfilename.h"
 #include "core/competitornames.h"
-#include "core/schedule.h"
+#include "core/tournamentplan.h"
+#include "core/tournamentrounds.h"
 #include "files/replacingfile.h"
 #include "files/shownpath.h"
 #include "formats/batchwriter.h"
@@ -36,13 +37,31 @@ void appendNumber(QByteArray &out, int number)
 // its board and two of these.
 QList<QByteArray> competitorCells(int competitors, const CompetitorNames &names)
 {
-    const int bye = names.byeIn(competitors);
     QList<QByteArray> cells(competitors + 1);
     for (int number = 1; number <= competitors; ++number) {
         QByteArray &cell = cells[number];
         appendNumber(cell, number);
         cell += ',';
-        cell += number == bye ? QByteArrayLiteral("bye") : field(names.nameOf(number));
+        cell += field(names.nameOf(number));
+    }
+    return cells;
+}
+
+// The cells every row of a round begins with: its number, and its date and time when the
+// rounds have dates (empty where one has none).
+QByteArray roundCells(int round, const TournamentPlan &plan, bool dated)
+{
+    QByteArray cells;
+    appendNumber(cells, round);
+    cells += ',';
+    if (dated) {
+        const QDate date = plan.dateOf(round);
+        if (date.isValid())
+            cells += date.toString(Qt::ISODate).toLatin1();
+        cells += ',';
+        if (date.isValid() && plan.startTime.isValid())
+            cells += plan.startTime.toString(QStringLiteral("HH:mm")).toLatin1();
+        cells += ',';
     }
     return cells;
 }
@@ -66,37 +85,42 @@ QByteArray field(const QString &name)
     return bytes;
 }
 
-Outcome write(const QString &path, int competitors, const CompetitorNames &names,
-              const CancellableProgress &progress, QString *error)
+Outcome write(const QString &path, const TournamentRounds &rounds, const CompetitorNames &names,
+              const TournamentPlan &plan, const CancellableProgress &progress, QString *error)
 {
     ReplacingFile file(path);
     QString reason;
     if (!file.open(&reason))
         return fail(error, path, reason);
 
-    const Schedule schedule(competitors);
-    const QList<QByteArray> cells = competitorCells(competitors, names);
-    const qint64 total = qint64(schedule.rounds()) * schedule.gamesPerRound();
+    const bool dated = plan.hasDates();
+    const QList<QByteArray> cells = competitorCells(rounds.competitors(), names);
+    const qint64 total = qint64(rounds.rounds()) * rounds.boards();
     qint64 done = 0;
     BatchWriter writer(file.file());
     QByteArray batch;
     batch.reserve(BatchWriter::batchCapacity);
-    batch += "Round,Board,White,White name,Black,Black name\r\n";
-    for (int round = 1; round <= schedule.rounds(); ++round) {
-        QByteArray roundCell;
-        appendNumber(roundCell, round);
-        roundCell += ',';
-        int board = 0;
-        schedule.forEachGame(round, [&](int white, int black) {
+    batch += dated
+                 ? QByteArrayLiteral("Round,Date,Time,Board,White,White name,Black,Black name\r\n")
+                 : QByteArrayLiteral("Round,Board,White,White name,Black,Black name\r\n");
+    for (int round = 1; round <= rounds.rounds(); ++round) {
+        const QByteArray roundCell = roundCells(round, plan, dated);
+        rounds.forEachGame(round, [&](int board, int white, int black) {
             batch += roundCell;
-            appendNumber(batch, ++board);
+            appendNumber(batch, board);
             batch += ',';
             batch += cells[white];
             batch += ',';
             batch += cells[black];
             batch += "\r\n";
         });
-        done += schedule.gamesPerRound();
+        if (const int sitsOut = rounds.bye(round)) {
+            batch += roundCell;
+            batch += ',';
+            batch += cells[sitsOut];
+            batch += ",,bye\r\n";
+        }
+        done += rounds.boards();
         if (batch.size() >= BatchWriter::batchSize) {
             if (!writer.hand(batch))
                 return fail(error, path, writer.problem());

@@ -6,10 +6,14 @@
 #include <QString>
 
 class CompetitorNames;
+class TournamentRounds;
+struct TournamentPlan;
 
-// The schedule as a CSV file for spreadsheets (RFC 4180, UTF-8, CR LF): the header
-// "Round,Board,White,White name,Black,Black name", then one row a game, round by round in the
-// order of the round lines. A name is empty where none is known, "bye" for the bye.
+// The tournament's rounds as a CSV file for spreadsheets (RFC 4180, UTF-8, CR LF): the header
+// "Round,Board,White,White name,Black,Black name", then one row a game, round by round and
+// board by board, and after a round's boards the row of the one who sits it out, with no
+// board and "bye" for the opponent's name. When the rounds have dates, "Date" and "Time"
+// (ISO 8601) follow "Round". A name is empty where none is known.
 namespace CsvExport {
 
 enum class Outcome { Made, Cancelled, Failed };
@@ -21,13 +25,13 @@ QString fileName(int competitors);
 // spreadsheet would take it for a formula (it begins with "=", "+", "-", "@" or a tab).
 QByteArray field(const QString &name);
 
-// Writes the file of the schedule of competitors (even, 2 … 9998) with names at path,
+// Writes the file of rounds with names, the dates and time from plan, at path,
 // replacing any old file only once the new one is complete, and only a regular file: a link
 // there is never written through. Memory stays bounded however large the schedule. progress
 // hears of the games written; when it returns false the writing stops and gives Cancelled. On
 // Cancelled and Failed no file is left behind and an old one is as it was; on Failed *error is
 // a sentence that names the file.
-Outcome write(const QString &path, int competitors, const CompetitorNames &names,
-              const CancellableProgress &progress, QString *error);
+Outcome write(const QString &path, const TournamentRounds &rounds, const CompetitorNames &names,
+              const TournamentPlan &plan, const CancellableProgress &progress, QString *error);
 
 } // namespace CsvExport

@@ -764,6 +764,10 @@ Die ursprüngliche Datei bleibt erhalten, umbenannt in „%2“.</translation>
         <source>About Round Robin…</source>
         <translation>Über Round Robin …</translation>
     </message>
+    <message>
+        <source>Save as calendar…</source>
+        <translation>Als Kalender speichern …</translation>
+    </message>
 </context>
 <context>
     <name>NamesFile</name>
@@ -1170,6 +1174,37 @@ Die ursprüngliche Datei bleibt erhalten, umbenannt in „%2“.</translation>
         <source>There is no schedule in this list yet.</source>
         <translation>In dieser Liste ist noch kein Spielplan.</translation>
     </message>
+    <message>
+        <source>The rounds have no dates yet, so there is nothing to put in a calendar. Set the dates of the rounds in &quot;Competitors…&quot;.</source>
+        <translation>Die Runden haben noch keine Termine, also gibt es nichts für einen Kalender. Legen Sie die Termine der Runden unter „Teilnehmer …“ fest.</translation>
+    </message>
+    <message>
+        <source>Save as calendar</source>
+        <translation>Als Kalender speichern</translation>
+    </message>
+    <message>
+        <source>Calendar files (*.ics)</source>
+        <translation>Kalenderdateien (*.ics)</translation>
+    </message>
+    <message numerus="yes">
+        <source>The names are for %n competitors; this schedule is for %1.</source>
+        <translation>
+            <numerusform>Die Namen sind für %n Teilnehmer; dieser Spielplan ist für %1.</numerusform>
+            <numerusform>Die Namen sind für %n Teilnehmer; dieser Spielplan ist für %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Print with numbers only</source>
+        <translation>Nur mit Nummern drucken</translation>
+    </message>
+    <message>
+        <source>Make the schedule for %1</source>
+        <translation>Spielplan für %1 erstellen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
 </context>
 <context>
     <name>ScheduleDocument</name>
@@ -1264,6 +1299,17 @@ Die ursprüngliche Datei bleibt erhalten, umbenannt in „%2“.</translation>
     <message>
         <source>The text file &quot;%1&quot; was not written: %2.</source>
         <translation>Die Textdatei „%1“ wurde nicht geschrieben: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>TournamentCalendar</name>
+    <message>
+        <source>Board %1: %2 – %3</source>
+        <translation>Brett %1: %2 – %3</translation>
+    </message>
+    <message>
+        <source>Bye: %1</source>
+        <translation>Spielfrei: %1</translation>
     </message>
 </context>
 <context>

@@ -769,6 +769,10 @@ Izvorna datoteka se čuva, preimenovana u „%2”.</translation>
         <source>About Round Robin…</source>
         <translation>O programu Round Robin…</translation>
     </message>
+    <message>
+        <source>Save as calendar…</source>
+        <translation>Spremi kao kalendar…</translation>
+    </message>
 </context>
 <context>
     <name>NamesFile</name>
@@ -1177,6 +1181,38 @@ Izvorna datoteka se čuva, preimenovana u „%2”.</translation>
         <source>There is no schedule in this list yet.</source>
         <translation>U ovom popisu još nema rasporeda.</translation>
     </message>
+    <message>
+        <source>The rounds have no dates yet, so there is nothing to put in a calendar. Set the dates of the rounds in &quot;Competitors…&quot;.</source>
+        <translation>Kola još nemaju datume, pa nema ničega za kalendar. Postavite datume kola u „Natjecatelji…”.</translation>
+    </message>
+    <message>
+        <source>Save as calendar</source>
+        <translation>Spremi kao kalendar</translation>
+    </message>
+    <message>
+        <source>Calendar files (*.ics)</source>
+        <translation>Datoteke kalendara (*.ics)</translation>
+    </message>
+    <message numerus="yes">
+        <source>The names are for %n competitors; this schedule is for %1.</source>
+        <translation>
+            <numerusform>Imena su za %n natjecatelja; ovaj raspored je za %1.</numerusform>
+            <numerusform>Imena su za %n natjecatelja; ovaj raspored je za %1.</numerusform>
+            <numerusform>Imena su za %n natjecatelja; ovaj raspored je za %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Print with numbers only</source>
+        <translation>Ispiši samo s brojevima</translation>
+    </message>
+    <message>
+        <source>Make the schedule for %1</source>
+        <translation>Napravi raspored za %1</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Odustani</translation>
+    </message>
 </context>
 <context>
     <name>ScheduleDocument</name>
@@ -1271,6 +1307,17 @@ Izvorna datoteka se čuva, preimenovana u „%2”.</translation>
     <message>
         <source>The text file &quot;%1&quot; was not written: %2.</source>
         <translation>Tekstna datoteka „%1” nije zapisana: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>TournamentCalendar</name>
+    <message>
+        <source>Board %1: %2 – %3</source>
+        <translation>Ploča %1: %2 – %3</translation>
+    </message>
+    <message>
+        <source>Bye: %1</source>
+        <translation>Slobodan: %1</translation>
     </message>
 </context>
 <context>

@@ -168,6 +168,7 @@ void BergerZreb::setUpCombinations()
          [this] { m_paper.print(*ListKombinacije, Frame5); },
          [this] { m_paper.saveAsPdf(*ListKombinacije, Frame5); },
          [this] { m_paper.saveAsCsv(*ListKombinacije, Frame5); },
+         [this] { m_paper.saveAsCalendar(*ListKombinacije, Frame5); },
          [this] { m_competitors.edit(this); }, [this] { AboutProgram::show(m_messages); }});
 }
 

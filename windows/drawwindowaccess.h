@@ -18,14 +18,18 @@ public:
     // Shows the draw window, modeless.
     virtual void showDrawWindow() = 0;
 
-    // "Print…" of a round list; commands are held back while it prints.
-    virtual void printRounds(const LineList &rounds, QWidget *commands) = 0;
+    // "Print…" of a round list; commands are held back while it prints. typed: the count
+    // typed for the list's schedule, which may be odd.
+    virtual void printRounds(const LineList &rounds, int typed, QWidget *commands) = 0;
 
     // "Save as PDF…" of a round list, as the draw window's own list does it.
-    virtual void saveRoundsAsPdf(const LineList &rounds, QWidget *commands) = 0;
+    virtual void saveRoundsAsPdf(const LineList &rounds, int typed, QWidget *commands) = 0;
 
     // "Save as CSV…" of a round list, as the draw window's own list does it.
-    virtual void saveRoundsAsCsv(const LineList &rounds, QWidget *commands) = 0;
+    virtual void saveRoundsAsCsv(const LineList &rounds, int typed, QWidget *commands) = 0;
+
+    // "Save as calendar…" of a round list, as the draw window's own list does it.
+    virtual void saveRoundsAsCalendar(const LineList &rounds, int typed, QWidget *commands) = 0;
 
     // "Competitors…": the dialog of the competitors' names over the window of parent.
     virtual void editCompetitors(QWidget *parent) = 0;

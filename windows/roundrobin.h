@@ -42,6 +42,8 @@ private:
 
     Messages &m_messages;
     DrawWindowAccess &m_drawWindow;
+    // The count typed for the lists' schedule before an odd one was raised to even.
+    int m_typed = 0;
 
     ClearOnClickLineEdit *txtPlayers;
     QPushButton *cmdGo;

@@ -1,12 +1,16 @@
 #include "windows/roundsonpaper.h"
 
+#include "core/askedcount.h"
 #include "core/competitornames.h"
+#include "core/evencount.h"
 #include "core/linelist.h"
 #include "core/messages.h"
 #include "core/titlefilename.h"
 #include "core/tournamentplan.h"
+#include "core/tournamentrounds.h"
 #include "core/usertext.h"
 #include "formats/csvexport.h"
+#include "formats/tournamentcalendar.h"
 #include "print/paperformat.h"
 #include "print/pdfexport.h"
 #include "print/scheduledocument.h"
@@ -15,6 +19,7 @@
 #include "windows/savedialog.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
@@ -33,18 +38,20 @@ int competitorsOf(const LineList &rounds)
 
 RoundsOnPaper::RoundsOnPaper(Messages &messages, PrintDialog &printDialog, SaveDialog &saveDialog,
                              const QString &firstSaveFolder, const CompetitorNames &names,
-                             const TournamentPlan &plan, const ProgramFiles &programFiles)
+                             const TournamentPlan &plan, Pairing pair,
+                             const ProgramFiles &programFiles)
     : m_messages(messages), m_printDialog(printDialog), m_saveDialog(saveDialog), m_names(names),
-      m_plan(plan), m_programFiles(programFiles), m_pdfFolder(firstSaveFolder),
-      m_csvFolder(firstSaveFolder)
+      m_plan(plan), m_pair(std::move(pair)), m_programFiles(programFiles),
+      m_pdfFolder(firstSaveFolder), m_csvFolder(firstSaveFolder), m_calendarFolder(firstSaveFolder)
 {
 }
 
-void RoundsOnPaper::print(const LineList &rounds, QWidget *commands)
+void RoundsOnPaper::print(const LineList &rounds, QWidget *commands, int typed)
 {
-    if (!holdsSchedule(rounds))
+    const std::optional<Handout> given = handout(rounds, typed);
+    if (!given)
         return;
-    const ScheduleDocument document(competitorsOf(rounds), m_names);
+    const ScheduleDocument document(competitorsOf(rounds), given->names);
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageLayout(PaperFormat::forLocale(QLocale()));
     printer.setDocName(document.title());
@@ -77,9 +84,10 @@ void RoundsOnPaper::print(const LineList &rounds, QWidget *commands)
         paint(printer);
 }
 
-void RoundsOnPaper::saveAsPdf(const LineList &rounds, QWidget *commands)
+void RoundsOnPaper::saveAsPdf(const LineList &rounds, QWidget *commands, int typed)
 {
-    if (!holdsSchedule(rounds))
+    const std::optional<Handout> given = handout(rounds, typed);
+    if (!given)
         return;
     const int competitors = competitorsOf(rounds);
     const QString path =
@@ -94,16 +102,17 @@ void RoundsOnPaper::saveAsPdf(const LineList &rounds, QWidget *commands)
         LongWork work(commands,
                       tr("Saving %1 …").arg(UserText::isolated(QFileInfo(path).fileName())),
                       m_workClock);
-        outcome = PdfExport::write(path, ScheduleDocument(competitors, m_names), QLocale(),
+        outcome = PdfExport::write(path, ScheduleDocument(competitors, given->names), QLocale(),
                                    work.cancellableCallback(), &error);
     }
     if (outcome == ScheduleDocument::Outcome::Failed)
         m_messages.inform(error);
 }
 
-void RoundsOnPaper::saveAsCsv(const LineList &rounds, QWidget *commands)
+void RoundsOnPaper::saveAsCsv(const LineList &rounds, QWidget *commands, int typed)
 {
-    if (!holdsSchedule(rounds))
+    const std::optional<Handout> given = handout(rounds, typed);
+    if (!given)
         return;
     const int competitors = competitorsOf(rounds);
     const QString path = chooseFile(
@@ -116,10 +125,69 @@ void RoundsOnPaper::saveAsCsv(const LineList &rounds, QWidget *commands)
     {
         LongWork work(commands,
                       tr("Saving %1 …").arg(UserText::isolated(QFileInfo(path).fileName())));
-        outcome = CsvExport::write(path, competitors, m_names, work.cancellableCallback(), &error);
+        outcome = CsvExport::write(
+            path, TournamentRounds(m_plan.table, given->competitors, m_plan.cycles), given->names,
+            m_plan, work.cancellableCallback(), &error);
     }
     if (outcome == CsvExport::Outcome::Failed)
         m_messages.inform(error);
+}
+
+void RoundsOnPaper::saveAsCalendar(const LineList &rounds, QWidget *commands, int typed)
+{
+    if (!holdsSchedule(rounds))
+        return;
+    if (!m_plan.hasDates()) {
+        m_messages.inform(tr("The rounds have no dates yet, so there is nothing to put in a "
+                             "calendar. Set the dates of the rounds in \"Competitors…\"."));
+        return;
+    }
+    const std::optional<Handout> given = handout(rounds, typed);
+    if (!given)
+        return;
+    const QString path = chooseFile(
+        tr("Save as calendar"),
+        proposedName(TournamentCalendar::fileName(competitorsOf(rounds)), QLatin1String("ics")),
+        tr("Calendar files (*.ics)"), QStringLiteral("ics"), m_calendarFolder, commands);
+    if (path.isEmpty())
+        return;
+    QString error;
+    CalendarFile::Outcome outcome;
+    {
+        LongWork work(commands,
+                      tr("Saving %1 …").arg(UserText::isolated(QFileInfo(path).fileName())),
+                      m_workClock);
+        outcome = TournamentCalendar::write(
+            path, TournamentRounds(m_plan.table, given->competitors, m_plan.cycles), given->names,
+            m_plan, QDateTime::currentDateTimeUtc(), work.cancellableCallback(), &error);
+    }
+    if (outcome == CalendarFile::Outcome::Failed)
+        m_messages.inform(error);
+}
+
+std::optional<RoundsOnPaper::Handout> RoundsOnPaper::handout(const LineList &rounds, int typed)
+{
+    if (!holdsSchedule(rounds))
+        return std::nullopt;
+    const int listed = competitorsOf(rounds);
+    const int asked = AskedCount::of(listed, typed);
+    const int named = m_names.count();
+    if (named == 0)
+        return Handout{asked, m_names};
+    if (EvenCount::of(named) == listed)
+        return Handout{named, m_names};
+    const int answer = m_messages.choose(
+        tr("The names are for %n competitors; this schedule is for %1.", nullptr, named).arg(asked),
+        {tr("Print with numbers only"), tr("Make the schedule for %1").arg(named), tr("Cancel")});
+    if (answer == 0)
+        return Handout{asked, CompetitorNames(m_names.tournament(), {})};
+    if (answer != 1 || !m_pair)
+        return std::nullopt;
+    m_pair(named);
+    // A run that made no schedule for the names has said why.
+    if (competitorsOf(rounds) != EvenCount::of(named))
+        return std::nullopt;
+    return Handout{named, m_names};
 }
 
 QString RoundsOnPaper::proposedName(const QString &numbered, QLatin1String extension) const

@@ -22,6 +22,8 @@
 #include "core/competitornames.h"
 #include "core/evencount.h"
 #include "core/roundlinelist.h"
+#include "core/tournamentplan.h"
+#include "core/tournamentrounds.h"
 #include "files/buildingfile.h"
 #include "formats/csvexport.h"
 #include "formats/textexport.h"
@@ -119,8 +121,10 @@ int exportFile(const QString &kind, const QString &path, int competitors, const 
     QString error;
     if (kind == QLatin1String("csv")) {
         say("started");
-        return finished(CsvExport::write(path, competitors, CompetitorNames(), {}, &error) ==
-                            CsvExport::Outcome::Made,
+        return finished(CsvExport::write(path,
+                                         TournamentRounds(PairingTable::asListed, competitors, 1),
+                                         CompetitorNames(), TournamentPlan(), {},
+                                         &error) == CsvExport::Outcome::Made,
                         error);
     }
     const ScheduleListings listings(competitors);

@@ -65,6 +65,11 @@ public:
         m_meanwhile();
         return true;
     }
+    int choose(const QString &, const QStringList &) override
+    {
+        m_meanwhile();
+        return 0;
+    }
 
     QStringList informed;
 

@@ -1,10 +1,9 @@
+#include "calendarreader.h"
 #include "filecontents.h"
 #include "formats/calendarfile.h"
 
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTest>
@@ -37,19 +36,6 @@ private:
                     .arg(round)};
     }
 
-    // What the icalendar package reads from the file.
-    QJsonObject readBack(const QString &path)
-    {
-        QProcess reader;
-        reader.start(QStringLiteral(RR_SYSTEM_PYTHON),
-                     {QStringLiteral("-B"), QStringLiteral(CALENDAR_READER), path});
-        if (!reader.waitForFinished(30000) || reader.exitCode() != 0) {
-            qWarning("the reader failed: %s", reader.readAllStandardError().constData());
-            return {};
-        }
-        return QJsonDocument::fromJson(reader.readAllStandardOutput()).object();
-    }
-
     QString written(const CalendarFile::Tournament &tournament, int rounds,
                     const CalendarFile::RoundOf &roundOf)
     {
@@ -72,7 +58,7 @@ private slots:
     void readBackByAnotherReader()
     {
         const QString path = written(springOpen(), 3, weekly);
-        const QJsonObject calendar = readBack(path);
+        const QJsonObject calendar = readCalendar(path);
         QCOMPARE(calendar.value("version").toString(), QStringLiteral("2.0"));
         QCOMPARE(calendar.value("name").toString(), QStringLiteral("Spring Open 2027"));
         const QJsonArray events = calendar.value("events").toArray();
@@ -117,7 +103,7 @@ private slots:
                 return {};
             return {QDate(2027, 5, round), round == 1 ? QTime() : QTime(10, 0), QString()};
         };
-        const QJsonObject calendar = readBack(written(tournament, 3, roundOf));
+        const QJsonObject calendar = readCalendar(written(tournament, 3, roundOf));
         QVERIFY(calendar.value("name").isNull());
         const QJsonArray events = calendar.value("events").toArray();
         QCOMPARE(events.size(), 2);
@@ -141,7 +127,7 @@ private slots:
                                           const CalendarFile::RoundOf &roundOf) {
             QStringList identifiers;
             const QJsonArray events =
-                readBack(written(tournament, 2, roundOf)).value("events").toArray();
+                readCalendar(written(tournament, 2, roundOf)).value("events").toArray();
             for (const QJsonValue &event : events)
                 identifiers.append(event.toObject().value("uid").toString());
             return identifiers;

@@ -1,4 +1,7 @@
 #include "core/competitornames.h"
+#include "core/evencount.h"
+#include "core/tournamentplan.h"
+#include "core/tournamentrounds.h"
 #include "filecontents.h"
 #include "formats/csvexport.h"
 #include "schedulelistings.h"
@@ -7,18 +10,29 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-// The schedule as a CSV file: its bytes for a small case, every game of a large one in the
-// order of the round lines, and a cancel or a failure that leaves nothing behind.
+Q_DECLARE_METATYPE(PairingTable)
+
+namespace {
+
+const QByteArray header("Round,Board,White,White name,Black,Black name\r\n");
+const QByteArray datedHeader("Round,Date,Time,Board,White,White name,Black,Black name\r\n");
+
+} // namespace
+
+// The tournament's rounds as a CSV file: its bytes for small cases of either table, one or two
+// cycles, with the bye off the boards and with dates, every game of a large one in the order of
+// the round lines, and a cancel or a failure that leaves nothing behind.
 class TestCsvExport : public QObject
 {
     Q_OBJECT
 
 private:
-    QByteArray written(int competitors, const CompetitorNames &names)
+    QByteArray written(const TournamentRounds &rounds, const CompetitorNames &names,
+                       const TournamentPlan &plan = {})
     {
-        const QString path = m_folder->filePath(CsvExport::fileName(competitors));
+        const QString path = m_folder->filePath(CsvExport::fileName(rounds.competitors()));
         QString error;
-        const auto outcome = CsvExport::write(path, competitors, names, {}, &error);
+        const auto outcome = CsvExport::write(path, rounds, names, plan, {}, &error);
         if (outcome != CsvExport::Outcome::Made)
             qWarning("not made: %s", qPrintable(error));
         return bytesOf(path);
@@ -58,25 +72,120 @@ private slots:
         QCOMPARE(CsvExport::field(name), field);
     }
 
-    // Three names on the schedule of 4: the header, every game in the order of the round lines,
-    // CR LF, the names quoted and prefixed, number 4 the bye.
-    void bytesOfASmallCase()
+    // The rows of small tournaments: the lists' schedule and FIDE's tables, one and two cycles
+    // (the second numbered on, colours reversed, FIDE's first cycle ending on its table's last
+    // round but one), an odd count whose bye sits out with no board, names quoted and prefixed.
+    void rowsOfSmallTournaments_data()
     {
-        const CompetitorNames names(QStringLiteral("Club night"),
-                                    {QStringLiteral("Smith, Ann"), QStringLiteral("=1+1"),
-                                     QStringLiteral("Zoë \"Z\" Müller")});
-        QCOMPARE(written(4, names),
-                 QByteArray("Round,Board,White,White name,Black,Black name\r\n"
-                            "1,1,1,\"Smith, Ann\",4,bye\r\n"
-                            "1,2,2,'=1+1,3,\"Zo\xc3\xab \"\"Z\"\" M\xc3\xbcller\"\r\n"
-                            "2,1,3,\"Zo\xc3\xab \"\"Z\"\" M\xc3\xbcller\",1,\"Smith, Ann\"\r\n"
-                            "2,2,4,bye,2,'=1+1\r\n"
-                            "3,1,1,\"Smith, Ann\",2,'=1+1\r\n"
-                            "3,2,3,\"Zo\xc3\xab \"\"Z\"\" M\xc3\xbcller\",4,bye\r\n"));
+        QTest::addColumn<PairingTable>("table");
+        QTest::addColumn<int>("competitors");
+        QTest::addColumn<int>("cycles");
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QByteArray>("rows");
+        const QStringList awkward{"Smith, Ann", "=1+1", "Zoë \"Z\" Müller"};
+        const QByteArray ann("\"Smith, Ann\""), zoe("\"Zo\xc3\xab \"\"Z\"\" M\xc3\xbcller\"");
+        QTest::newRow("as listed, 3 named: the bye off the boards")
+            << PairingTable::asListed << 3 << 1 << awkward
+            << "1,1,2,'=1+1,3," + zoe + "\r\n1,,1," + ann +
+                   ",,bye\r\n" //
+                   "2,1,3," +
+                   zoe + ",1," + ann +
+                   "\r\n2,,2,'=1+1,,bye\r\n" //
+                   "3,1,1," +
+                   ann + ",2,'=1+1\r\n3,,3," + zoe + ",,bye\r\n";
+        QTest::newRow("as listed, 4, two cycles")
+            << PairingTable::asListed << 4 << 2 << QStringList()
+            << QByteArray("1,1,1,,4,\r\n1,2,2,,3,\r\n2,1,3,,1,\r\n2,2,4,,2,\r\n"
+                          "3,1,1,,2,\r\n3,2,3,,4,\r\n4,1,4,,1,\r\n4,2,3,,2,\r\n"
+                          "5,1,1,,3,\r\n5,2,2,,4,\r\n6,1,2,,1,\r\n6,2,4,,3,\r\n");
+        QTest::newRow("FIDE, 4, one cycle")
+            << PairingTable::fideBerger << 4 << 1 << QStringList()
+            << QByteArray("1,1,1,,4,\r\n1,2,2,,3,\r\n2,1,4,,3,\r\n2,2,1,,2,\r\n"
+                          "3,1,2,,4,\r\n3,2,3,,1,\r\n");
+        QTest::newRow("FIDE, 4, two cycles")
+            << PairingTable::fideBerger << 4 << 2 << QStringList()
+            << QByteArray("1,1,1,,4,\r\n1,2,2,,3,\r\n2,1,2,,4,\r\n2,2,3,,1,\r\n"
+                          "3,1,4,,3,\r\n3,2,1,,2,\r\n4,1,4,,1,\r\n4,2,3,,2,\r\n"
+                          "5,1,3,,4,\r\n5,2,2,,1,\r\n6,1,4,,2,\r\n6,2,1,,3,\r\n");
+        QTest::newRow("FIDE, 3 named, two cycles: the bye in every round")
+            << PairingTable::fideBerger << 3 << 2 << QStringList{"Ann", "Bob", "Cy"}
+            << QByteArray("1,1,2,Bob,3,Cy\r\n1,,1,Ann,,bye\r\n"
+                          "2,1,3,Cy,1,Ann\r\n2,,2,Bob,,bye\r\n"
+                          "3,1,1,Ann,2,Bob\r\n3,,3,Cy,,bye\r\n"
+                          "4,1,3,Cy,2,Bob\r\n4,,1,Ann,,bye\r\n"
+                          "5,1,2,Bob,1,Ann\r\n5,,3,Cy,,bye\r\n"
+                          "6,1,1,Ann,3,Cy\r\n6,,2,Bob,,bye\r\n");
+        QTest::newRow("FIDE, 5: boards numbered without the bye")
+            << PairingTable::fideBerger << 5 << 1 << QStringList()
+            << QByteArray("1,1,2,,5,\r\n1,2,3,,4,\r\n1,,1,,,bye\r\n"
+                          "2,1,5,,3,\r\n2,2,1,,2,\r\n2,,4,,,bye\r\n"
+                          "3,1,3,,1,\r\n3,2,4,,5,\r\n3,,2,,,bye\r\n"
+                          "4,1,1,,4,\r\n4,2,2,,3,\r\n4,,5,,,bye\r\n"
+                          "5,1,4,,2,\r\n5,2,5,,1,\r\n5,,3,,,bye\r\n");
+    }
+    void rowsOfSmallTournaments()
+    {
+        QFETCH(PairingTable, table);
+        QFETCH(int, competitors);
+        QFETCH(int, cycles);
+        QFETCH(QStringList, names);
+        QFETCH(QByteArray, rows);
+        QCOMPARE(written(TournamentRounds(table, competitors, cycles),
+                         CompetitorNames(QStringLiteral("Club night"), names)),
+                 header + rows);
     }
 
-    // Without names every name is empty; numbers beyond a list have empty names, and none is
-    // the bye.
+    // With dates the rows carry each round's date and the start time in ISO 8601 after its
+    // number; a round without a date, or rounds without a time, leave those cells empty.
+    void datesAndTimes_data()
+    {
+        QTest::addColumn<QDate>("firstDate");
+        QTest::addColumn<QTime>("startTime");
+        QTest::addColumn<QList<QDate>>("roundDates");
+        QTest::addColumn<QByteArray>("rows");
+        QTest::newRow("every seventh day at seven")
+            << QDate(2027, 3, 1) << QTime(19, 0) << QList<QDate>()
+            << QByteArray("1,2027-03-01,19:00,1,1,,4,\r\n1,2027-03-01,19:00,2,2,,3,\r\n"
+                          "2,2027-03-08,19:00,1,4,,3,\r\n2,2027-03-08,19:00,2,1,,2,\r\n"
+                          "3,2027-03-15,19:00,1,2,,4,\r\n3,2027-03-15,19:00,2,3,,1,\r\n");
+        QTest::newRow("a round moved, no time")
+            << QDate(2027, 12, 27) << QTime() << QList<QDate>{{}, QDate(2028, 1, 2)}
+            << QByteArray("1,2027-12-27,,1,1,,4,\r\n1,2027-12-27,,2,2,,3,\r\n"
+                          "2,2028-01-02,,1,4,,3,\r\n2,2028-01-02,,2,1,,2,\r\n"
+                          "3,2028-01-10,,1,2,,4,\r\n3,2028-01-10,,2,3,,1,\r\n");
+        QTest::newRow("one round's date alone")
+            << QDate() << QTime(9, 30) << QList<QDate>{{}, QDate(2027, 5, 9)}
+            << QByteArray("1,,,1,1,,4,\r\n1,,,2,2,,3,\r\n"
+                          "2,2027-05-09,09:30,1,4,,3,\r\n2,2027-05-09,09:30,2,1,,2,\r\n"
+                          "3,,,1,2,,4,\r\n3,,,2,3,,1,\r\n");
+    }
+    void datesAndTimes()
+    {
+        QFETCH(QDate, firstDate);
+        QFETCH(QTime, startTime);
+        QFETCH(QList<QDate>, roundDates);
+        QFETCH(QByteArray, rows);
+        TournamentPlan plan;
+        plan.firstDate = firstDate;
+        plan.startTime = startTime;
+        plan.roundDates = roundDates;
+        plan.venue = QStringLiteral("Club hall");
+        QCOMPARE(written(TournamentRounds(PairingTable::fideBerger, 4, 1), {}, plan),
+                 datedHeader + rows);
+    }
+
+    // The bye's row of a dated round has its date and time too.
+    void byeRowWithDate()
+    {
+        TournamentPlan plan;
+        plan.firstDate = QDate(2027, 3, 1);
+        plan.startTime = QTime(19, 0);
+        const QList<QByteArray> rows =
+            written(TournamentRounds(PairingTable::fideBerger, 3, 1), {}, plan).split('\n');
+        QCOMPARE(rows.value(2), QByteArray("1,2027-03-01,19:00,,1,,,bye\r"));
+    }
+
+    // Without dates every name is empty; numbers beyond a list have empty names.
     void numbersWithoutNames_data()
     {
         QTest::addColumn<QStringList>("names");
@@ -91,31 +200,52 @@ private slots:
     {
         QFETCH(QStringList, names);
         QFETCH(QByteArray, firstRows);
-        const QByteArray bytes = written(6, CompetitorNames(QString(), names));
-        const QByteArray header("Round,Board,White,White name,Black,Black name\r\n");
+        const QByteArray bytes = written(TournamentRounds(PairingTable::asListed, 6, 1),
+                                         CompetitorNames(QString(), names));
         QVERIFY(bytes.startsWith(header + firstRows));
         QCOMPARE(bytes.count('\n'), 1 + 15);
     }
 
-    // Every game of a large schedule, in the order of its round lines.
+    // Every game of a large schedule of the lists' table, in the order of its round lines; for
+    // an odd count the games of the highest number leave the boards, and the one it meets is
+    // the round's bye.
+    void everyGameInOrder_data()
+    {
+        QTest::addColumn<int>("competitors");
+        QTest::newRow("200") << 200;
+        QTest::newRow("199") << 199;
+    }
     void everyGameInOrder()
     {
-        const int competitors = 200;
-        const QList<QByteArray> rows = written(competitors, {}).split('\n');
-        const ScheduleListings listings(competitors);
+        QFETCH(int, competitors);
+        const QList<QByteArray> rows =
+            written(TournamentRounds(PairingTable::asListed, competitors, 1), {}).split('\n');
+        const ScheduleListings listings(EvenCount::of(competitors));
         static const QRegularExpression game(QStringLiteral("(\\d+)-(\\d+) "));
         qsizetype row = 1;
         for (int round = 0; round < listings.rounds.lineCount(); ++round) {
             int board = 0;
+            QByteArray byeRow;
             auto it = game.globalMatch(listings.rounds.line(round));
             while (it.hasNext()) {
                 const auto match = it.next();
+                const int white = match.captured(1).toInt(), black = match.captured(2).toInt();
+                if (white > competitors || black > competitors) {
+                    byeRow = QStringLiteral("%1,,%2,,,bye\r")
+                                 .arg(round + 1)
+                                 .arg(white > competitors ? black : white)
+                                 .toLatin1();
+                    continue;
+                }
                 QCOMPARE(rows.value(row++), QStringLiteral("%1,%2,%3,,%4,\r")
                                                 .arg(round + 1)
                                                 .arg(++board)
-                                                .arg(match.captured(1), match.captured(2))
+                                                .arg(white)
+                                                .arg(black)
                                                 .toLatin1());
             }
+            if (!byeRow.isEmpty())
+                QCOMPARE(rows.value(row++), byeRow);
         }
         QCOMPARE(rows.size(), row + 1);
     }
@@ -128,7 +258,8 @@ private slots:
         QString error;
         int reports = 0;
         const auto outcome = CsvExport::write(
-            path, 1000, {}, [&](qint64, qint64) { return ++reports < 3; }, &error);
+            path, TournamentRounds(PairingTable::fideBerger, 1000, 2), {}, {},
+            [&](qint64, qint64) { return ++reports < 3; }, &error);
         QCOMPARE(outcome, CsvExport::Outcome::Cancelled);
         QCOMPARE(reports, 3);
         QCOMPARE(bytesOf(path), QByteArray("an old file"));
@@ -144,7 +275,9 @@ private slots:
         const QString path = m_folder->filePath(QStringLiteral("Berger4.csv"));
         QVERIFY(QFile::link(target, path));
         QString error;
-        QCOMPARE(CsvExport::write(path, 4, {}, {}, &error), CsvExport::Outcome::Failed);
+        QCOMPARE(CsvExport::write(path, TournamentRounds(PairingTable::asListed, 4, 1), {}, {}, {},
+                                  &error),
+                 CsvExport::Outcome::Failed);
         QVERIFY2(error.contains(QStringLiteral("\"%1\" was not written").arg(path)),
                  qPrintable(error));
         QCOMPARE(bytesOf(target), QByteArray("outside"));

@@ -352,7 +352,7 @@ private slots:
         QCOMPARE(m_saveDialog.requests[0].suffix, QStringLiteral("csv"));
         QVERIFY(bytesOf(m_folder->filePath("Club night.csv"))
                     .startsWith("Round,Board,White,White name,Black,Black name\r\n"
-                                "1,1,1,Ann Smith,4,bye\r\n1,2,2,\"Bob, Jones\",3,'=Cy\r\n"));
+                                "1,1,2,\"Bob, Jones\",3,'=Cy\r\n1,,1,Ann Smith,,bye\r\n"));
 
         QListView *view = list("pairing");
         view->setCurrentIndex(view->model()->index(0, 0));

@@ -120,6 +120,12 @@ public:
         log << QStringLiteral("confirm: ") + text;
         return !answers.isEmpty() && answers.dequeue();
     }
+    // No draw command offers a choice; one would show in the log, answered by its default.
+    int choose(const QString &text, const QStringList &offered) override
+    {
+        log << QStringLiteral("choose: ") + text;
+        return int(offered.size()) - 1;
+    }
 
     bool available() override
     {

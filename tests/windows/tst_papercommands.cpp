@@ -1,5 +1,7 @@
 #include "app/program.h"
+#include "calendarreader.h"
 #include "core/roundlinelist.h"
+#include "core/tournamentplan.h"
 #include "filecontents.h"
 #include "files/shownpath.h"
 #include "formats/namesfile.h"
@@ -17,6 +19,8 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QLineEdit>
 #include <QListView>
 #include <QProgressDialog>
@@ -77,6 +81,41 @@ QMap<QString, QByteArray> contentsOf(const QStringList &folders)
     return contents;
 }
 
+// Nine players of a club, in the order of their numbers.
+const QStringList nine{"Ann Smith", "Bob Lee",  "Cy Young", "Dan Ray", "Eve Adams",
+                       "Fay Wong",  "Gus Hall", "Hal Cole", "Ivy Ng"};
+
+// The three answers when names and schedule disagree, for nine names.
+const QStringList answersForNine{"Print with numbers only", "Make the schedule for 9", "Cancel"};
+
+// Rounds a week apart from Sunday 14 March 2027 at 18:30, two cycles of FIDE's tables.
+TournamentPlan weeklyPlan()
+{
+    TournamentPlan plan;
+    plan.table = PairingTable::fideBerger;
+    plan.cycles = 2;
+    plan.firstDate = QDate(2027, 3, 14);
+    plan.startTime = QTime(18, 30);
+    plan.daysBetween = 7;
+    plan.venue = QStringLiteral("Club room");
+    return plan;
+}
+
+// The text of what a command handed out: the CSV's bytes, or a PDF's lines as pdftotext reads
+// them; empty when there is no such file.
+QString handedOutText(const QString &path)
+{
+    if (!QFileInfo::exists(path))
+        return QString();
+    if (path.endsWith(u".csv"))
+        return QString::fromUtf8(bytesOf(path));
+    QString problem;
+    QStringList lines;
+    for (const PdfPage &page : readPdfWords(path, &problem))
+        lines << page.lines();
+    return lines.join(u'\n');
+}
+
 } // namespace
 
 // Copy, Print… and Save as PDF from the context menus and shortcuts of both round lists and
@@ -124,8 +163,13 @@ private slots:
     {
         QTest::addColumn<QString>("view");
         QTest::addColumn<QStringList>("texts");
-        const QStringList round{"Copy",         "Print…",       "Save as PDF…",
-                                "Save as CSV…", "Competitors…", "About Round Robin…"};
+        const QStringList round{"Copy",
+                                "Print…",
+                                "Save as PDF…",
+                                "Save as CSV…",
+                                "Save as calendar…",
+                                "Competitors…",
+                                "About Round Robin…"};
         QTest::newRow("pairing list") << "pairing" << round;
         QTest::newRow("draw list") << "draw" << round;
         QTest::newRow("grid") << "grid" << QStringList{"Copy"};
@@ -397,7 +441,8 @@ private slots:
     void emptyListSaysSo_data()
     {
         QTest::addColumn<QString>("command");
-        for (const char *command : {"printAction", "saveAsPdfAction", "saveAsCsvAction"})
+        for (const char *command :
+             {"printAction", "saveAsPdfAction", "saveAsCsvAction", "saveAsCalendarAction"})
             QTest::newRow(command) << command;
     }
     void emptyListSaysSo()
@@ -413,6 +458,367 @@ private slots:
         QCOMPARE(m_printDialog.previews + m_printDialog.choices, 0);
         QVERIFY(m_saveDialog.requests.isEmpty());
         QVERIFY(QDir(m_folder->path()).entryList({"*.pdf", "*.csv"}, QDir::Files).isEmpty());
+    }
+
+    // Without names, what is handed out has the count typed in the pairing window: an odd one's
+    // bye sits each round out with no board. The draw window's list has its own count.
+    void typedCountHandedOut_data()
+    {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QByteArray>("firstRound");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("pairing list, 7 typed")
+            << "pairing"
+            << "7" << QByteArray("1,1,2,,7,\r\n1,2,3,,6,\r\n1,3,4,,5,\r\n1,,1,,,bye\r\n") << 7 * 4;
+        QTest::newRow("pairing list, 8 typed")
+            << "pairing"
+            << "8" << QByteArray("1,1,1,,8,\r\n1,2,2,,7,\r\n1,3,3,,6,\r\n1,4,4,,5,\r\n") << 7 * 4;
+        QTest::newRow("draw list after 7 typed")
+            << "draw"
+            << "7" << QByteArray("1,1,1,,8,\r\n1,2,2,,7,\r\n1,3,3,,6,\r\n1,4,4,,5,\r\n") << 7 * 4;
+    }
+    void typedCountHandedOut()
+    {
+        QFETCH(QString, list);
+        QFETCH(QString, typed);
+        QFETCH(QByteArray, firstRound);
+        QFETCH(int, rows);
+        runPairing(typed);
+        QCOMPARE(pairing().playersBox()->text(), QStringLiteral("8"));
+        m_messages.clear();
+        action(roundList(list), "saveAsCsvAction")->trigger();
+        QCOMPARE(m_messages.informed, QStringList());
+        QVERIFY(m_messages.asked.isEmpty());
+        const QByteArray bytes = bytesOf(m_folder->filePath("Berger8.csv"));
+        QVERIFY2(bytes.startsWith("Round,Board,White,White name,Black,Black name\r\n" + firstRound),
+                 bytes.left(300).constData());
+        QCOMPARE(bytes.count('\n'), 1 + rows);
+    }
+
+    // Names for another number of competitors than the list's schedule: every command asks,
+    // and does as answered: the list's schedule with numbers only, the names' schedule made in
+    // the pairing window and handed out with the names, or nothing at all.
+    void namesForAnotherSchedule_data()
+    {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<int>("listed");
+        QTest::addColumn<QStringList>("holds");
+        QTest::addColumn<QStringList>("lacks");
+        const QStringList noNames{"Ann Smith", "Ivy Ng"};
+        const QStringList named{"Spring Open", "Ann Smith", "Ivy Ng"};
+        QTest::newRow("print, numbers only")
+            << "pairing"
+            << "printAction" << 0 << 6 << QStringList{"schedule for 6 competitors"} << noNames;
+        QTest::newRow("print, the schedule for 9")
+            << "pairing"
+            << "printAction" << 1 << 10 << named << QStringList{"schedule for 6 competitors"};
+        QTest::newRow("print, cancel") << "pairing"
+                                       << "printAction" << 2 << 6 << QStringList() << QStringList();
+        QTest::newRow("PDF, numbers only")
+            << "pairing"
+            << "saveAsPdfAction" << 0 << 6 << QStringList{"schedule for 6 competitors"} << noNames;
+        QTest::newRow("PDF, the schedule for 9")
+            << "pairing"
+            << "saveAsPdfAction" << 1 << 10 << named << QStringList{"schedule for 6 competitors"};
+        QTest::newRow("PDF, cancel")
+            << "pairing"
+            << "saveAsPdfAction" << 2 << 6 << QStringList() << QStringList();
+        QTest::newRow("CSV, numbers only")
+            << "pairing"
+            << "saveAsCsvAction" << 0 << 6 << QStringList{"\r\n1,1,1,,6,\r\n"} << noNames;
+        QTest::newRow("CSV, the schedule for 9")
+            << "pairing"
+            << "saveAsCsvAction" << 1 << 10
+            << QStringList{"\r\n1,1,2,Bob Lee,9,Ivy Ng\r\n", "\r\n1,,1,Ann Smith,,bye\r\n",
+                           "\r\n9,,5,Eve Adams,,bye\r\n"}
+            << QStringList{",10,"};
+        QTest::newRow("CSV, cancel")
+            << "pairing"
+            << "saveAsCsvAction" << 2 << 6 << QStringList() << QStringList();
+        QTest::newRow("draw list, CSV, the schedule for 9")
+            << "draw"
+            << "saveAsCsvAction" << 1 << 10 << QStringList{"\r\n1,,1,Ann Smith,,bye\r\n"}
+            << QStringList{",10,"};
+    }
+    void namesForAnotherSchedule()
+    {
+        QFETCH(QString, list);
+        QFETCH(QString, command);
+        QFETCH(int, answer);
+        QFETCH(int, listed);
+        QFETCH(QStringList, holds);
+        QFETCH(QStringList, lacks);
+        if (command != QLatin1String("saveAsCsvAction"))
+            SKIP_WITHOUT_PDFTOTEXT();
+        QString error;
+        QVERIFY2(NamesFile::write(m_folder->path(), CompetitorNames("Spring Open", nine), &error),
+                 qPrintable(error));
+        restartProgram();
+        runPairing("6");
+        m_messages.clear();
+        m_messages.choices << answer;
+        action(roundList(list), qPrintable(command))->trigger();
+        QCOMPARE(m_messages.asked,
+                 QStringList{"The names are for 9 competitors; this schedule is for 6."});
+        QCOMPARE(m_messages.offers, QList<QStringList>{answersForNine});
+        QCOMPARE(m_messages.informed, QStringList());
+        QCOMPARE(pairing().roundLines().lineCount() + 1, listed);
+        QCOMPARE(window().combinations().lineCount() + 1, listed);
+
+        const QString path = command == QLatin1String("printAction") ? m_printDialog.outputFile
+                             : command == QLatin1String("saveAsPdfAction")
+                                 ? m_folder->filePath("Spring Open.pdf")
+                                 : m_folder->filePath("Spring Open.csv");
+        const QString text = handedOutText(path);
+        if (holds.isEmpty()) {
+            QVERIFY(text.isEmpty());
+            QCOMPARE(m_printDialog.previews + m_printDialog.choices, 0);
+            QVERIFY(m_saveDialog.requests.isEmpty());
+            return;
+        }
+        for (const QString &part : holds)
+            QVERIFY2(text.contains(part),
+                     qPrintable(part + QStringLiteral(" not in:\n") + text.left(600)));
+        for (const QString &part : lacks)
+            QVERIFY2(!text.contains(part),
+                     qPrintable(part + QStringLiteral(" in:\n") + text.left(600)));
+    }
+
+    // An odd count typed is the schedule's count in the question, and numbers only hands out
+    // that count, its bye off the boards.
+    void numbersOnlyForTheCountTyped()
+    {
+        QString error;
+        QVERIFY2(NamesFile::write(m_folder->path(), CompetitorNames("Spring Open", nine), &error),
+                 qPrintable(error));
+        restartProgram();
+        runPairing("5");
+        m_messages.clear();
+        m_messages.choices << 0;
+        action(roundList("pairing"), "saveAsCsvAction")->trigger();
+        QCOMPARE(m_messages.asked,
+                 QStringList{"The names are for 9 competitors; this schedule is for 5."});
+        const QByteArray bytes = bytesOf(m_folder->filePath("Spring Open.csv"));
+        QVERIFY2(bytes.startsWith("Round,Board,White,White name,Black,Black name\r\n"
+                                  "1,1,2,,5,\r\n1,2,3,,4,\r\n1,,1,,,bye\r\n"),
+                 bytes.left(200).constData());
+        QCOMPARE(bytes.count('\n'), 1 + 5 * 3);
+    }
+
+    // Names for the list's schedule, with the bye or without, are handed out unasked.
+    void namesForTheSchedule_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("9 names, 10 typed") << "10";
+        QTest::newRow("9 names, 9 typed") << "9";
+    }
+    void namesForTheSchedule()
+    {
+        QFETCH(QString, typed);
+        QString error;
+        QVERIFY2(NamesFile::write(m_folder->path(), CompetitorNames("Spring Open", nine), &error),
+                 qPrintable(error));
+        restartProgram();
+        runPairing(typed);
+        m_messages.clear();
+        action(roundList("pairing"), "saveAsCsvAction")->trigger();
+        QVERIFY(m_messages.asked.isEmpty());
+        QCOMPARE(m_messages.informed, QStringList());
+        const QByteArray bytes = bytesOf(m_folder->filePath("Spring Open.csv"));
+        QVERIFY(bytes.contains("\r\n1,,1,Ann Smith,,bye\r\n"));
+        QCOMPARE(bytes.count('\n'), 1 + 9 * 5);
+    }
+
+    // "Save as calendar…" of a program whose rounds have no dates: a message that says where to
+    // set them, and no dialog, no question, no file.
+    void calendarWithoutDates_data()
+    {
+        QTest::addColumn<QString>("list");
+        QTest::newRow("pairing list") << "pairing";
+        QTest::newRow("draw list") << "draw";
+    }
+    void calendarWithoutDates()
+    {
+        QFETCH(QString, list);
+        QString error;
+        QVERIFY2(NamesFile::write(m_folder->path(), CompetitorNames("Spring Open", nine), &error),
+                 qPrintable(error));
+        restartProgram();
+        runPairing("6");
+        m_messages.clear();
+        action(roundList(list), "saveAsCalendarAction")->trigger();
+        QCOMPARE(m_messages.informed,
+                 QStringList{"The rounds have no dates yet, so there is nothing to put in a "
+                             "calendar. Set the dates of the rounds in \"Competitors…\"."});
+        QVERIFY(m_messages.asked.isEmpty());
+        QVERIFY(m_saveDialog.requests.isEmpty());
+        QVERIFY(QDir(m_folder->path()).entryList({"*.ics"}, QDir::Files).isEmpty());
+    }
+
+    // The calendar of a dated plan: proposed under the tournament's title (or as Berger<N>.ics),
+    // one event a round of both cycles a week apart at the start time and venue, each with its
+    // boards and bye by number and name, as an independent reader reads the file.
+    void calendarOfTheRounds_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("proposed");
+        QTest::addColumn<QString>("summary");
+        QTest::newRow("titled") << "Spring Open 2027"
+                                << "Spring Open 2027.ics"
+                                << "Spring Open 2027, round %1";
+        QTest::newRow("no title") << ""
+                                  << "Berger10.ics"
+                                  << "Round %1";
+    }
+    void calendarOfTheRounds()
+    {
+        QFETCH(QString, title);
+        QFETCH(QString, proposed);
+        QFETCH(QString, summary);
+        const CompetitorNames names(title, nine);
+        const TournamentPlan plan = weeklyPlan();
+        RoundsOnPaper paper(
+            m_messages, m_printDialog, m_saveDialog, m_folder->path(), names, plan,
+            [this](int count) { runPairing(QString::number(count)); },
+            ProgramFiles(m_folder->path(), m_folder->path()));
+        runPairing("10");
+        m_messages.clear();
+        paper.saveAsCalendar(pairing().roundLines(), &pairing(), 10);
+        QCOMPARE(m_messages.informed, QStringList());
+        QVERIFY(m_messages.asked.isEmpty());
+        QCOMPARE(m_saveDialog.requests.size(), 1);
+        const SaveDialog::Request &asked = m_saveDialog.requests.first();
+        QCOMPARE(asked.title, QStringLiteral("Save as calendar"));
+        QCOMPARE(asked.suggestedPath, m_folder->filePath(proposed));
+        QCOMPARE(asked.suffix, QStringLiteral("ics"));
+        QVERIFY(asked.filter.contains(QStringLiteral("*.ics")));
+
+        const QJsonObject calendar = readCalendar(m_folder->filePath(proposed));
+        QCOMPARE(calendar.value("version").toString(), QStringLiteral("2.0"));
+        const QJsonArray events = calendar.value("events").toArray();
+        QCOMPARE(events.size(), 18);
+        QSet<QString> uids;
+        for (int round = 1; round <= 18; ++round) {
+            const QJsonObject event = events[round - 1].toObject();
+            QCOMPARE(event.value("dtstart").toString(),
+                     QDateTime(QDate(2027, 3, 14).addDays(7 * (round - 1)), QTime(18, 30))
+                         .toString(Qt::ISODate));
+            QCOMPARE(event.value("summary").toString(), summary.arg(round));
+            QCOMPARE(event.value("location").toString(), QStringLiteral("Club room"));
+            const QStringList lines = event.value("description").toString().split(u'\n');
+            QCOMPARE(lines.size(), 5);
+            for (int board = 1; board <= 4; ++board)
+                QVERIFY(lines[board - 1].startsWith(QStringLiteral("Board %1: ").arg(board)));
+            QVERIFY(lines.last().startsWith(u"Bye: "));
+            uids << event.value("uid").toString();
+        }
+        QCOMPARE(uids.size(), 18);
+        QCOMPARE(events[0].toObject().value("description").toString(),
+                 QStringLiteral("Board 1: 2 Bob Lee – 9 Ivy Ng\nBoard 2: 3 Cy Young – 8 Hal Cole\n"
+                                "Board 3: 4 Dan Ray – 7 Gus Hall\nBoard 4: 5 Eve Adams – 6 Fay "
+                                "Wong\nBye: 1 Ann Smith"));
+        // The second cycle plays the first round's games again, colours reversed.
+        QCOMPARE(events[9].toObject().value("description").toString(),
+                 QStringLiteral("Board 1: 9 Ivy Ng – 2 Bob Lee\nBoard 2: 8 Hal Cole – 3 Cy Young\n"
+                                "Board 3: 7 Gus Hall – 4 Dan Ray\nBoard 4: 6 Fay Wong – 5 Eve "
+                                "Adams\nBye: 1 Ann Smith"));
+    }
+
+    // The calendar asks as the other commands do when the names are for another schedule.
+    void calendarForNamesOfAnotherSchedule_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<int>("events");
+        QTest::addColumn<QString>("firstDescription");
+        QTest::newRow("numbers only")
+            << 0 << 10 << "Board 1: 1 – 6\nBoard 2: 2 – 5\nBoard 3: 3 – 4";
+        QTest::newRow("the schedule for 9") << 1 << 18
+                                            << "Board 1: 2 Bob Lee – 9 Ivy Ng\nBoard 2: 3 Cy Young "
+                                               "– 8 Hal Cole\nBoard 3: 4 Dan Ray – 7 Gus "
+                                               "Hall\nBoard 4: 5 Eve Adams – 6 Fay Wong\nBye: 1 "
+                                               "Ann Smith";
+        QTest::newRow("cancel") << 2 << 0 << "";
+    }
+    void calendarForNamesOfAnotherSchedule()
+    {
+        QFETCH(int, answer);
+        QFETCH(int, events);
+        QFETCH(QString, firstDescription);
+        const CompetitorNames names(QStringLiteral("Spring Open"), nine);
+        const TournamentPlan plan = weeklyPlan();
+        RoundsOnPaper paper(
+            m_messages, m_printDialog, m_saveDialog, m_folder->path(), names, plan,
+            [this](int count) { runPairing(QString::number(count)); },
+            ProgramFiles(m_folder->path(), m_folder->path()));
+        runPairing("6");
+        m_messages.clear();
+        m_messages.choices << answer;
+        paper.saveAsCalendar(pairing().roundLines(), &pairing(), 6);
+        QCOMPARE(m_messages.asked,
+                 QStringList{"The names are for 9 competitors; this schedule is for 6."});
+        QCOMPARE(m_messages.offers, QList<QStringList>{answersForNine});
+        QCOMPARE(m_messages.informed, QStringList());
+        const QString path = m_folder->filePath("Spring Open.ics");
+        if (events == 0) {
+            QVERIFY(m_saveDialog.requests.isEmpty());
+            QVERIFY(!QFileInfo::exists(path));
+            QCOMPARE(pairing().roundLines().lineCount(), 5);
+            return;
+        }
+        const QJsonArray read = readCalendar(path).value("events").toArray();
+        QCOMPARE(read.size(), events);
+        QCOMPARE(read[0].toObject().value("description").toString(), firstDescription);
+    }
+
+    // Something in the way of the calendar: the message names the file, and nothing is
+    // written; Cancel in the save dialog writes nothing and says nothing.
+    void calendarFailureAndCancel()
+    {
+        const CompetitorNames names;
+        const TournamentPlan plan = weeklyPlan();
+        RoundsOnPaper paper(m_messages, m_printDialog, m_saveDialog, m_folder->path(), names, plan,
+                            {}, ProgramFiles(m_folder->path(), m_folder->path()));
+        runPairing("10");
+        QVERIFY(QDir(m_folder->path()).mkdir("Berger10.ics"));
+        m_messages.clear();
+        paper.saveAsCalendar(pairing().roundLines(), &pairing());
+        QCOMPARE(m_messages.informed.size(), 1);
+        QVERIFY2(m_messages.informed.first().startsWith(
+                     QStringLiteral("The calendar file \"%1\" was not written")
+                         .arg(ShownPath::of(m_folder->filePath("Berger10.ics")))),
+                 qPrintable(m_messages.informed.first()));
+        QVERIFY(QFileInfo(m_folder->filePath("Berger10.ics")).isDir());
+
+        m_messages.clear();
+        m_saveDialog.answers << QString();
+        paper.saveAsCalendar(pairing().roundLines(), &pairing());
+        QCOMPARE(m_messages.informed, QStringList());
+        QCOMPARE(m_saveDialog.requests.size(), 2);
+        QVERIFY(QDir(m_folder->path()).entryList({"*.ics"}, QDir::Files).isEmpty());
+    }
+
+    // The calendar refuses the program's own files as the other saves do.
+    void calendarRefusesProgramFiles()
+    {
+        const CompetitorNames names;
+        const TournamentPlan plan = weeklyPlan();
+        RoundsOnPaper paper(m_messages, m_printDialog, m_saveDialog, m_folder->path(), names, plan,
+                            {}, ProgramFiles(m_folder->path(), m_folder->path()));
+        runPairing("10");
+        const QString store = storePath();
+        const QByteArray before = bytesOf(store);
+        m_messages.clear();
+        m_saveDialog.answers << store;
+        paper.saveAsCalendar(pairing().roundLines(), &pairing());
+        QCOMPARE(m_messages.informed,
+                 QStringList{QStringLiteral("\"%1\" is the program's database, which keeps the "
+                                            "stored systems, so nothing was saved there. Choose "
+                                            "another name or folder.")
+                                 .arg(ShownPath::of(store))});
+        QCOMPARE(bytesOf(store), before);
     }
 
     // Something in the way of the file: the message names it and says it was not written.
@@ -521,7 +927,7 @@ private slots:
                           "Round Robin competitors\nClub night\nAnn Smith\nBob Jones\n"));
         restartProgram();
         m_program->setOwnFolder(programFolder);
-        runPairing("10");
+        runPairing("2"); // the schedule of the two names kept
         QVERIFY(QFileInfo(storePath() + "-wal").isFile());
         QVERIFY(QFileInfo(storePath() + "-shm").isFile());
         QVERIFY(!QFileInfo::exists(storePath() + "-journal"));
@@ -601,7 +1007,7 @@ private slots:
             QVERIFY(QDir().mkdir(documents));
         runPairing("10");
         RoundsOnPaper paper(m_messages, m_printDialog, m_saveDialog, documents,
-                            m_program->competitors().names(), m_program->competitors().plan(),
+                            m_program->competitors().names(), m_program->competitors().plan(), {},
                             ProgramFiles(m_folder->path(), m_folder->path()));
         m_saveDialog.answers << QString() << QString();
         paper.saveAsPdf(pairing().roundLines(), &pairing());
