@@ -7,6 +7,7 @@
 #include "formats/resultsfile.h"
 #include "windows/competitorsdialog.h"
 
+#include <QFile>
 #include <QWidget>
 
 Competitors::Competitors(const QString &dataFolder, Messages &messages, PairedCompetitors paired,
@@ -93,8 +94,8 @@ ResultsSchedule Competitors::scheduleOf(const CompetitorNames &names,
 bool Competitors::resultsAllow(const ResultsSchedule &schedule, ResultsFile &results,
                                bool *keepAside)
 {
-    // A schedule without games has no results.
-    if (schedule.competitors < 2)
+    // A schedule without games has no results, nor has a folder without the file.
+    if (schedule.competitors < 2 || !QFile::exists(results.path()))
         return true;
     switch (results.open(schedule)) {
     case ResultsFile::Opening::opened:
