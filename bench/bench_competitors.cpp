@@ -12,6 +12,7 @@
 #include "ratioreport.h"
 #include "runbenchmarks.h"
 #include "scratchfolder.h"
+#include "sizehintnotes.h"
 #include "windows/competitors.h"
 #include "windows/competitorsdialog.h"
 
@@ -168,5 +169,6 @@ BENCHMARK(bareEditWritten)->UseManualTime()->Unit(benchmark::kMillisecond)->Iter
 
 int main(int argc, char **argv)
 {
+    leaveOutSizeHintNotes();
     return runBenchmarks(argc, argv, BenchApplication::widgets, printRatios);
 }
