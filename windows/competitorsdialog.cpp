@@ -106,7 +106,9 @@ CompetitorsDialog::CompetitorsDialog(const CompetitorNames &names, const Tournam
     connect(m_drawLots, &QPushButton::clicked, this, &CompetitorsDialog::drawLots);
     connect(m_ok, &QPushButton::clicked, this, &CompetitorsDialog::ok);
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
-    updateSummary();
+    // The names handed in are a kept list, within the bounds: what OK does with them needs no
+    // new reading of the text, which for the largest list costs more than the rest of opening.
+    showSummary(CompetitorList::summary(names.count()));
     updateTableUse();
 }
 
@@ -177,9 +179,13 @@ void CompetitorsDialog::updateSummary()
     const QString typed = m_names->toPlainText();
     // Why OK cannot keep the names, as soon as it is so.
     const QString refusal = CompetitorList::refusal(m_tournament->text(), typed);
-    const QString summary = refusal.isEmpty()
-                                ? CompetitorList::summary(int(CompetitorList::parse(typed).size()))
-                                : refusal;
+    showSummary(refusal.isEmpty()
+                    ? CompetitorList::summary(int(CompetitorList::parse(typed).size()))
+                    : refusal);
+}
+
+void CompetitorsDialog::showSummary(const QString &summary)
+{
     if (summary == m_summary->text())
         return;
     m_summary->setText(summary);

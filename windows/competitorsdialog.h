@@ -33,8 +33,8 @@ public:
     // true.
     using Keep = std::function<bool(const CompetitorNames &, const TournamentPlan &)>;
 
-    // Takes the names and the plan as they stand. The lots are drawn from lots; a refusal is told
-    // through messages.
+    // Takes the names and the plan as they stand, names within the bounds of a kept list. The lots
+    // are drawn from lots; a refusal is told through messages.
     CompetitorsDialog(const CompetitorNames &names, const TournamentPlan &plan,
                       QRandomGenerator &lots, Keep keep, Messages &messages, QWidget *parent);
 
@@ -46,6 +46,7 @@ public:
 private:
     QFormLayout *planForm();
     void updateSummary();
+    void showSummary(const QString &summary);
     void updateTableUse();
     void drawLots();
     void ok();
