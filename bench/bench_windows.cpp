@@ -26,6 +26,7 @@
 #include "runbenchmarks.h"
 #include "schedulelistings.h"
 #include "scratchfolder.h"
+#include "sizehintnotes.h"
 #include "store/drawstore.h"
 #include "store/storefile.h"
 #include "windows/bergerzreb.h"
@@ -749,23 +750,9 @@ BENCHMARK(saveSystemThroughWindow)->UseManualTime()->Unit(benchmark::kMillisecon
 BENCHMARK(deleteSystemBare)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(deleteSystemThroughWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
-// The offscreen platform says at every message box that it cannot pass on size hints; that
-// says nothing about the benchmarks, so it is left out of their output.
-QtMessageHandler g_otherMessages = nullptr;
-
-void withoutSizeHintNotes(QtMsgType type, const QMessageLogContext &context, const QString &text)
-{
-    if (text == QLatin1String("This plugin does not support propagateSizeHints()"))
-        return;
-    if (g_otherMessages)
-        g_otherMessages(type, context, text);
-    else
-        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, text)));
-}
-
 int main(int argc, char **argv)
 {
-    g_otherMessages = qInstallMessageHandler(withoutSizeHintNotes);
+    leaveOutSizeHintNotes();
     return runBenchmarks(argc, argv, BenchApplication::widgets, [] {
         printRepaints();
         printPairingRuns();

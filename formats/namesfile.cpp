@@ -6,6 +6,7 @@
 #include "files/replacingfile.h"
 #include "files/shownpath.h"
 #include "files/writeproblem.h"
+#include "formats/settingslines.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -22,28 +23,43 @@ namespace NamesFile {
 
 namespace {
 
-constexpr char signatureLine[] = "Round Robin competitors";
+// The first line of a file that keeps the plan, and that of one written before it was kept.
+constexpr char signatureLine[] = "Round Robin tournament";
+constexpr char namesOnlyLine[] = "Round Robin competitors";
 const QByteArray signature = QByteArray(signatureLine);
+const QByteArray namesOnly = QByteArray(namesOnlyLine);
+// The line after which the names come, one a line.
+const QByteArray namesLine = QByteArrayLiteral("Names:");
 
-// The largest file a list within the bounds makes: its first line, the title and every name at
-// their longest, each line ended as a file edited by hand may end it, CR LF. The reading and the
-// writing both hold to it, so a file the program writes always reads back.
+// The largest file a list within the bounds makes: its first line, the settings and every name
+// at their longest, each line ended as a file edited by hand may end it, CR LF. The reading and
+// the writing both hold to it, so a file the program writes always reads back.
 constexpr qint64 largestLineEnd = 2;
-constexpr qint64 largestFile =
-    qint64(sizeof signatureLine - 1) + largestLineEnd +
-    (1 + qint64(CompetitorList::largest)) * (NameLimit::longestUtf8 + largestLineEnd);
+qint64 largestFile()
+{
+    return qint64(sizeof signatureLine - 1) + largestLineEnd + SettingsLines::largestSize() +
+           namesLine.size() + largestLineEnd +
+           qint64(CompetitorList::largest) * (NameLimit::longestUtf8 + largestLineEnd);
+}
 
-const QString tooLarge = QCoreApplication::translate(
-    "NamesFile", "it is larger than any list of competitors this program keeps");
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("NamesFile", text);
+}
+
+QString tooLarge()
+{
+    return tr("it is larger than any list of competitors this program keeps");
+}
 
 QString systemProblem()
 {
     return QString::fromLocal8Bit(std::strerror(errno));
 }
 
-QString sentence(const char *what, const QString &path, const QString &reason)
+QString sentence(const QString &what, const QString &path, const QString &reason)
 {
-    return QString::fromLatin1(what).arg(ShownPath::of(path), reason);
+    return what.arg(ShownPath::of(path), reason);
 }
 
 // What stands in the list's place: nothing, the bytes of a regular file, or a reason it could
@@ -68,12 +84,12 @@ Found contentAt(const QString &path, QByteArray *content, QString *reason)
     struct stat info;
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);
-        *reason = QCoreApplication::translate("NamesFile", "it is not a list of competitors");
+        *reason = tr("it is not a list of competitors");
         return Found::Unreadable;
     }
-    if (info.st_size > largestFile) {
+    if (info.st_size > largestFile()) {
         ::close(fd);
-        *reason = tooLarge;
+        *reason = tooLarge();
         return Found::Unreadable;
     }
     QFile file;
@@ -90,26 +106,86 @@ Found contentAt(const QString &path, QByteArray *content, QString *reason)
     return Found::Bytes;
 }
 
-bool isOurs(const QByteArray &bytes)
+QByteArray firstLine(const QByteArray &bytes)
 {
     const qsizetype firstEnd = bytes.indexOf('\n');
-    return firstEnd >= 0 && bytes.left(firstEnd).trimmed() == signature;
+    return firstEnd < 0 ? QByteArray() : bytes.left(firstEnd).trimmed();
 }
 
-const QString notOurs = QCoreApplication::translate(
-    "NamesFile", "it is not a list of competitors kept by this program");
-
-// The reason a line of the file (1-based) breaks the name limit.
-QString breachReason(int line, NameLimit::Breach breach)
+bool isOurs(const QByteArray &bytes)
 {
-    if (breach == NameLimit::Breach::TooManyMarks)
-        return QCoreApplication::translate("NamesFile",
-                                           "line %1 has more than %2 marks on one letter")
-            .arg(line)
-            .arg(NameLimit::mostMarks);
-    return QCoreApplication::translate("NamesFile", "line %1 is longer than %2 characters")
-        .arg(line)
-        .arg(NameLimit::longest);
+    const QByteArray first = firstLine(bytes);
+    return first == signature || first == namesOnly;
+}
+
+QString notOurs()
+{
+    return tr("it is not a list of competitors kept by this program");
+}
+
+// The names of the text from the file's line firstLine on, or none (*problem says why).
+std::optional<QStringList> namesFrom(const QString &listed, int firstLine, QString *problem)
+{
+    if (const CompetitorList::LineBreach found = CompetitorList::firstBreach(listed);
+        found.breach != NameLimit::Breach::None) {
+        *problem = SettingsLines::breachReason(firstLine - 1 + found.line, found.breach);
+        return std::nullopt;
+    }
+    QStringList names = CompetitorList::parse(listed);
+    if (names.size() > CompetitorList::largest) {
+        *problem = QCoreApplication::translate("NamesFile", "it holds %n names, more than %2",
+                                               nullptr, int(names.size()))
+                       .arg(CompetitorList::largest);
+        return std::nullopt;
+    }
+    return names;
+}
+
+// A file written before the plan was kept: the title on line 2, then the names.
+std::optional<Contents> namesOnlyFrom(const QByteArray &bytes, QString *problem)
+{
+    const qsizetype firstEnd = bytes.indexOf('\n');
+    const qsizetype secondEnd = bytes.indexOf('\n', firstEnd + 1);
+    const QByteArray title =
+        secondEnd < 0 ? bytes.mid(firstEnd + 1) : bytes.mid(firstEnd + 1, secondEnd - firstEnd - 1);
+    const QString tournament = CompetitorList::cleanLine(QString::fromUtf8(title));
+    if (const NameLimit::Breach breach = NameLimit::breachOf(tournament);
+        breach != NameLimit::Breach::None) {
+        *problem = SettingsLines::breachReason(2, breach);
+        return std::nullopt;
+    }
+    const QString listed = secondEnd < 0 ? QString() : QString::fromUtf8(bytes.mid(secondEnd + 1));
+    const std::optional<QStringList> names = namesFrom(listed, 3, problem);
+    if (!names)
+        return std::nullopt;
+    return Contents{CompetitorNames(tournament, *names), TournamentPlan()};
+}
+
+// A file with the settings, one a line up to "Names:", then the names.
+std::optional<Contents> withPlanFrom(const QByteArray &bytes, QString *problem)
+{
+    SettingsLines::Reader settings;
+    qsizetype start = bytes.indexOf('\n') + 1;
+    for (int number = 2;; ++number) {
+        const qsizetype end = bytes.indexOf('\n', start);
+        if (end < 0) {
+            *problem = tr("it has no line \"Names:\"");
+            return std::nullopt;
+        }
+        const QByteArray line = bytes.mid(start, end - start);
+        start = end + 1;
+        if (line.trimmed() == namesLine) {
+            if (!settings.finish(problem))
+                return std::nullopt;
+            const std::optional<QStringList> names =
+                namesFrom(QString::fromUtf8(bytes.mid(start)), number + 1, problem);
+            if (!names)
+                return std::nullopt;
+            return Contents{CompetitorNames(settings.title(), *names), settings.plan()};
+        }
+        if (!settings.take(number, line, problem))
+            return std::nullopt;
+    }
 }
 
 } // namespace
@@ -124,11 +200,12 @@ QString pathIn(const QString &folder)
     return QDir(folder).filePath(fileName());
 }
 
-QByteArray bytes(const CompetitorNames &names)
+QByteArray bytes(const CompetitorNames &names, const TournamentPlan &plan)
 {
     QByteArray out = signature;
     out += '\n';
-    out += names.tournament().toUtf8();
+    out += SettingsLines::bytes(names.tournament(), plan);
+    out += namesLine;
     out += '\n';
     for (const QString &name : names.names()) {
         out += name.toUtf8();
@@ -137,67 +214,51 @@ QByteArray bytes(const CompetitorNames &names)
     return out;
 }
 
-std::optional<CompetitorNames> fromBytes(const QByteArray &bytes, QString *problem)
+std::optional<Contents> fromBytes(const QByteArray &bytes, QString *problem)
 {
-    if (bytes.size() > largestFile) {
-        *problem = tooLarge;
+    if (bytes.size() > largestFile()) {
+        *problem = tooLarge();
         return std::nullopt;
     }
     if (!isOurs(bytes)) {
-        *problem = notOurs;
+        *problem = notOurs();
         return std::nullopt;
     }
-    const qsizetype firstEnd = bytes.indexOf('\n');
-    const qsizetype secondEnd = bytes.indexOf('\n', firstEnd + 1);
-    const QByteArray title =
-        secondEnd < 0 ? bytes.mid(firstEnd + 1) : bytes.mid(firstEnd + 1, secondEnd - firstEnd - 1);
-    const QString tournament = CompetitorList::cleanLine(QString::fromUtf8(title));
-    if (const NameLimit::Breach breach = NameLimit::breachOf(tournament);
-        breach != NameLimit::Breach::None) {
-        *problem = breachReason(2, breach);
-        return std::nullopt;
-    }
-    const QString listed = secondEnd < 0 ? QString() : QString::fromUtf8(bytes.mid(secondEnd + 1));
-    if (const CompetitorList::LineBreach found = CompetitorList::firstBreach(listed);
-        found.breach != NameLimit::Breach::None) {
-        *problem = breachReason(2 + found.line, found.breach);
-        return std::nullopt;
-    }
-    const QStringList names = CompetitorList::parse(listed);
-    if (names.size() > CompetitorList::largest) {
-        *problem = QCoreApplication::translate("NamesFile", "it holds %n names, more than %2",
-                                               nullptr, int(names.size()))
-                       .arg(CompetitorList::largest);
-        return std::nullopt;
-    }
-    return CompetitorNames(tournament, names);
+    return firstLine(bytes) == namesOnly ? namesOnlyFrom(bytes, problem)
+                                         : withPlanFrom(bytes, problem);
 }
 
-std::optional<CompetitorNames> read(const QString &folder, QString *error)
+std::optional<Contents> read(const QString &folder, QString *error)
 {
     const QString path = pathIn(folder);
-    const char *what = "The competitors' names in \"%1\" could not be read: %2.";
+    const QString what = tr("The competitors' names in \"%1\" could not be read: %2.");
     QByteArray content;
     QString problem;
     switch (contentAt(path, &content, &problem)) {
     case Found::Nothing:
-        return CompetitorNames();
+        return Contents();
     case Found::Unreadable:
         *error = sentence(what, path, problem);
         return std::nullopt;
     case Found::Bytes:
         break;
     }
-    std::optional<CompetitorNames> names = fromBytes(content, &problem);
-    if (!names)
+    std::optional<Contents> contents = fromBytes(content, &problem);
+    if (!contents)
         *error = sentence(what, path, problem);
-    return names;
+    return contents;
 }
 
 bool write(const QString &folder, const CompetitorNames &names, QString *error)
 {
+    return write(folder, names, TournamentPlan(), error);
+}
+
+bool write(const QString &folder, const CompetitorNames &names, const TournamentPlan &plan,
+           QString *error)
+{
     const QString path = pathIn(folder);
-    const char *what = "The competitors' names were not kept in \"%1\": %2.";
+    const QString what = tr("The competitors' names were not kept in \"%1\": %2.");
     // A file of that name the program did not make is neither replaced nor removed.
     QByteArray present;
     QString reason;
@@ -209,12 +270,13 @@ bool write(const QString &folder, const CompetitorNames &names, QString *error)
         return false;
     case Found::Bytes:
         if (!isOurs(present)) {
-            *error = sentence(what, path, notOurs);
+            *error = sentence(what, path, notOurs());
             return false;
         }
         break;
     }
-    if (names.isEmpty()) {
+    // Nothing to keep: no file, as before anything was kept.
+    if (names.isEmpty() && plan == TournamentPlan()) {
         if (::unlink(QFile::encodeName(path).constData()) != 0 && errno != ENOENT) {
             *error = sentence(what, path, systemProblem());
             return false;
@@ -222,7 +284,7 @@ bool write(const QString &folder, const CompetitorNames &names, QString *error)
         return true;
     }
     // Only what reads back is written.
-    const QByteArray content = bytes(names);
+    const QByteArray content = bytes(names, plan);
     if (!fromBytes(content, &reason)) {
         *error = sentence(what, path, reason);
         return false;

@@ -410,6 +410,94 @@ Die Handbuchseite: man roundrobin
         <source>%1. One competitor a line; line k is competitor k</source>
         <translation>%1. Ein Teilnehmer je Zeile; Zeile k ist Teilnehmer k</translation>
     </message>
+    <message>
+        <source>Pairing table</source>
+        <translation>Paarungstabelle</translation>
+    </message>
+    <message>
+        <source>Table of what is handed out</source>
+        <translation>Tabelle für das Ausgegebene</translation>
+    </message>
+    <message>
+        <source>Cycles</source>
+        <translation>Zyklen</translation>
+    </message>
+    <message>
+        <source>First round&apos;s date</source>
+        <translation>Datum der ersten Runde</translation>
+    </message>
+    <message>
+        <source>Start time</source>
+        <translation>Beginnzeit</translation>
+    </message>
+    <message>
+        <source>Days between rounds</source>
+        <translation>Tage zwischen den Runden</translation>
+    </message>
+    <message>
+        <source>Round dates</source>
+        <translation>Rundendaten</translation>
+    </message>
+    <message>
+        <source>Venue</source>
+        <translation>Spielort</translation>
+    </message>
+    <message>
+        <source>As listed</source>
+        <translation>Wie in den Listen</translation>
+    </message>
+    <message>
+        <source>FIDE Berger tables</source>
+        <translation>FIDE-Berger-Tabellen</translation>
+    </message>
+    <message>
+        <source>e.g. 2027-04-03, or none</source>
+        <translation>z. B. 2027-04-03, oder keines</translation>
+    </message>
+    <message>
+        <source>e.g. 18:30, or none</source>
+        <translation>z. B. 18:30, oder keine</translation>
+    </message>
+    <message>
+        <source>One date a line, line k for round k; an empty line counts on from the first round</source>
+        <translation>Ein Datum je Zeile, Zeile k für Runde k; eine leere Zeile zählt von der ersten Runde weiter</translation>
+    </message>
+    <message>
+        <source>&amp;Pairing table</source>
+        <translation>&amp;Paarungstabelle</translation>
+    </message>
+    <message>
+        <source>C&amp;ycles</source>
+        <translation>&amp;Zyklen</translation>
+    </message>
+    <message>
+        <source>&amp;First round&apos;s date</source>
+        <translation>Datum der &amp;ersten Runde</translation>
+    </message>
+    <message>
+        <source>Start ti&amp;me</source>
+        <translation>&amp;Beginnzeit</translation>
+    </message>
+    <message>
+        <source>&amp;Days between rounds</source>
+        <translation>T&amp;age zwischen den Runden</translation>
+    </message>
+    <message>
+        <source>&amp;Round dates</source>
+        <translation>&amp;Rundendaten</translation>
+    </message>
+    <message>
+        <source>&amp;Venue</source>
+        <translation>&amp;Spielort</translation>
+    </message>
+    <message>
+        <source>The printout, PDF, CSV and calendar pair by FIDE&apos;s Berger tables; the round lists keep their own order.</source>
+        <translation>Ausdruck, PDF, CSV und Kalender paaren nach den Berger-Tabellen der FIDE; die Rundenlisten behalten ihre eigene Reihenfolge.</translation>
+    </message>
+    <message>
+        <source>The printout, PDF, CSV and calendar pair as the round lists do.</source>
+        <translation>Ausdruck, PDF, CSV und Kalender paaren wie die Rundenlisten.</translation>
+    </message>
 </context>
 <context>
     <name>CrosstablePage</name>
@@ -798,6 +886,30 @@ Die ursprüngliche Datei bleibt erhalten, umbenannt in „%2“.</translation>
             <numerusform>sie enthält %n Namen, mehr als %2</numerusform>
         </translation>
     </message>
+    <message>
+        <source>it has no line &quot;Names:&quot;</source>
+        <translation>sie hat keine Zeile „Names:“</translation>
+    </message>
+    <message>
+        <source>The competitors&apos; names in &quot;%1&quot; could not be read: %2.</source>
+        <translation>Die Namen der Teilnehmer in „%1“ konnten nicht gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>The competitors&apos; names were not kept in &quot;%1&quot;: %2.</source>
+        <translation>Die Namen der Teilnehmer wurden nicht in „%1“ gespeichert: %2.</translation>
+    </message>
+    <message>
+        <source>line %1 is not a setting of the tournament as this program keeps it</source>
+        <translation>Zeile %1 ist keine Einstellung des Turniers, wie dieses Programm sie speichert</translation>
+    </message>
+    <message>
+        <source>line %1 repeats the setting &quot;%2&quot;</source>
+        <translation>Zeile %1 wiederholt die Einstellung „%2“</translation>
+    </message>
+    <message>
+        <source>it gives a draw more points than a win</source>
+        <translation>sie gibt einem Remis mehr Punkte als einem Sieg</translation>
+    </message>
 </context>
 <context>
     <name>OwnFile</name>
@@ -839,6 +951,49 @@ Die ursprüngliche Datei bleibt erhalten, umbenannt in „%2“.</translation>
     <message>
         <source>The PDF file &quot;%1&quot; was not written: %2.</source>
         <translation>Die PDF-Datei „%1“ wurde nicht geschrieben: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>PlanEntry</name>
+    <message>
+        <source>The date of round %1 is before the first round&apos;s.</source>
+        <translation>Das Datum der Runde %1 liegt vor dem der ersten Runde.</translation>
+    </message>
+    <message>
+        <source>The date of round %1 is before that of round %2.</source>
+        <translation>Das Datum der Runde %1 liegt vor dem der Runde %2.</translation>
+    </message>
+    <message>
+        <source>The cycles must be 1 or 2.</source>
+        <translation>Die Zyklen müssen 1 oder 2 sein.</translation>
+    </message>
+    <message>
+        <source>The days between rounds must be from 1 to %1.</source>
+        <translation>Die Tage zwischen den Runden müssen von 1 bis %1 reichen.</translation>
+    </message>
+    <message>
+        <source>The first round&apos;s date &quot;%1&quot; is not a date such as 2027-04-03.</source>
+        <translation>Das Datum der ersten Runde „%1“ ist kein Datum wie 2027-04-03.</translation>
+    </message>
+    <message>
+        <source>The start time &quot;%1&quot; is not a time such as 18:30.</source>
+        <translation>Die Beginnzeit „%1“ ist keine Uhrzeit wie 18:30.</translation>
+    </message>
+    <message>
+        <source>The round dates list %1 rounds; a schedule has at most %2.</source>
+        <translation>Die Rundendaten nennen %1 Runden; ein Spielplan hat höchstens %2.</translation>
+    </message>
+    <message>
+        <source>The date of round %1, &quot;%2&quot;, is not a date such as 2027-04-03.</source>
+        <translation>Das Datum der Runde %1, „%2“, ist kein Datum wie 2027-04-03.</translation>
+    </message>
+    <message>
+        <source>The venue is longer than %1 characters.</source>
+        <translation>Der Spielort ist länger als %1 Zeichen.</translation>
+    </message>
+    <message>
+        <source>The venue has more than %1 marks on one letter.</source>
+        <translation>Der Spielort hat mehr als %1 diakritische Zeichen auf einem Buchstaben.</translation>
     </message>
 </context>
 <context>

@@ -412,6 +412,94 @@ Stranica priručnika: man roundrobin
         <source>%1. One competitor a line; line k is competitor k</source>
         <translation>%1. Jedan natjecatelj u retku; redak k je natjecatelj k</translation>
     </message>
+    <message>
+        <source>Pairing table</source>
+        <translation>Tablica parova</translation>
+    </message>
+    <message>
+        <source>Table of what is handed out</source>
+        <translation>Tablica onoga što se dijeli</translation>
+    </message>
+    <message>
+        <source>Cycles</source>
+        <translation>Ciklusi</translation>
+    </message>
+    <message>
+        <source>First round&apos;s date</source>
+        <translation>Datum prvog kola</translation>
+    </message>
+    <message>
+        <source>Start time</source>
+        <translation>Vrijeme početka</translation>
+    </message>
+    <message>
+        <source>Days between rounds</source>
+        <translation>Dana između kola</translation>
+    </message>
+    <message>
+        <source>Round dates</source>
+        <translation>Datumi kola</translation>
+    </message>
+    <message>
+        <source>Venue</source>
+        <translation>Mjesto</translation>
+    </message>
+    <message>
+        <source>As listed</source>
+        <translation>Kao u popisima</translation>
+    </message>
+    <message>
+        <source>FIDE Berger tables</source>
+        <translation>FIDE Bergerove tablice</translation>
+    </message>
+    <message>
+        <source>e.g. 2027-04-03, or none</source>
+        <translation>npr. 2027-04-03, ili ništa</translation>
+    </message>
+    <message>
+        <source>e.g. 18:30, or none</source>
+        <translation>npr. 18:30, ili ništa</translation>
+    </message>
+    <message>
+        <source>One date a line, line k for round k; an empty line counts on from the first round</source>
+        <translation>Jedan datum po retku, redak k za kolo k; prazan redak broji dalje od prvog kola</translation>
+    </message>
+    <message>
+        <source>&amp;Pairing table</source>
+        <translation>Tablica &amp;parova</translation>
+    </message>
+    <message>
+        <source>C&amp;ycles</source>
+        <translation>&amp;Ciklusi</translation>
+    </message>
+    <message>
+        <source>&amp;First round&apos;s date</source>
+        <translation>&amp;Datum prvog kola</translation>
+    </message>
+    <message>
+        <source>Start ti&amp;me</source>
+        <translation>&amp;Vrijeme početka</translation>
+    </message>
+    <message>
+        <source>&amp;Days between rounds</source>
+        <translation>Dana i&amp;zmeđu kola</translation>
+    </message>
+    <message>
+        <source>&amp;Round dates</source>
+        <translation>Datumi &amp;kola</translation>
+    </message>
+    <message>
+        <source>&amp;Venue</source>
+        <translation>&amp;Mjesto</translation>
+    </message>
+    <message>
+        <source>The printout, PDF, CSV and calendar pair by FIDE&apos;s Berger tables; the round lists keep their own order.</source>
+        <translation>Ispis, PDF, CSV i kalendar sparuju po FIDE-ovim Bergerovim tablicama; popisi kola zadržavaju svoj redoslijed.</translation>
+    </message>
+    <message>
+        <source>The printout, PDF, CSV and calendar pair as the round lists do.</source>
+        <translation>Ispis, PDF, CSV i kalendar sparuju kao popisi kola.</translation>
+    </message>
 </context>
 <context>
     <name>CrosstablePage</name>
@@ -804,6 +892,30 @@ Izvorna datoteka se čuva, preimenovana u „%2”.</translation>
             <numerusform>sadrži %n imena, više od %2</numerusform>
         </translation>
     </message>
+    <message>
+        <source>it has no line &quot;Names:&quot;</source>
+        <translation>nema redak „Names:”</translation>
+    </message>
+    <message>
+        <source>The competitors&apos; names in &quot;%1&quot; could not be read: %2.</source>
+        <translation>Imena natjecatelja u „%1” nisu se mogla pročitati: %2.</translation>
+    </message>
+    <message>
+        <source>The competitors&apos; names were not kept in &quot;%1&quot;: %2.</source>
+        <translation>Imena natjecatelja nisu spremljena u „%1”: %2.</translation>
+    </message>
+    <message>
+        <source>line %1 is not a setting of the tournament as this program keeps it</source>
+        <translation>redak %1 nije postavka turnira kakvu ovaj program sprema</translation>
+    </message>
+    <message>
+        <source>line %1 repeats the setting &quot;%2&quot;</source>
+        <translation>redak %1 ponavlja postavku „%2”</translation>
+    </message>
+    <message>
+        <source>it gives a draw more points than a win</source>
+        <translation>daje remiju više bodova nego pobjedi</translation>
+    </message>
 </context>
 <context>
     <name>OwnFile</name>
@@ -845,6 +957,49 @@ Izvorna datoteka se čuva, preimenovana u „%2”.</translation>
     <message>
         <source>The PDF file &quot;%1&quot; was not written: %2.</source>
         <translation>PDF datoteka „%1” nije zapisana: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>PlanEntry</name>
+    <message>
+        <source>The date of round %1 is before the first round&apos;s.</source>
+        <translation>Datum kola %1 je prije datuma prvog kola.</translation>
+    </message>
+    <message>
+        <source>The date of round %1 is before that of round %2.</source>
+        <translation>Datum kola %1 je prije datuma kola %2.</translation>
+    </message>
+    <message>
+        <source>The cycles must be 1 or 2.</source>
+        <translation>Ciklusa mora biti 1 ili 2.</translation>
+    </message>
+    <message>
+        <source>The days between rounds must be from 1 to %1.</source>
+        <translation>Dana između kola mora biti od 1 do %1.</translation>
+    </message>
+    <message>
+        <source>The first round&apos;s date &quot;%1&quot; is not a date such as 2027-04-03.</source>
+        <translation>Datum prvog kola „%1” nije datum poput 2027-04-03.</translation>
+    </message>
+    <message>
+        <source>The start time &quot;%1&quot; is not a time such as 18:30.</source>
+        <translation>Vrijeme početka „%1” nije vrijeme poput 18:30.</translation>
+    </message>
+    <message>
+        <source>The round dates list %1 rounds; a schedule has at most %2.</source>
+        <translation>Datumi kola navode %1 kola; raspored ima najviše %2.</translation>
+    </message>
+    <message>
+        <source>The date of round %1, &quot;%2&quot;, is not a date such as 2027-04-03.</source>
+        <translation>Datum kola %1, „%2”, nije datum poput 2027-04-03.</translation>
+    </message>
+    <message>
+        <source>The venue is longer than %1 characters.</source>
+        <translation>Mjesto je dulje od %1 znakova.</translation>
+    </message>
+    <message>
+        <source>The venue has more than %1 marks on one letter.</source>
+        <translation>Mjesto ima više od %1 dijakritičkih znakova na jednom slovu.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 
 #include "core/competitornames.h"
 #include "core/tournamentplan.h"
+#include "formats/resultsschedule.h"
 #include "windows/competitorsdialog.h"
 
 #include <QCoreApplication>
@@ -11,11 +12,12 @@
 #include <functional>
 
 class Messages;
+class ResultsFile;
 class QWidget;
 
-// The competitors' names and the tournament's title the program hands out with the schedule:
-// kept in the data folder across runs, edited in the "Competitors" dialog. OK with a list whose
-// count (raised to even) is not the pairing window's schedule has that count paired, as if it
+// The competitors' names, the tournament's title and its plan the program hands out with the
+// schedule: kept in the data folder across runs, edited in the "Competitors" dialog. OK with a list
+// whose count (raised to even) is not the pairing window's schedule has that count paired, as if it
 // had been typed there.
 class Competitors
 {
@@ -41,6 +43,9 @@ public:
     // How the tournament is played: its pairing table, cycles, dates, venue and scoring.
     const TournamentPlan &plan() const { return m_plan; }
 
+    // Keeps plan with the names as they are, as keep() does; false when it was not kept.
+    bool keepPlan(const TournamentPlan &plan);
+
     // Opens the dialog over parent's window, modal for the program, and returns at once; one
     // dialog at a time. The lots are drawn from the generator the test seeds, if any.
     void edit(QWidget *parent);
@@ -55,7 +60,15 @@ public:
     void setLots(const QRandomGenerator &lots) { m_lots = lots; }
 
 private:
-    bool keep(const CompetitorNames &names);
+    // Keeps names and plan together in the data folder, complete or not at all, once results
+    // typed for the schedule before, if it changes, are kept aside as the user agrees; false,
+    // having said why, when nothing was kept.
+    bool keep(const CompetitorNames &names, const TournamentPlan &plan);
+    // What results are typed for with names and plan.
+    ResultsSchedule scheduleOf(const CompetitorNames &names, const TournamentPlan &plan) const;
+    // Whether the results may go on; asks before results typed for another schedule than
+    // schedule are kept aside, then *keepAside says to.
+    bool resultsAllow(const ResultsSchedule &schedule, ResultsFile &results, bool *keepAside);
     void pairIfNeeded();
 
     QString m_dataFolder;

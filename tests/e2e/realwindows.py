@@ -513,8 +513,16 @@ class Scenario:
         description_changes = "object:property-change:accessible-description"
         self.pyatspi.Registry.registerEventListener(described, description_changes)
         dialog = self.t.window(self.app, "Competitors")
+        # On Linux Qt names a combo box by its choice; its label names it by relation.
         for role, name in ((self.pyatspi.ROLE_TEXT, "Tournament"),
                            (self.pyatspi.ROLE_TEXT, "Names"),
+                           (self.pyatspi.ROLE_COMBO_BOX, "FIDE Berger tables"),
+                           (self.pyatspi.ROLE_SPIN_BUTTON, "Cycles"),
+                           (self.pyatspi.ROLE_TEXT, "First round's date"),
+                           (self.pyatspi.ROLE_TEXT, "Start time"),
+                           (self.pyatspi.ROLE_SPIN_BUTTON, "Days between rounds"),
+                           (self.pyatspi.ROLE_TEXT, "Round dates"),
+                           (self.pyatspi.ROLE_TEXT, "Venue"),
                            (self.pyatspi.ROLE_PUSH_BUTTON, "Draw lots"),
                            (self.pyatspi.ROLE_PUSH_BUTTON, "OK"),
                            (self.pyatspi.ROLE_PUSH_BUTTON, "Cancel")):
@@ -539,7 +547,11 @@ class Scenario:
         self.expect_equal("the competitor box after OK", lambda: self.t.text(
             self.box(pairing, "Number of competitors")), "10")
         path = os.path.join(self.folder, "competitors.txt")
-        expected = ("Round Robin competitors\nSpring Open\n"
+        expected = ("Round Robin tournament\nTournament: Spring Open\n"
+                    "Pairing table: FIDE Berger tables\nCycles: 1\nFirst round:\nStart time:\n"
+                    "Days between rounds: 7\nVenue:\nPoints for a win: 1\n"
+                    "Points for a draw: 0.5\n"
+                    "Tie-breaks: direct encounter, Sonneborn-Berger, wins, Koya\nNames:\n"
                     + "".join(name + "\n" for name in NINE_NAMES)).encode("utf-8")
         with open(path, "rb") as file:
             content = file.read()
