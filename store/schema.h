@@ -249,16 +249,12 @@ inline constexpr char countOneRound[] =
 // rows from the first (or the last, descending), or right after or right before the row
 // whose order keys are bound. Bound in order: the selection's values (round, system), then
 // for After and Before one value per order key, then how many rows and how many to pass
-// over. Every row, ordered by System, Kolo, Bijeli, Crni, rowid:
+// over. Every row, ordered by System, Kolo, Bijeli, Crni, rowid (the rows after a row are
+// read as restOfRound, restOfSystem and laterSystems below):
 inline constexpr char allRowsCounted[] =
     R"(SELECT rowid, Kolo, Bijeli, Crni, System FROM Zreb ORDER BY System, Kolo, Bijeli, Crni, rowid LIMIT ? OFFSET ?)";
 inline constexpr char allRowsCountedFromEnd[] =
     R"(SELECT rowid, Kolo, Bijeli, Crni, System FROM Zreb ORDER BY System DESC, Kolo DESC, Bijeli DESC, Crni DESC, rowid DESC LIMIT ? OFFSET ?)";
-inline constexpr char allRowsAfter[] = R"(
-SELECT rowid, Kolo, Bijeli, Crni, System FROM Zreb
- WHERE (System, Kolo, Bijeli, Crni, rowid) > (?, ?, ?, ?, ?)
- ORDER BY System, Kolo, Bijeli, Crni, rowid LIMIT ? OFFSET ?
-)";
 inline constexpr char allRowsBefore[] = R"(
 SELECT rowid, Kolo, Bijeli, Crni, System FROM Zreb
  WHERE (System, Kolo, Bijeli, Crni, rowid) < (?, ?, ?, ?, ?)
