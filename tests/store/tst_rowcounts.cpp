@@ -4,6 +4,7 @@
 #include "store/drawstore.h"
 #include "store/recordsource.h"
 #include "store/schema.h"
+#include "store/storebuilder.h"
 #include "store/storeconnection.h"
 #include "store/storefile.h"
 #include "store/zrebpages.h"
@@ -668,6 +669,84 @@ private slots:
         QVERIFY(StoreFile::addRowCounts(
             path, [&](qint64, qint64 total) { lastTotal = total; }, &error));
         QCOMPARE(lastTotal, -1); // nothing to add the second time
+    }
+
+    // The triggers that keep the counts, as the file keeps them, in every store the program
+    // makes: opened for the first time, or built whole from games.
+    void triggersAreKeptAsWritten_data()
+    {
+        QTest::addColumn<bool>("built");
+        QTest::newRow("opened") << false;
+        QTest::newRow("built") << true;
+    }
+
+    void triggersAreKeptAsWritten()
+    {
+        QFETCH(bool, built);
+        QTemporaryDir folder;
+        const QString path = StoreFile::pathIn(folder.path());
+        if (built) {
+            StoreBuilder builder(path);
+            QVERIFY2(builder.ready(), qPrintable(builder.problem()));
+            QVERIFY(builder.add({1, 1, 2, 4}));
+            QVERIFY2(builder.finish(), qPrintable(builder.problem()));
+        }
+        StoreLook look(path, built ? StoreLook::Opening::AsItIs : StoreLook::Opening::Prepared);
+        QVERIFY2(look.sound(), qPrintable(look.problem()));
+        const QList<QStringList> kept = look.texts(QStringLiteral(
+            "SELECT name, sql FROM sqlite_schema WHERE type='trigger' ORDER BY name"));
+        const QList<QStringList> expected{
+            {QStringLiteral("ZrebRowAdded"),
+             QStringLiteral(
+                 "CREATE TRIGGER ZrebRowAdded AFTER INSERT ON Zreb WHEN typeof(NEW.System) = "
+                 "'integer' AND typeof(NEW.Kolo) = 'integer' BEGIN\n"
+                 "  INSERT INTO ZrebSystemRows (System, Rows) SELECT NEW.System, 1 WHERE true\n"
+                 "    ON CONFLICT (System) DO UPDATE SET Rows = Rows + 1;\n"
+                 "  INSERT INTO ZrebRoundRows (System, Kolo, Rows) SELECT NEW.System, NEW.Kolo, "
+                 "1 WHERE true\n"
+                 "    ON CONFLICT (System, Kolo) DO UPDATE SET Rows = Rows + 1;\n"
+                 "END")},
+            {QStringLiteral("ZrebRowMoved"),
+             QStringLiteral(
+                 "CREATE TRIGGER ZrebRowMoved AFTER UPDATE OF System, Kolo ON Zreb BEGIN\n"
+                 "  UPDATE ZrebSystemRows SET Rows = Rows - 1 WHERE typeof(OLD.System) = "
+                 "'integer' AND typeof(OLD.Kolo) = 'integer' AND System = OLD.System;\n"
+                 "  UPDATE ZrebRoundRows SET Rows = Rows - 1 WHERE typeof(OLD.System) = "
+                 "'integer' AND typeof(OLD.Kolo) = 'integer' AND System = OLD.System AND Kolo = "
+                 "OLD.Kolo;\n"
+                 "  UPDATE ZrebUncountedRows SET Rows = Rows - 1 WHERE NOT (typeof(OLD.System) = "
+                 "'integer' AND typeof(OLD.Kolo) = 'integer');\n"
+                 "  INSERT INTO ZrebSystemRows (System, Rows) SELECT NEW.System, 1 WHERE "
+                 "typeof(NEW.System) = 'integer' AND typeof(NEW.Kolo) = 'integer'\n"
+                 "    ON CONFLICT (System) DO UPDATE SET Rows = Rows + 1;\n"
+                 "  INSERT INTO ZrebRoundRows (System, Kolo, Rows) SELECT NEW.System, NEW.Kolo, "
+                 "1 WHERE typeof(NEW.System) = 'integer' AND typeof(NEW.Kolo) = 'integer'\n"
+                 "    ON CONFLICT (System, Kolo) DO UPDATE SET Rows = Rows + 1;\n"
+                 "  UPDATE ZrebUncountedRows SET Rows = Rows + 1 WHERE NOT (typeof(NEW.System) = "
+                 "'integer' AND typeof(NEW.Kolo) = 'integer');\n"
+                 "END")},
+            {QStringLiteral("ZrebRowRemoved"),
+             QStringLiteral(
+                 "CREATE TRIGGER ZrebRowRemoved AFTER DELETE ON Zreb WHEN typeof(OLD.System) = "
+                 "'integer' AND typeof(OLD.Kolo) = 'integer' BEGIN\n"
+                 "  UPDATE ZrebSystemRows SET Rows = Rows - 1 WHERE System = OLD.System;\n"
+                 "  UPDATE ZrebRoundRows SET Rows = Rows - 1 WHERE System = OLD.System AND Kolo "
+                 "= OLD.Kolo;\n"
+                 "END")},
+            {QStringLiteral("ZrebUncountedRowAdded"),
+             QStringLiteral("CREATE TRIGGER ZrebUncountedRowAdded AFTER INSERT ON Zreb WHEN NOT "
+                            "(typeof(NEW.System) = 'integer' AND typeof(NEW.Kolo) = 'integer') "
+                            "BEGIN\n"
+                            "  UPDATE ZrebUncountedRows SET Rows = Rows + 1;\n"
+                            "END")},
+            {QStringLiteral("ZrebUncountedRowRemoved"),
+             QStringLiteral("CREATE TRIGGER ZrebUncountedRowRemoved AFTER DELETE ON Zreb WHEN NOT "
+                            "(typeof(OLD.System) = 'integer' AND typeof(OLD.Kolo) = 'integer') "
+                            "BEGIN\n"
+                            "  UPDATE ZrebUncountedRows SET Rows = Rows - 1;\n"
+                            "END")},
+        };
+        QCOMPARE(kept, expected);
     }
 
     // The version in the file says which definition the kept shape is of: a trigger written
