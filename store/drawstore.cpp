@@ -74,7 +74,7 @@ std::optional<bool> holdsSystem(StoreConnection &connection, qint16 system)
     if (!probe.bind(1, system))
         return std::nullopt;
     const bool found = probe.next();
-    if (probe.failed())
+    if (probe.stepFailed())
         return std::nullopt;
     return found;
 }
@@ -94,7 +94,7 @@ Lookup lookUp(StoreConnection &connection, const char *sql, qint16 system)
         return {};
     if (query.next())
         return {true, query.columnInt64(0)};
-    return {!query.failed(), std::nullopt};
+    return {!query.stepFailed(), std::nullopt};
 }
 
 // Why round lines cannot be stored as a system; empty when they can.

@@ -13,7 +13,7 @@ Statement::Statement(StoreConnection &connection, const char *sql) : m_connectio
     sqlite3 *const db = connection.handle();
     if (!db || sqlite3_prepare_v3(db, sql, int(std::strlen(sql)), SQLITE_PREPARE_PERSISTENT,
                                   &m_statement, nullptr) != SQLITE_OK) {
-        refused();
+        recordRefusal();
         sqlite3_finalize(m_statement);
         m_statement = nullptr;
     }
@@ -40,21 +40,22 @@ Statement::KeptValue &Statement::KeptValue::operator=(KeptValue &&other) noexcep
     return *this;
 }
 
-bool Statement::refused()
+bool Statement::recordRefusal()
 {
-    m_failed = true;
-    return m_connection.failed();
+    m_stepFailed = true;
+    return m_connection.recordRefusal();
 }
 
 bool Statement::bind(int index, qint64 value)
 {
-    return (m_statement && sqlite3_bind_int64(m_statement, index, value) == SQLITE_OK) || refused();
+    return (m_statement && sqlite3_bind_int64(m_statement, index, value) == SQLITE_OK) ||
+           recordRefusal();
 }
 
 bool Statement::bind(int index, const QVariant &value)
 {
     if (!m_statement)
-        return refused();
+        return recordRefusal();
     int bound = SQLITE_OK;
     if (value.isNull()) {
         bound = sqlite3_bind_null(m_statement, index);
@@ -84,14 +85,14 @@ bool Statement::bind(int index, const QVariant &value)
         }
         }
     }
-    return bound == SQLITE_OK || refused();
+    return bound == SQLITE_OK || recordRefusal();
 }
 
 bool Statement::bind(int index, const KeptValue &value)
 {
     return (m_statement && value.m_value &&
             sqlite3_bind_value(m_statement, index, value.m_value) == SQLITE_OK) ||
-           refused();
+           recordRefusal();
 }
 
 int Statement::step()
@@ -100,7 +101,7 @@ int Statement::step()
         return SQLITE_MISUSE;
     const int stepped = sqlite3_step(m_statement);
     if (stepped != SQLITE_ROW && stepped != SQLITE_DONE)
-        refused();
+        recordRefusal();
     return stepped;
 }
 
@@ -119,7 +120,7 @@ bool Statement::run()
 void Statement::reset()
 {
     if (m_statement)
-        m_failed = false;
+        m_stepFailed = false;
     sqlite3_reset(m_statement);
 }
 

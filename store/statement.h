@@ -54,10 +54,10 @@ public:
     bool bind(int index, const KeptValue &value);
     // One step: SQLITE_ROW, SQLITE_DONE or the engine's error code.
     int step();
-    // Steps to the next row: true on one, false at the end or on a refusal (see failed()).
+    // Steps to the next row: true on one, false at the end or on a refusal (see stepFailed()).
     bool next();
     // Whether a step failed since the statement was prepared or reset.
-    bool failed() const { return m_failed; }
+    bool stepFailed() const { return m_stepFailed; }
     // Runs the statement to its end, ready to run again; false on any error.
     bool run();
     void reset();
@@ -84,9 +84,10 @@ public:
     QVariant valueUpTo(int column, qsizetype characters, bool *cutShort) const;
 
 private:
-    bool refused();
+    // Records the engine's refusal on the connection; false, for returning.
+    bool recordRefusal();
 
     StoreConnection &m_connection;
     sqlite3_stmt *m_statement = nullptr;
-    bool m_failed = false;
+    bool m_stepFailed = false;
 };

@@ -41,7 +41,7 @@ StoreConnection::~StoreConnection()
     close();
 }
 
-bool StoreConnection::failed()
+bool StoreConnection::recordRefusal()
 {
     m_problem = EngineProblem::of(m_db);
     return false;
@@ -49,7 +49,7 @@ bool StoreConnection::failed()
 
 bool StoreConnection::run(const char *sql)
 {
-    return sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr) == SQLITE_OK || failed();
+    return sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr) == SQLITE_OK || recordRefusal();
 }
 
 void StoreConnection::rollbackKeepingProblem()

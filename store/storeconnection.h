@@ -30,7 +30,7 @@ public:
     // it failed.
     const QString &problem() const { return m_problem; }
     // Records the engine's last refusal as problem(); false, for returning.
-    bool failed();
+    bool recordRefusal();
 
     // Runs one statement, or several, without rows; false (and problem() set) on a refusal.
     bool run(const char *sql);

@@ -168,7 +168,7 @@ bool ZrebPageCursor::next()
             ++m_read;
             return true;
         }
-        if (m_current->failed()) {
+        if (m_current->stepFailed()) {
             m_stepFailed = true;
             return false;
         }
