@@ -1,12 +1,12 @@
 #include "store/countingsuspended.h"
 
-#include "store/keptshape.h"
+#include "store/rowcountschema.h"
 #include "store/schema.h"
 #include "store/storeconnection.h"
 
 CountingSuspended::CountingSuspended(StoreConnection &connection) : m_connection(connection)
 {
-    m_suspended = (KeptShape::inPlace(connection) || KeptShape::make(connection)) &&
+    m_suspended = (RowCountSchema::isCurrent(connection) || RowCountSchema::make(connection)) &&
                   connection.run(Schema::dropRowCountTriggers);
 }
 

@@ -10,8 +10,8 @@ class StoreConnection;
 // suspension ends with the transaction's rollback (the command's, or the engine's own on a
 // full disk), which brings the triggers back with everything else.
 //
-// A store whose kept shape is not there whole, or is of another version, gets it made anew
-// first (see KeptShape), in the same transaction.
+// A store whose row-count schema is not there whole, or is of another version, gets it made
+// anew first (see RowCountSchema), in the same transaction.
 class CountingSuspended
 {
 public:

@@ -16,7 +16,7 @@
 // triggers out for the transaction and write the counts once (CountingSuspended): merely
 // invoking a trigger costs about as much per row as the row's own insert, which for a
 // system of half a million rows is more than a second. The file's user_version names the
-// definition of the counts, their triggers and the index (keptShapeInPlace).
+// definition of the counts, their triggers and the index (rowCountSchemaIsCurrent).
 namespace Schema {
 
 // The fields of a stored game, in the order the grid shows them and statements list them.
@@ -148,7 +148,7 @@ SELECT coalesce(sum(Rows - Counted), 0) FROM temp.ZrebRoundCounting
 )";
 inline constexpr char forgetRoundCounting[] = R"(DROP TABLE temp.ZrebRoundCounting)";
 
-// Whether the file holds what the program keeps beside Zreb as a whole, as this version of
+// Whether the file holds the row-count schema whole, as this version of
 // the program defines it, then whether it has an index that serves display order: 1 or 0
 // each. The file's user_version names the definition the counts' tables, their triggers and
 // the index were made by, and is set in the transaction that makes them, so one number tells
@@ -157,7 +157,7 @@ inline constexpr char forgetRoundCounting[] = R"(DROP TABLE temp.ZrebRoundCounti
 // with System, Kolo, Bijeli and Crni, ascending and compared as bytes, not partial and not
 // unique (whose rows are in no order where keys are equal), serves display order as well as
 // the program's own.
-inline constexpr char keptShapeInPlace[] = R"(
+inline constexpr char rowCountSchemaIsCurrent[] = R"(
 WITH served (indexed) AS (
 SELECT EXISTS (SELECT 1 FROM pragma_index_list('Zreb') AS ix
                 WHERE ix.partial = 0 AND ix."unique" = 0
@@ -192,13 +192,13 @@ SELECT CASE WHEN (SELECT count(*) FROM ZrebUncountedRows) <> 1 THEN 0
                  (SELECT count(*) FROM Zreb WHERE NOT (typeof(System) = 'integer' AND typeof(Kolo) = 'integer'))
        END
 )";
-// Sets the version keptShapeInPlace looks for.
-inline constexpr char setKeptShapeVersion[] = R"(PRAGMA user_version = 1)";
+// Sets the version rowCountSchemaIsCurrent looks for.
+inline constexpr char setRowCountSchemaVersion[] = R"(PRAGMA user_version = 1)";
 
 // Makes the counts' tables and triggers where they are missing, counts what is stored and
-// sets the kept shape's version: run in one transaction, beginRowCounts, then one way of
-// counting every round, then endRowCounts, after createIndex where keptShapeInPlace finds no
-// index that serves display order. Triggers of an earlier definition go first, so that the
+// sets the row-count schema's version: run in one transaction, beginRowCounts, then one way
+// of counting every round, then endRowCounts, after createIndex where rowCountSchemaIsCurrent
+// finds no index that serves display order. Triggers of an earlier definition go first, so that the
 // store ends with the current.
 inline constexpr std::array<const char *, 11> beginRowCounts{
     dropRowCountTriggers[0],
@@ -218,7 +218,7 @@ inline constexpr std::array<const char *, 10> endRowCounts{
     countUncountedRows, forgetRoundCounting,
     createRowAdded,     createUncountedRowAdded,
     createRowRemoved,   createUncountedRowRemoved,
-    createRowMoved,     setKeptShapeVersion,
+    createRowMoved,     setRowCountSchemaVersion,
 };
 
 // ---- Checking a present store -----------------------------------------------------------

@@ -1,7 +1,7 @@
 #include "store/storebuilder.h"
 
 #include "store/batchedinsert.h"
-#include "store/keptshape.h"
+#include "store/rowcountschema.h"
 #include "store/schema.h"
 #include "store/statement.h"
 #include "store/storeconnection.h"
@@ -65,7 +65,7 @@ bool StoreBuilder::finish()
         return recordRefusal();
     m_insert.reset();
     // Every game came in as whole numbers, so the counts need no look at the fields first.
-    if (!KeptShape::make(*m_connection, KeptShape::Fields::wholeNumbers) ||
+    if (!RowCountSchema::make(*m_connection, RowCountSchema::Fields::wholeNumbers) ||
         !m_connection->run(Schema::commit))
         return recordRefusal();
     m_finished = true;

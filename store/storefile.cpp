@@ -4,7 +4,7 @@
 #include "core/ownfile.h"
 #include "core/shownpath.h"
 #include "store/engineproblem.h"
-#include "store/keptshape.h"
+#include "store/rowcountschema.h"
 #include "store/schema.h"
 #include "store/statement.h"
 #include "store/storeconnection.h"
@@ -207,7 +207,7 @@ StoreFile::Status create(const QString &path)
         StoreConnection connection(uriFor(made, "rw"), SQLITE_OPEN_READWRITE | SQLITE_OPEN_URI);
         // Kept in the file: every later connection reads while another writes.
         if (!connection.isOpen() || !connection.run(Schema::commitToDisk) ||
-            !connection.run(Schema::begin) || !KeptShape::makeNewStore(connection) ||
+            !connection.run(Schema::begin) || !RowCountSchema::makeNewStore(connection) ||
             !connection.run(Schema::commit) || !connection.run(Schema::useWriteAheadLog))
             reason = connection.problem();
     }
@@ -385,8 +385,8 @@ bool keepRowCounts(const QString &path, Counting counting, const Progress &progr
     }
     // Rows said to be left out where none are would keep the grid from the counts for good.
     if (connection->isReadOnly() ||
-        (counting == Counting::WhenMissing && KeptShape::inPlace(*connection) &&
-         KeptShape::uncountedRowsAgree(*connection)))
+        (counting == Counting::WhenMissing && RowCountSchema::isCurrent(*connection) &&
+         RowCountSchema::uncountedRowsAgree(*connection)))
         return true;
 
     // About as many steps as a few dozen instructions for every row.
@@ -403,7 +403,7 @@ bool keepRowCounts(const QString &path, Counting counting, const Progress &progr
     if (!transaction.begun())
         return fail(connection->problem());
     connection->setProgressReport(instructionsPerStep, &CountingProgress::report, &steps);
-    const bool made = KeptShape::make(*connection);
+    const bool made = RowCountSchema::make(*connection);
     connection->setProgressReport(0, nullptr, nullptr);
     if (!made)
         return fail(connection->problem());

@@ -26,9 +26,9 @@ ZrebRowCounts::Reading ZrebRowCounts::load(StoreConnection &connection)
 {
     clear();
     m_connection = &connection;
-    // Counts kept by no whole of this version, or that leave rows out, are not relied on.
+    // Counts whose schema is not of this version, or that leave rows out, are not relied on.
     {
-        Statement shape(connection, Schema::keptShapeInPlace);
+        Statement shape(connection, Schema::rowCountSchemaIsCurrent);
         if (!shape.next() || shape.columnInt(0) != 1)
             return Reading::None;
     }

@@ -144,7 +144,7 @@ bool carryOut(const DrawStore &store, const Command &command, QString *error)
 }
 
 // Whether the store holds every part of what the program keeps beside Zreb, of this version.
-bool keptShapeWhole(StoreLook &look)
+bool rowCountSchemaWhole(StoreLook &look)
 {
     const Counts found = look.numbers(QStringLiteral(
         "SELECT (SELECT user_version FROM pragma_user_version), "
@@ -346,7 +346,7 @@ private slots:
             QCOMPARE(carryOut(store, command, &error), command.succeeds);
             QCOMPARE(error.isEmpty(), command.succeeds);
             QCOMPARE(countsKept(look), countsStored(look));
-            QVERIFY(keptShapeWhole(look));
+            QVERIFY(rowCountSchemaWhole(look));
         }
         for (const QString &change : after) {
             QVERIFY2(look.run(change), qPrintable(change));
@@ -578,7 +578,7 @@ private slots:
             QCOMPARE(look.numbers(QStringLiteral("SELECT Rows FROM ZrebUncountedRows")),
                      Counts{{0}});
             QCOMPARE(countsKept(look), countsStored(look));
-            QVERIFY(keptShapeWhole(look));
+            QVERIFY(rowCountSchemaWhole(look));
             ZrebTable table;
             QVERIFY2(table.open(fixture.path(), &error), qPrintable(error));
             QCOMPARE(rowidsAsShown(table, &count, &foundWrong), expected);
@@ -660,7 +660,7 @@ private slots:
             QCOMPARE(look.numbers(QStringLiteral("SELECT Kolo, Bijeli, Crni, System FROM Zreb "
                                                  "ORDER BY rowid")),
                      (Counts{{2, 1, 4, 4}, {1, 2, 3, 4}, {1, 1, 6, 6}}));
-            QVERIFY(keptShapeWhole(look));
+            QVERIFY(rowCountSchemaWhole(look));
             QVERIFY(look.run(QStringLiteral("INSERT INTO Zreb VALUES (3, 1, 2, 4)")));
             QCOMPARE(countsKept(look), countsStored(look));
             QVERIFY2(look.sound(), qPrintable(look.problem()));
@@ -749,9 +749,9 @@ private slots:
         QCOMPARE(kept, expected);
     }
 
-    // The version in the file says which definition the kept shape is of: a trigger written
+    // The version in the file says which definition the row-count schema is of: a trigger written
     // otherwise than the program writes it, the same in what it does, is not counted again.
-    void keptShapeOfThisVersionIsLeftAsItIs()
+    void currentRowCountSchemaIsLeftAsItIs()
     {
         StoreFixture fixture;
         StoreLook look(fixture.path(), StoreLook::Opening::AsItIs);
@@ -800,7 +800,7 @@ private slots:
                 QTest::addRow("%s dropped, %s", qPrintable(part), qPrintable(name))
                     << spoiling << command;
     }
-    // What another program dropped of the kept shape is made again, by the next command as
+    // What another program dropped of the row-count schema is made again, by the next command as
     // by the next start, and the command goes through.
     void missingPartIsMadeAgain()
     {
@@ -812,12 +812,12 @@ private slots:
         QVERIFY(look.run(spoiling));
         QString error;
         QVERIFY2(carryOut(DrawStore(fixture.path()), command, &error), qPrintable(error));
-        QVERIFY(keptShapeWhole(look));
+        QVERIFY(rowCountSchemaWhole(look));
         QCOMPARE(countsKept(look), countsStored(look));
 
         QVERIFY(look.run(spoiling));
         QVERIFY2(StoreFile::addRowCounts(fixture.path(), {}, &error), qPrintable(error));
-        QVERIFY(keptShapeWhole(look));
+        QVERIFY(rowCountSchemaWhole(look));
         QCOMPARE(countsKept(look), countsStored(look));
         QVERIFY2(look.sound(), qPrintable(look.problem()));
     }
