@@ -13,7 +13,7 @@
 // (ZrebRoundRows), and of the rows these leave out (ZrebUncountedRows: a System or Kolo that
 // is not a whole number). Triggers keep them in the transaction of every change, also one
 // made by another program. The program's own saving and deleting of whole systems take the
-// triggers out for the transaction and write the counts once (CountingSuspended): merely
+// triggers out for the transaction and write the counts once (RowCountTriggersOff): merely
 // invoking a trigger costs about as much per row as the row's own insert, which for a
 // system of half a million rows is more than a second. The file's user_version names the
 // definition of the counts, their triggers and the index (rowCountSchemaIsCurrent).

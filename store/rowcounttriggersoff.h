@@ -3,29 +3,29 @@
 class StoreConnection;
 
 // The triggers that keep the row counts taken out for one of the program's own commands, in
-// its write transaction, from construction until resume(). Merely invoking a trigger costs
+// its write transaction, from construction until turnOn(). Merely invoking a trigger costs
 // about as much per row as the row's own insert; the command knows what it stores or removes
 // and writes the counts once instead (CommandCounts). Every other writer waits for the
-// transaction, so its changes still go through the triggers. Gone without resume(), the
-// suspension ends with the transaction's rollback (the command's, or the engine's own on a
-// full disk), which brings the triggers back with everything else.
+// transaction, so its changes still go through the triggers. Gone without turnOn(), the
+// triggers come back with everything else in the transaction's rollback (the command's, or
+// the engine's own on a full disk).
 //
 // A store whose row-count schema is not there whole, or is of another version, gets it made
 // anew first (see RowCountSchema), in the same transaction.
-class CountingSuspended
+class RowCountTriggersOff
 {
 public:
-    explicit CountingSuspended(StoreConnection &connection);
-    CountingSuspended(const CountingSuspended &) = delete;
-    CountingSuspended &operator=(const CountingSuspended &) = delete;
+    explicit RowCountTriggersOff(StoreConnection &connection);
+    RowCountTriggersOff(const RowCountTriggersOff &) = delete;
+    RowCountTriggersOff &operator=(const RowCountTriggersOff &) = delete;
 
     // False when the engine refused; the connection's problem() says why.
-    bool suspended() const { return m_suspended; }
+    bool areOff() const { return m_off; }
 
     // Puts the triggers back; the transaction may then commit.
-    bool resume();
+    bool turnOn();
 
 private:
     StoreConnection &m_connection;
-    bool m_suspended = false;
+    bool m_off = false;
 };
