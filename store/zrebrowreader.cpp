@@ -184,6 +184,57 @@ ZrebRowReader::Reading ZrebRowReader::fail(QString *error) const
     return Reading::Failed;
 }
 
+// Hands over the rows of each page opened on a cursor while they agree with the stretch shown
+// and the visit asks for more.
+class ZrebRowReader::PageHandOver
+{
+public:
+    PageHandOver(ZrebPageCursor &cursor, ShownStretch &stretch, const Visit &visit)
+        : m_cursor(cursor), m_stretch(stretch), m_visit(visit)
+    {
+    }
+
+    // The rows of the page opened (opened: whether it was), at most wanted: how many, or
+    // nothing on an engine error. *filled gets the keys of the row that fills the page.
+    std::optional<qint64> page(bool opened, qint64 wanted, ZrebPageCursor::Keys *filled)
+    {
+        if (!opened)
+            return std::nullopt;
+        qint64 seen = 0;
+        while (m_cursor.next()) {
+            if (!m_stretch.agrees(m_cursor, m_handed)) {
+                m_changed = m_stopped = true;
+                break;
+            }
+            ++m_handed;
+            if (++seen == wanted)
+                *filled = m_cursor.keys();
+            if (!m_visit(Row(m_cursor.row()))) {
+                m_stopped = true;
+                break;
+            }
+        }
+        const bool failed = !m_stopped && m_cursor.stepFailed();
+        m_cursor.close();
+        return failed ? std::nullopt : std::optional<qint64>(seen);
+    }
+
+    // Whether the reading is to go no further: a row was not the one shown, or the visit
+    // said so.
+    bool stopped() const { return m_stopped; }
+    // Whether a row was not the one shown.
+    bool changed() const { return m_changed; }
+    qint64 handed() const { return m_handed; }
+
+private:
+    ZrebPageCursor &m_cursor;
+    ShownStretch &m_stretch;
+    const Visit &m_visit;
+    qint64 m_handed = 0;
+    bool m_stopped = false;
+    bool m_changed = false;
+};
+
 ZrebRowReader::Reading ZrebRowReader::read(const Shown &shown, const Visit &visit, QString *error)
 {
     m_countsFoundWrong = false;
@@ -208,34 +259,7 @@ ZrebRowReader::Reading ZrebRowReader::read(const Shown &shown, const Visit &visi
         return Reading::Changed;
     }
 
-    qint64 handed = 0;
-    bool stopped = false;
-    bool changed = false;
-    // Hands over the rows of the page opened, at most wanted; how many, or nothing on an
-    // engine error. *filled gets the keys of the row that fills the page.
-    const auto handOver = [&](bool opened, qint64 wanted,
-                              ZrebPageCursor::Keys *filled) -> std::optional<qint64> {
-        if (!opened)
-            return std::nullopt;
-        qint64 seen = 0;
-        while (cursor.next()) {
-            if (!stretch.agrees(cursor, handed)) {
-                changed = stopped = true;
-                break;
-            }
-            ++handed;
-            if (++seen == wanted)
-                *filled = cursor.keys();
-            if (!visit(Row(cursor.row()))) {
-                stopped = true;
-                break;
-            }
-        }
-        const bool failed = !stopped && cursor.stepFailed();
-        cursor.close();
-        return failed ? std::nullopt : std::optional<qint64>(seen);
-    };
-
+    PageHandOver handOver(cursor, stretch, visit);
     const qint64 count = shown.count;
     qint64 done = 0;
     // The keys the next page starts after: those of the first row shown, one before it, then
@@ -248,21 +272,20 @@ ZrebRowReader::Reading ZrebRowReader::read(const Shown &shown, const Visit &visi
     } else if (placedByCounts) {
         // A first row whose keys are not all whole numbers is found by its position, as the
         // grid found it: from the round the counts place it in, along the index.
-        const ZrebRowCounts::Place &place = *stretch.firstPlace();
         const qint64 wanted = std::max<qint64>(0, std::min(count, stretch.leftInFirstRound()));
         const std::optional<qint64> read =
-            handOver(cursor.openInRound(place, wanted), wanted, &after);
+            handOver.page(cursor.openInRound(*stretch.firstPlace(), wanted), wanted, &after);
         if (!read)
             return fail(error);
         done += *read;
     }
 
-    while (!stopped && done < count) {
+    while (!handOver.stopped() && done < count) {
         const qint64 wanted = std::min<qint64>(pageSize, count - done);
         ZrebPageCursor::Keys filled;
         const bool opened = after.empty() ? cursor.openCounted(shown.first + done, wanted)
                                           : cursor.openAfter(std::move(after), wanted);
-        const std::optional<qint64> read = handOver(opened, wanted, &filled);
+        const std::optional<qint64> read = handOver.page(opened, wanted, &filled);
         if (!read)
             return fail(error);
         after = std::move(filled);
@@ -271,7 +294,7 @@ ZrebRowReader::Reading ZrebRowReader::read(const Shown &shown, const Visit &visi
             break; // the table holds no more
     }
     m_countsFoundWrong = stretch.countsFoundWrong();
-    if (changed || (!stopped && handed < count))
+    if (handOver.changed() || (!handOver.stopped() && handOver.handed() < count))
         return Reading::Changed;
     return Reading::Read;
 }

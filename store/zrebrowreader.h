@@ -79,6 +79,8 @@ public:
     bool countsFoundWrong() const { return m_countsFoundWrong; }
 
 private:
+    class PageHandOver;
+
     Reading fail(QString *error) const;
 
     const ZrebTable &m_table;
