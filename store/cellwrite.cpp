@@ -51,7 +51,7 @@ Result write(StoreConnection &connection, const QString &fileName, qint64 rowid,
     if (!bindShownRow(find, 1, rowid, shown))
         return {Outcome::Refused, refusal(file, connection.problem())};
     const bool found = find.next();
-    if (find.failed())
+    if (find.stepFailed())
         return {Outcome::Refused, refusal(file, connection.problem())};
     if (found)
         return {Outcome::Refused,

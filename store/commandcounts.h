@@ -7,7 +7,7 @@
 class StoreConnection;
 
 // The row counts written by one of the program's own commands, in its write transaction,
-// while the triggers that keep them otherwise are out (CountingSuspended): the command knows
+// while the triggers that keep them otherwise are out (RowCountTriggersOff): the command knows
 // what it stores or removes, so it writes the counts once, in a few statements, where the
 // triggers would make two small updates for every row.
 class CommandCounts

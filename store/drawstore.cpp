@@ -3,6 +3,7 @@
 #include "core/roundgames.h"
 #include "files/shownpath.h"
 #include "store/batchedinsert.h"
+#include "store/deletebands.h"
 #include "store/schema.h"
 #include "store/statement.h"
 #include "store/storeconnection.h"
@@ -11,7 +12,6 @@
 
 #include <QCoreApplication>
 
-#include <algorithm>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -20,7 +20,7 @@
 
 namespace {
 
-// About the rows removed per step of a deletion, so the window can repaint between steps.
+// About the rows removed per band of a deletion, so the window can repaint between bands.
 constexpr int deleteChunk = 20000;
 
 // Sets *error when the caller asked for it.
@@ -74,7 +74,7 @@ std::optional<bool> holdsSystem(StoreConnection &connection, qint16 system)
     if (!probe.bind(1, system))
         return std::nullopt;
     const bool found = probe.next();
-    if (probe.failed())
+    if (probe.stepFailed())
         return std::nullopt;
     return found;
 }
@@ -94,7 +94,98 @@ Lookup lookUp(StoreConnection &connection, const char *sql, qint16 system)
         return {};
     if (query.next())
         return {true, query.columnInt64(0)};
-    return {!query.failed(), std::nullopt};
+    return {!query.stepFailed(), std::nullopt};
+}
+
+// Why round lines cannot be stored as a system; empty when they can.
+QString unstorable(const RoundGames &games)
+{
+    if (games.rounds() == 0)
+        return QCoreApplication::translate("DrawStore", "There are no round lines to store.");
+    if (games.rounds() > std::numeric_limits<qint16>::max())
+        return QCoreApplication::translate("DrawStore",
+                                           "It has more rounds than the store can number.");
+    return {};
+}
+
+// Inserts every game as a row of the system, telling progress after each round, and the rows
+// of each round in *roundRows; why not, when that failed.
+QString insertGames(StoreConnection &connection, qint16 system, RoundGames &games,
+                    const Progress &progress, std::vector<qint64> *roundRows)
+{
+    BatchedInsert insert(connection);
+    if (!insert.prepared())
+        return connection.problem();
+    const int rounds = games.rounds();
+    const auto store = [&](int round, int white, int black) {
+        // A trigger may skip a row without an error; the system is stored whole or not at all.
+        return insert.add({round, white, black, system}) && !insert.firstShortStatement();
+    };
+    roundRows->reserve(std::size_t(rounds));
+    const auto roundStored = [&](int round, int gamesOfRound) {
+        roundRows->push_back(gamesOfRound);
+        if (progress)
+            progress(round, rounds);
+    };
+    const bool read = games.read(store, roundStored);
+    if (!read && !games.problem().isEmpty())
+        return games.problem();
+    const bool inserted = read && insert.flush();
+    if (const auto &skipped = insert.firstShortStatement())
+        return skippedRows(*skipped);
+    if (!inserted)
+        return connection.problem();
+    return {};
+}
+
+// What a deletion of a system finds first: its rows, its lowest and highest round (none
+// without a round), and how many of its rows the counts leave out.
+struct SystemRows
+{
+    qint64 rows = 0;
+    std::optional<qint64> lowest;
+    std::optional<qint64> highest;
+    qint64 uncounted = 0;
+};
+
+std::optional<SystemRows> systemRows(StoreConnection &connection, qint16 system)
+{
+    const Lookup total = lookUp(connection, Schema::countSystem, system);
+    const Lookup first = lookUp(connection, Schema::lowestRound, system);
+    const Lookup last = lookUp(connection, Schema::highestRound, system);
+    const Lookup uncounted = lookUp(connection, Schema::countUncountedRowsOfSystem, system);
+    if (!total.read || !first.read || !last.read || !uncounted.read || !total.value ||
+        !uncounted.value)
+        return std::nullopt;
+    return SystemRows{*total.value, first.value, last.value, *uncounted.value};
+}
+
+// Deletes the rows of the system's rounds a band of rounds at a time, lowest first, along the
+// index on (System, Kolo, …): as fast as one statement, with room to repaint between bands.
+// How many rows went, or nothing when the engine refused.
+std::optional<qint64> deleteRounds(StoreConnection &connection, qint16 system,
+                                   const SystemRows &found, const Progress &progress)
+{
+    if (!found.lowest || !found.highest || found.rows <= 0)
+        return 0;
+    const qint64 highest = *found.highest;
+    const qint64 width = DeleteBands::width(*found.lowest, highest, found.rows, deleteChunk);
+    Statement band(connection, Schema::deleteRoundsUpTo);
+    if (!band.bind(1, system))
+        return std::nullopt;
+    qint64 done = 0;
+    for (qint64 from = *found.lowest;;) {
+        const bool lastBand = DeleteBands::isLast(from, width, highest);
+        const qint64 upTo = lastBand ? highest : from + width - 1;
+        if (!band.bind(2, upTo) || !band.run())
+            return std::nullopt;
+        done += connection.changes();
+        if (progress)
+            progress(qMin(done, found.rows), found.rows);
+        if (lastBand)
+            return done;
+        from = upTo + 1;
+    }
 }
 
 } // namespace
@@ -128,14 +219,8 @@ bool DrawStore::saveSystem(qint16 system, const LineList &roundLines, const Prog
                              .arg(system)
                              .arg(ShownPath::of(m_storePath));
     RoundGames games(roundLines);
-    const int rounds = games.rounds();
-    if (rounds == 0)
-        return fail(error, head,
-                    QCoreApplication::translate("DrawStore", "There are no round lines to store."));
-    if (rounds > std::numeric_limits<qint16>::max())
-        return fail(error, head,
-                    QCoreApplication::translate("DrawStore",
-                                                "It has more rounds than the store can number."));
+    if (const QString refused = unstorable(games); !refused.isEmpty())
+        return fail(error, head, refused);
 
     WritingCommand command(m_storePath);
     if (!command.ready())
@@ -151,28 +236,10 @@ bool DrawStore::saveSystem(qint16 system, const LineList &roundLines, const Prog
             error, head,
             QCoreApplication::translate("DrawStore", "The database already holds this system."));
 
-    BatchedInsert insert(connection);
-    if (!insert.prepared())
-        return fail(error, head, connection.problem());
-    const auto store = [&](int round, int white, int black) {
-        // A trigger may skip a row without an error; the system is stored whole or not at all.
-        return insert.add({round, white, black, system}) && !insert.firstShortStatement();
-    };
     std::vector<qint64> roundRows;
-    roundRows.reserve(std::size_t(rounds));
-    const auto roundStored = [&](int round, int gamesOfRound) {
-        roundRows.push_back(gamesOfRound);
-        if (progress)
-            progress(round, rounds);
-    };
-    const bool read = games.read(store, roundStored);
-    if (!read && !games.problem().isEmpty())
-        return fail(error, head, games.problem());
-    const bool inserted = read && insert.flush();
-    if (const auto &skipped = insert.firstShortStatement())
-        return fail(error, head, skippedRows(*skipped));
-    if (!inserted)
-        return fail(error, head, connection.problem());
+    if (const QString problem = insertGames(connection, system, games, progress, &roundRows);
+        !problem.isEmpty())
+        return fail(error, head, problem);
     if (!command.counts().systemStored(system, roundRows, connection.lastInsertedRowid()) ||
         !command.commit())
         return fail(error, head, command.problem());
@@ -191,52 +258,23 @@ bool DrawStore::deleteSystem(qint16 system, const Progress &progress, QString *e
         return fail(error, head, command.problem());
     StoreConnection &connection = command.connection();
 
-    const Lookup total = lookUp(connection, Schema::countSystem, system);
-    const Lookup first = lookUp(connection, Schema::lowestRound, system);
-    const Lookup last = lookUp(connection, Schema::highestRound, system);
-    const Lookup uncounted = lookUp(connection, Schema::countUncountedRowsOfSystem, system);
-    if (!total.read || !first.read || !last.read || !uncounted.read || !total.value ||
-        !uncounted.value)
+    const std::optional<SystemRows> found = systemRows(connection, system);
+    if (!found)
         return fail(error, head, connection.problem());
-    const qint64 rows = *total.value;
-
-    // The rows go a band of rounds at a time, lowest first, along the index on (System,
-    // Kolo, …): as fast as one statement, with room to repaint between bands. The width
-    // makes about deleteChunk rows a band however the rounds are spread.
-    qint64 done = 0;
-    if (first.value && last.value && rows > 0) {
-        const qint64 lowest = *first.value;
-        const qint64 highest = *last.value;
-        const long double span = static_cast<long double>(highest) - lowest + 1;
-        const qint64 width = static_cast<qint64>(std::clamp<long double>(
-            span * deleteChunk / rows, 1,
-            std::min<long double>(span, std::numeric_limits<qint64>::max())));
-        Statement band(connection, Schema::deleteRoundsUpTo);
-        if (!band.bind(1, system))
-            return fail(error, head, connection.problem());
-        for (qint64 from = lowest;;) {
-            const bool lastBand = static_cast<long double>(highest) - from < width;
-            const qint64 upTo = lastBand ? highest : from + width - 1;
-            if (!band.bind(2, upTo) || !band.run())
-                return fail(error, head, connection.problem());
-            done += connection.changes();
-            if (progress)
-                progress(qMin(done, rows), rows);
-            if (lastBand)
-                break;
-            from = upTo + 1;
-        }
-    }
+    const qint64 rows = found->rows;
+    const std::optional<qint64> done = deleteRounds(connection, system, *found, progress);
+    if (!done)
+        return fail(error, head, connection.problem());
     // Whatever no band reached: rows without a round.
     Statement rest(connection, Schema::deleteSystem);
     if (!rest.bind(1, system) || !rest.run())
         return fail(error, head, connection.problem());
     // A trigger may keep a row without an error; the system goes whole or not at all.
-    if (const qint64 deleted = done + connection.changes(); deleted != rows)
+    if (const qint64 deleted = *done + connection.changes(); deleted != rows)
         return fail(error, head, keptRows(deleted, rows));
-    if (!command.counts().systemDeleted(system, *uncounted.value) || !command.commit())
+    if (!command.counts().systemDeleted(system, found->uncounted) || !command.commit())
         return fail(error, head, command.problem());
-    if (progress && done < rows)
+    if (progress && *done < rows)
         progress(rows, rows);
     return true;
 }

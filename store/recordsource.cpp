@@ -7,22 +7,6 @@ const char *RecordSource::countStatement() const
     return kind == Kind::OneRound ? Schema::countOneRound : Schema::countAllRows;
 }
 
-const char *RecordSource::pageStatement(PageStart start) const
-{
-    const bool oneRound = kind == Kind::OneRound;
-    switch (start) {
-    case PageStart::Counted:
-        return oneRound ? Schema::oneRoundCounted : Schema::allRowsCounted;
-    case PageStart::CountedFromEnd:
-        return oneRound ? Schema::oneRoundCountedFromEnd : Schema::allRowsCountedFromEnd;
-    case PageStart::After:
-        return oneRound ? Schema::oneRoundAfter : Schema::allRowsAfter;
-    case PageStart::Before:
-        return oneRound ? Schema::oneRoundBefore : Schema::allRowsBefore;
-    }
-    return nullptr;
-}
-
 QVariantList RecordSource::boundValues() const
 {
     if (kind == Kind::OneRound)

@@ -18,16 +18,8 @@ struct RecordSource
         return {Kind::OneRound, round, system};
     }
 
-    // Where a page of the selected rows starts: a number of rows from the first or from the
-    // last, or right after or right before a row whose order keys are bound.
-    enum class PageStart { Counted, CountedFromEnd, After, Before };
-
-    // The statement that counts the selected rows, and the one that reads a page of them
-    // (see Schema): the first takes boundValues(), the second those, then for After and
-    // Before the order keys' values of the row it starts at, then how many rows and how many
-    // to pass over.
+    // The statement that counts the selected rows (see Schema); it takes boundValues().
     const char *countStatement() const;
-    const char *pageStatement(PageStart start) const;
     // The values of the selection, in order.
     QVariantList boundValues() const;
 

@@ -13,10 +13,10 @@
 // (ZrebRoundRows), and of the rows these leave out (ZrebUncountedRows: a System or Kolo that
 // is not a whole number). Triggers keep them in the transaction of every change, also one
 // made by another program. The program's own saving and deleting of whole systems take the
-// triggers out for the transaction and write the counts once (CountingSuspended): merely
+// triggers out for the transaction and write the counts once (RowCountTriggersOff): merely
 // invoking a trigger costs about as much per row as the row's own insert, which for a
 // system of half a million rows is more than a second. The file's user_version names the
-// definition of the counts, their triggers and the index (keptShapeInPlace).
+// definition of the counts, their triggers and the index (rowCountSchemaIsCurrent).
 namespace Schema {
 
 // The fields of a stored game, in the order the grid shows them and statements list them.
@@ -31,10 +31,9 @@ inline QByteArray table()
 inline constexpr std::array<const char *, FieldCount> fieldNames{"Kolo", "Bijeli", "Crni",
                                                                  "System"};
 
-// A row is counted when its system and round are whole numbers. Written once here, and used
-// by the triggers, the counting and the check of a row the program stored; row is "NEW.",
-// "OLD." or "" for the row a statement stands on.
-#define RR_COUNTED(row) "typeof(" row "System) = 'integer' AND typeof(" row "Kolo) = 'integer'"
+// A row is counted when its system and round are whole numbers: the triggers, the counting
+// and the check of a row the program stored each ask it, of NEW., OLD. or the row a statement
+// stands on, in the same words: typeof(System) = 'integer' AND typeof(Kolo) = 'integer'.
 
 // ---- The file and its transactions ----------------------------------------------------
 
@@ -78,38 +77,35 @@ inline constexpr char createUncountedRows[] =
 // first four: each runs only where it has work, so a stored game costs two small updates
 // beside its row.
 inline constexpr char createRowAdded[] =
-    "CREATE TRIGGER ZrebRowAdded AFTER INSERT ON Zreb WHEN " RR_COUNTED("NEW.") R"( BEGIN
+    R"(CREATE TRIGGER ZrebRowAdded AFTER INSERT ON Zreb WHEN typeof(NEW.System) = 'integer' AND typeof(NEW.Kolo) = 'integer' BEGIN
   INSERT INTO ZrebSystemRows (System, Rows) SELECT NEW.System, 1 WHERE true
     ON CONFLICT (System) DO UPDATE SET Rows = Rows + 1;
   INSERT INTO ZrebRoundRows (System, Kolo, Rows) SELECT NEW.System, NEW.Kolo, 1 WHERE true
     ON CONFLICT (System, Kolo) DO UPDATE SET Rows = Rows + 1;
 END)";
 inline constexpr char createUncountedRowAdded[] =
-    "CREATE TRIGGER ZrebUncountedRowAdded AFTER INSERT ON Zreb WHEN NOT (" RR_COUNTED(
-        "NEW.") R"() BEGIN
+    R"(CREATE TRIGGER ZrebUncountedRowAdded AFTER INSERT ON Zreb WHEN NOT (typeof(NEW.System) = 'integer' AND typeof(NEW.Kolo) = 'integer') BEGIN
   UPDATE ZrebUncountedRows SET Rows = Rows + 1;
 END)";
 inline constexpr char createRowRemoved[] =
-    "CREATE TRIGGER ZrebRowRemoved AFTER DELETE ON Zreb WHEN " RR_COUNTED("OLD.") R"( BEGIN
+    R"(CREATE TRIGGER ZrebRowRemoved AFTER DELETE ON Zreb WHEN typeof(OLD.System) = 'integer' AND typeof(OLD.Kolo) = 'integer' BEGIN
   UPDATE ZrebSystemRows SET Rows = Rows - 1 WHERE System = OLD.System;
   UPDATE ZrebRoundRows SET Rows = Rows - 1 WHERE System = OLD.System AND Kolo = OLD.Kolo;
 END)";
 inline constexpr char createUncountedRowRemoved[] =
-    "CREATE TRIGGER ZrebUncountedRowRemoved AFTER DELETE ON Zreb WHEN NOT (" RR_COUNTED(
-        "OLD.") R"() BEGIN
+    R"(CREATE TRIGGER ZrebUncountedRowRemoved AFTER DELETE ON Zreb WHEN NOT (typeof(OLD.System) = 'integer' AND typeof(OLD.Kolo) = 'integer') BEGIN
   UPDATE ZrebUncountedRows SET Rows = Rows - 1;
 END)";
 inline constexpr char createRowMoved[] =
     R"(CREATE TRIGGER ZrebRowMoved AFTER UPDATE OF System, Kolo ON Zreb BEGIN
-  UPDATE ZrebSystemRows SET Rows = Rows - 1 WHERE )" RR_COUNTED("OLD.") R"( AND System = OLD.System;
-  UPDATE ZrebRoundRows SET Rows = Rows - 1 WHERE )" RR_COUNTED("OLD.") R"( AND System = OLD.System AND Kolo = OLD.Kolo;
-  UPDATE ZrebUncountedRows SET Rows = Rows - 1 WHERE NOT ()" RR_COUNTED("OLD.") R"();
-  INSERT INTO ZrebSystemRows (System, Rows) SELECT NEW.System, 1 WHERE )" RR_COUNTED("NEW.") R"(
+  UPDATE ZrebSystemRows SET Rows = Rows - 1 WHERE typeof(OLD.System) = 'integer' AND typeof(OLD.Kolo) = 'integer' AND System = OLD.System;
+  UPDATE ZrebRoundRows SET Rows = Rows - 1 WHERE typeof(OLD.System) = 'integer' AND typeof(OLD.Kolo) = 'integer' AND System = OLD.System AND Kolo = OLD.Kolo;
+  UPDATE ZrebUncountedRows SET Rows = Rows - 1 WHERE NOT (typeof(OLD.System) = 'integer' AND typeof(OLD.Kolo) = 'integer');
+  INSERT INTO ZrebSystemRows (System, Rows) SELECT NEW.System, 1 WHERE typeof(NEW.System) = 'integer' AND typeof(NEW.Kolo) = 'integer'
     ON CONFLICT (System) DO UPDATE SET Rows = Rows + 1;
-  INSERT INTO ZrebRoundRows (System, Kolo, Rows) SELECT NEW.System, NEW.Kolo, 1 WHERE )" RR_COUNTED(
-        "NEW.") R"(
+  INSERT INTO ZrebRoundRows (System, Kolo, Rows) SELECT NEW.System, NEW.Kolo, 1 WHERE typeof(NEW.System) = 'integer' AND typeof(NEW.Kolo) = 'integer'
     ON CONFLICT (System, Kolo) DO UPDATE SET Rows = Rows + 1;
-  UPDATE ZrebUncountedRows SET Rows = Rows + 1 WHERE NOT ()" RR_COUNTED("NEW.") R"();
+  UPDATE ZrebUncountedRows SET Rows = Rows + 1 WHERE NOT (typeof(NEW.System) = 'integer' AND typeof(NEW.Kolo) = 'integer');
 END)";
 inline constexpr std::array<const char *, 5> createRowCountTriggers{
     createRowAdded, createUncountedRowAdded, createRowRemoved, createUncountedRowRemoved,
@@ -132,12 +128,12 @@ SELECT count(*) = 2 FROM pragma_table_info('Zreb')
 )";
 inline constexpr char countEveryRound[] = R"(
 CREATE TEMP TABLE ZrebRoundCounting AS
-SELECT System, Kolo, count(*) AS Rows, ()" RR_COUNTED("") R"() * count(*) AS Counted
+SELECT System, Kolo, count(*) AS Rows, (typeof(System) = 'integer' AND typeof(Kolo) = 'integer') * count(*) AS Counted
   FROM Zreb GROUP BY System, Kolo
 )";
 inline constexpr char countEveryRoundByRow[] = R"(
 CREATE TEMP TABLE ZrebRoundCounting AS
-SELECT System, Kolo, count(*) AS Rows, sum()" RR_COUNTED("") R"() AS Counted
+SELECT System, Kolo, count(*) AS Rows, sum(typeof(System) = 'integer' AND typeof(Kolo) = 'integer') AS Counted
   FROM Zreb GROUP BY System, Kolo
 )";
 inline constexpr char keepCountedRounds[] = R"(
@@ -152,7 +148,7 @@ SELECT coalesce(sum(Rows - Counted), 0) FROM temp.ZrebRoundCounting
 )";
 inline constexpr char forgetRoundCounting[] = R"(DROP TABLE temp.ZrebRoundCounting)";
 
-// Whether the file holds what the program keeps beside Zreb as a whole, as this version of
+// Whether the file holds the row-count schema whole, as this version of
 // the program defines it, then whether it has an index that serves display order: 1 or 0
 // each. The file's user_version names the definition the counts' tables, their triggers and
 // the index were made by, and is set in the transaction that makes them, so one number tells
@@ -161,7 +157,7 @@ inline constexpr char forgetRoundCounting[] = R"(DROP TABLE temp.ZrebRoundCounti
 // with System, Kolo, Bijeli and Crni, ascending and compared as bytes, not partial and not
 // unique (whose rows are in no order where keys are equal), serves display order as well as
 // the program's own.
-inline constexpr char keptShapeInPlace[] = R"(
+inline constexpr char rowCountSchemaIsCurrent[] = R"(
 WITH served (indexed) AS (
 SELECT EXISTS (SELECT 1 FROM pragma_index_list('Zreb') AS ix
                 WHERE ix.partial = 0 AND ix."unique" = 0
@@ -193,16 +189,16 @@ inline constexpr char uncountedRowsAgree[] = R"(
 SELECT CASE WHEN (SELECT count(*) FROM ZrebUncountedRows) <> 1 THEN 0
             WHEN (SELECT Rows FROM ZrebUncountedRows) = 0 THEN 1
             ELSE (SELECT Rows FROM ZrebUncountedRows) =
-                 (SELECT count(*) FROM Zreb WHERE NOT ()" RR_COUNTED("") R"())
+                 (SELECT count(*) FROM Zreb WHERE NOT (typeof(System) = 'integer' AND typeof(Kolo) = 'integer'))
        END
 )";
-// Sets the version keptShapeInPlace looks for.
-inline constexpr char setKeptShapeVersion[] = R"(PRAGMA user_version = 1)";
+// Sets the version rowCountSchemaIsCurrent looks for.
+inline constexpr char setRowCountSchemaVersion[] = R"(PRAGMA user_version = 1)";
 
 // Makes the counts' tables and triggers where they are missing, counts what is stored and
-// sets the kept shape's version: run in one transaction, beginRowCounts, then one way of
-// counting every round, then endRowCounts, after createIndex where keptShapeInPlace finds no
-// index that serves display order. Triggers of an earlier definition go first, so that the
+// sets the row-count schema's version: run in one transaction, beginRowCounts, then one way
+// of counting every round, then endRowCounts, after createIndex where rowCountSchemaIsCurrent
+// finds no index that serves display order. Triggers of an earlier definition go first, so that the
 // store ends with the current.
 inline constexpr std::array<const char *, 11> beginRowCounts{
     dropRowCountTriggers[0],
@@ -222,7 +218,7 @@ inline constexpr std::array<const char *, 10> endRowCounts{
     countUncountedRows, forgetRoundCounting,
     createRowAdded,     createUncountedRowAdded,
     createRowRemoved,   createUncountedRowRemoved,
-    createRowMoved,     setKeptShapeVersion,
+    createRowMoved,     setRowCountSchemaVersion,
 };
 
 // ---- Checking a present store -----------------------------------------------------------
@@ -249,16 +245,12 @@ inline constexpr char countOneRound[] =
 // rows from the first (or the last, descending), or right after or right before the row
 // whose order keys are bound. Bound in order: the selection's values (round, system), then
 // for After and Before one value per order key, then how many rows and how many to pass
-// over. Every row, ordered by System, Kolo, Bijeli, Crni, rowid:
+// over. Every row, ordered by System, Kolo, Bijeli, Crni, rowid (the rows after a row are
+// read as restOfRound, restOfSystem and laterSystems below):
 inline constexpr char allRowsCounted[] =
     R"(SELECT rowid, Kolo, Bijeli, Crni, System FROM Zreb ORDER BY System, Kolo, Bijeli, Crni, rowid LIMIT ? OFFSET ?)";
 inline constexpr char allRowsCountedFromEnd[] =
     R"(SELECT rowid, Kolo, Bijeli, Crni, System FROM Zreb ORDER BY System DESC, Kolo DESC, Bijeli DESC, Crni DESC, rowid DESC LIMIT ? OFFSET ?)";
-inline constexpr char allRowsAfter[] = R"(
-SELECT rowid, Kolo, Bijeli, Crni, System FROM Zreb
- WHERE (System, Kolo, Bijeli, Crni, rowid) > (?, ?, ?, ?, ?)
- ORDER BY System, Kolo, Bijeli, Crni, rowid LIMIT ? OFFSET ?
-)";
 inline constexpr char allRowsBefore[] = R"(
 SELECT rowid, Kolo, Bijeli, Crni, System FROM Zreb
  WHERE (System, Kolo, Bijeli, Crni, rowid) < (?, ?, ?, ?, ?)
@@ -335,9 +327,9 @@ inline constexpr char rowidSpan[] =
 // The system and round of the first and of the last row in display order, along the index,
 // and whether that row is counted (1 or 0); no row when Zreb is empty.
 inline constexpr char firstPlace[] =
-    "SELECT System, Kolo, " RR_COUNTED("") " FROM Zreb ORDER BY System, Kolo LIMIT 1";
+    R"(SELECT System, Kolo, typeof(System) = 'integer' AND typeof(Kolo) = 'integer' FROM Zreb ORDER BY System, Kolo LIMIT 1)";
 inline constexpr char lastPlace[] =
-    "SELECT System, Kolo, " RR_COUNTED("") " FROM Zreb ORDER BY System DESC, Kolo DESC LIMIT 1";
+    R"(SELECT System, Kolo, typeof(System) = 'integer' AND typeof(Kolo) = 'integer' FROM Zreb ORDER BY System DESC, Kolo DESC LIMIT 1)";
 // The highest row identifier, about the number of rows, found without reading them.
 inline constexpr char highestRowid[] = R"(SELECT max(rowid) FROM Zreb)";
 
@@ -397,14 +389,15 @@ inline constexpr char findShownRow[] =
 
 // What a command of the program's own writes in place of the triggers. Whether the row whose
 // identifier is ?1 is counted: 1 or 0.
-inline constexpr char isRowCounted[] = "SELECT " RR_COUNTED("") " FROM Zreb WHERE rowid = ?1";
+inline constexpr char isRowCounted[] =
+    R"(SELECT typeof(System) = 'integer' AND typeof(Kolo) = 'integer' FROM Zreb WHERE rowid = ?1)";
 // The rows of a system (?1) the counts leave out, to be taken from their figure when the
 // system goes: none where the figure says none are, as in a store only the program writes,
 // so that then no row is read; a row another program stored untold, which the figure never
 // held, goes with the system.
 inline constexpr char countUncountedRowsOfSystem[] = R"(
 SELECT CASE WHEN (SELECT Rows FROM ZrebUncountedRows) = 0 THEN 0
-            ELSE (SELECT count(*) FROM Zreb WHERE System = ?1 AND NOT ()" RR_COUNTED("") R"())
+            ELSE (SELECT count(*) FROM Zreb WHERE System = ?1 AND NOT (typeof(System) = 'integer' AND typeof(Kolo) = 'integer'))
        END
 )";
 // Adds ?3 rows to round ?2 of system ?1; ?2 rows to system ?1; ?1 rows, also fewer than
@@ -426,7 +419,5 @@ inline constexpr std::array<const char *, 2> removeSystemCounts{
 inline constexpr std::array<const char *, 3> emptyRowCounts{
     R"(DELETE FROM ZrebSystemRows)", R"(DELETE FROM ZrebRoundRows)",
     R"(UPDATE ZrebUncountedRows SET Rows = 0)"};
-
-#undef RR_COUNTED
 
 } // namespace Schema

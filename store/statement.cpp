@@ -6,13 +6,14 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 Statement::Statement(StoreConnection &connection, const char *sql) : m_connection(connection)
 {
     sqlite3 *const db = connection.handle();
     if (!db || sqlite3_prepare_v3(db, sql, int(std::strlen(sql)), SQLITE_PREPARE_PERSISTENT,
                                   &m_statement, nullptr) != SQLITE_OK) {
-        refused();
+        recordRefusal();
         sqlite3_finalize(m_statement);
         m_statement = nullptr;
     }
@@ -23,21 +24,38 @@ Statement::~Statement()
     sqlite3_finalize(m_statement);
 }
 
-bool Statement::refused()
+Statement::KeptValue::~KeptValue()
 {
-    m_failed = true;
-    return m_connection.failed();
+    sqlite3_value_free(m_value);
+}
+
+Statement::KeptValue::KeptValue(KeptValue &&other) noexcept
+    : m_value(std::exchange(other.m_value, nullptr))
+{
+}
+
+Statement::KeptValue &Statement::KeptValue::operator=(KeptValue &&other) noexcept
+{
+    std::swap(m_value, other.m_value);
+    return *this;
+}
+
+bool Statement::recordRefusal()
+{
+    m_stepFailed = true;
+    return m_connection.recordRefusal();
 }
 
 bool Statement::bind(int index, qint64 value)
 {
-    return (m_statement && sqlite3_bind_int64(m_statement, index, value) == SQLITE_OK) || refused();
+    return (m_statement && sqlite3_bind_int64(m_statement, index, value) == SQLITE_OK) ||
+           recordRefusal();
 }
 
 bool Statement::bind(int index, const QVariant &value)
 {
     if (!m_statement)
-        return refused();
+        return recordRefusal();
     int bound = SQLITE_OK;
     if (value.isNull()) {
         bound = sqlite3_bind_null(m_statement, index);
@@ -67,7 +85,14 @@ bool Statement::bind(int index, const QVariant &value)
         }
         }
     }
-    return bound == SQLITE_OK || refused();
+    return bound == SQLITE_OK || recordRefusal();
+}
+
+bool Statement::bind(int index, const KeptValue &value)
+{
+    return (m_statement && value.m_value &&
+            sqlite3_bind_value(m_statement, index, value.m_value) == SQLITE_OK) ||
+           recordRefusal();
 }
 
 int Statement::step()
@@ -76,7 +101,7 @@ int Statement::step()
         return SQLITE_MISUSE;
     const int stepped = sqlite3_step(m_statement);
     if (stepped != SQLITE_ROW && stepped != SQLITE_DONE)
-        refused();
+        recordRefusal();
     return stepped;
 }
 
@@ -95,8 +120,62 @@ bool Statement::run()
 void Statement::reset()
 {
     if (m_statement)
-        m_failed = false;
+        m_stepFailed = false;
     sqlite3_reset(m_statement);
+}
+
+Statement::Type Statement::type(int column) const
+{
+    switch (sqlite3_column_type(m_statement, column)) {
+    case SQLITE_INTEGER:
+        return Type::Whole;
+    case SQLITE_FLOAT:
+        return Type::Real;
+    case SQLITE_TEXT:
+        return Type::Text;
+    case SQLITE_BLOB:
+        return Type::Bytes;
+    default:
+        return Type::Empty;
+    }
+}
+
+double Statement::columnDouble(int column) const
+{
+    return sqlite3_column_double(m_statement, column);
+}
+
+std::optional<qint64> Statement::whole(int column) const
+{
+    sqlite3_value *const value = sqlite3_column_value(m_statement, column);
+    if (sqlite3_value_type(value) != SQLITE_INTEGER)
+        return std::nullopt;
+    return sqlite3_value_int64(value);
+}
+
+QByteArrayView Statement::textBytes(int column) const
+{
+    const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(m_statement, column));
+    return {text, sqlite3_column_bytes(m_statement, column)};
+}
+
+QString Statement::textThroughUtf16(int column) const
+{
+    const auto *wide = static_cast<const QChar *>(sqlite3_column_text16(m_statement, column));
+    return QString(wide, sqlite3_column_bytes16(m_statement, column) / int(sizeof(QChar)));
+}
+
+QByteArrayView Statement::bytes(int column) const
+{
+    const auto *start = static_cast<const char *>(sqlite3_column_blob(m_statement, column));
+    return {start, sqlite3_column_bytes(m_statement, column)};
+}
+
+Statement::KeptValue Statement::keep(int column) const
+{
+    KeptValue kept;
+    kept.m_value = sqlite3_value_dup(sqlite3_column_value(m_statement, column));
+    return kept;
 }
 
 qint64 Statement::columnInt64(int column) const

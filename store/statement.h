@@ -1,10 +1,14 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QVariant>
 #include <QtGlobal>
 
+#include <optional>
+
 class StoreConnection;
 struct sqlite3_stmt;
+struct sqlite3_value;
 
 // One prepared statement on a connection, finalized when it goes out of scope. Every call
 // that fails records the engine's refusal on the connection at once (see
@@ -12,6 +16,28 @@ struct sqlite3_stmt;
 class Statement
 {
 public:
+    // A column's value as the engine holds it, byte for byte, kept past its row so that it can
+    // be bound again unchanged (text that is no UTF-8 too).
+    class KeptValue
+    {
+    public:
+        KeptValue() = default;
+        ~KeptValue();
+        KeptValue(KeptValue &&other) noexcept;
+        KeptValue &operator=(KeptValue &&other) noexcept;
+        KeptValue(const KeptValue &) = delete;
+        KeptValue &operator=(const KeptValue &) = delete;
+
+        bool isKept() const { return m_value != nullptr; }
+
+    private:
+        friend class Statement;
+        sqlite3_value *m_value = nullptr;
+    };
+
+    // What a column holds.
+    enum class Type { Empty, Whole, Real, Text, Bytes };
+
     Statement(StoreConnection &connection, const char *sql);
     ~Statement();
     Statement(const Statement &) = delete;
@@ -24,17 +50,30 @@ public:
     bool bind(int index, qint64 value);
     // Binds a value as it was read: empty, a whole number, a real number, text or bytes.
     bool bind(int index, const QVariant &value);
+    // Binds a value kept from a row, as the engine held it.
+    bool bind(int index, const KeptValue &value);
     // One step: SQLITE_ROW, SQLITE_DONE or the engine's error code.
     int step();
-    // Steps to the next row: true on one, false at the end or on a refusal (see failed()).
+    // Steps to the next row: true on one, false at the end or on a refusal (see stepFailed()).
     bool next();
     // Whether a step failed since the statement was prepared or reset.
-    bool failed() const { return m_failed; }
+    bool stepFailed() const { return m_stepFailed; }
     // Runs the statement to its end, ready to run again; false on any error.
     bool run();
     void reset();
 
+    Type type(int column) const;
     qint64 columnInt64(int column) const;
+    double columnDouble(int column) const;
+    // The column's number where it holds a whole number, found in one look at the engine.
+    std::optional<qint64> whole(int column) const;
+    // The column's text as the file holds it, in UTF-8, and as the engine turns it into
+    // UTF-16; its bytes. Each is valid until the statement steps on.
+    QByteArrayView textBytes(int column) const;
+    QString textThroughUtf16(int column) const;
+    QByteArrayView bytes(int column) const;
+    // The column's value, kept past the row; not kept where the engine had no memory for it.
+    KeptValue keep(int column) const;
     int columnInt(int column) const;
     QString columnText(int column) const;
     // The column as the file holds it: empty, a whole number, a real number, text or bytes.
@@ -45,9 +84,10 @@ public:
     QVariant valueUpTo(int column, qsizetype characters, bool *cutShort) const;
 
 private:
-    bool refused();
+    // Records the engine's refusal on the connection; false, for returning.
+    bool recordRefusal();
 
     StoreConnection &m_connection;
     sqlite3_stmt *m_statement = nullptr;
-    bool m_failed = false;
+    bool m_stepFailed = false;
 };

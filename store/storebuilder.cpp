@@ -1,7 +1,7 @@
 #include "store/storebuilder.h"
 
 #include "store/batchedinsert.h"
-#include "store/keptshape.h"
+#include "store/rowcountschema.h"
 #include "store/schema.h"
 #include "store/statement.h"
 #include "store/storeconnection.h"
@@ -19,18 +19,18 @@ StoreBuilder::StoreBuilder(const QString &path)
     {
         Statement journal(*m_connection, Schema::useRollbackJournal);
         if (!journal.next() || journal.columnText(0).compare(u"delete", Qt::CaseInsensitive) != 0) {
-            failed();
+            recordRefusal();
             return;
         }
     }
     if (!m_connection->run(Schema::commitToDisk) || !m_connection->run(Schema::roomToBuild) ||
         !m_connection->run(Schema::begin) || !m_connection->run(Schema::createTable)) {
-        failed();
+        recordRefusal();
         return;
     }
     m_insert.emplace(*m_connection);
     if (!m_insert->prepared()) {
-        failed();
+        recordRefusal();
         return;
     }
     m_ready = true;
@@ -43,7 +43,7 @@ StoreBuilder::~StoreBuilder()
         m_connection->rollbackKeepingProblem();
 }
 
-bool StoreBuilder::failed()
+bool StoreBuilder::recordRefusal()
 {
     m_problem = m_connection->problem();
     return false;
@@ -53,7 +53,7 @@ bool StoreBuilder::add(const StoredGame &game)
 {
     if (!m_ready)
         return false;
-    return m_insert->add(game) || failed();
+    return m_insert->add(game) || recordRefusal();
 }
 
 bool StoreBuilder::finish()
@@ -62,12 +62,12 @@ bool StoreBuilder::finish()
         return false;
     m_ready = false;
     if (!m_insert->flush())
-        return failed();
+        return recordRefusal();
     m_insert.reset();
     // Every game came in as whole numbers, so the counts need no look at the fields first.
-    if (!KeptShape::make(*m_connection, KeptShape::Fields::wholeNumbers) ||
+    if (!RowCountSchema::make(*m_connection, RowCountSchema::Fields::wholeNumbers) ||
         !m_connection->run(Schema::commit))
-        return failed();
+        return recordRefusal();
     m_finished = true;
     return true;
 }

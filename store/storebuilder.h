@@ -38,7 +38,8 @@ public:
     bool finish();
 
 private:
-    bool failed();
+    // Takes the connection's record of the refusal as problem(); false, for returning.
+    bool recordRefusal();
 
     std::unique_ptr<StoreConnection> m_connection;
     std::optional<BatchedInsert> m_insert; // made once the table is there

@@ -5,9 +5,13 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 
 #include <atomic>
+#include <cerrno>
+#include <cstddef>
 #include <sqlite3.h>
+#include <vector>
 
 namespace {
 
@@ -37,7 +41,7 @@ StoreConnection::~StoreConnection()
     close();
 }
 
-bool StoreConnection::failed()
+bool StoreConnection::recordRefusal()
 {
     m_problem = EngineProblem::of(m_db);
     return false;
@@ -45,7 +49,7 @@ bool StoreConnection::failed()
 
 bool StoreConnection::run(const char *sql)
 {
-    return sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr) == SQLITE_OK || failed();
+    return sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr) == SQLITE_OK || recordRefusal();
 }
 
 void StoreConnection::rollbackKeepingProblem()
@@ -101,4 +105,30 @@ void StoreConnection::close()
 int StoreConnection::openCount()
 {
     return g_open;
+}
+
+StoreConnection::StartRead StoreConnection::readStart(const QString &path, char *start, int size)
+{
+    sqlite3_vfs *const vfs = sqlite3_vfs_find(nullptr);
+    if (!vfs)
+        return {StartRead::NoFileLayer};
+    // The layer reads parameters after the name, so the name ends in several zeros; it must
+    // live until the file is closed.
+    const QByteArray name =
+        QFile::encodeName(QFileInfo(path).absoluteFilePath()) + QByteArray(4, '\0');
+    std::vector<std::max_align_t> space(std::size_t(vfs->szOsFile) / sizeof(std::max_align_t) + 1);
+    auto *file = reinterpret_cast<sqlite3_file *>(space.data());
+    int flags = 0;
+    if (vfs->xOpen(vfs, name.constData(), file, SQLITE_OPEN_MAIN_DB | SQLITE_OPEN_READONLY,
+                   &flags) != SQLITE_OK) {
+        const int error = errno;
+        if (file->pMethods)
+            file->pMethods->xClose(file);
+        return {StartRead::Unopened, error};
+    }
+    const int read = file->pMethods->xRead(file, start, size, 0);
+    file->pMethods->xClose(file);
+    if (read == SQLITE_IOERR_SHORT_READ)
+        return {StartRead::Short};
+    return {read == SQLITE_OK ? StartRead::Read : StartRead::Unreadable};
 }

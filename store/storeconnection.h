@@ -30,7 +30,7 @@ public:
     // it failed.
     const QString &problem() const { return m_problem; }
     // Records the engine's last refusal as problem(); false, for returning.
-    bool failed();
+    bool recordRefusal();
 
     // Runs one statement, or several, without rows; false (and problem() set) on a refusal.
     bool run(const char *sql);
@@ -57,6 +57,20 @@ public:
 
     // How many connections of the program are open now.
     static int openCount();
+
+    // How reading the start of a file went (see readStart()); error is the system's errno
+    // where the file could not be opened.
+    struct StartRead
+    {
+        enum Outcome { Read, Short, NoFileLayer, Unopened, Unreadable } outcome = Read;
+        int error = 0;
+    };
+    // Reads the first size bytes of the file into start through the engine's own file layer,
+    // never by opening and closing the file directly: locks on a file belong to the whole
+    // process, and closing any handle on it would drop those of this process's connections,
+    // after which another program leaving the store would take their log away from under
+    // them. The engine keeps such a handle open until they let go.
+    static StartRead readStart(const QString &path, char *start, int size);
 
 private:
     sqlite3 *m_db = nullptr;

@@ -4,7 +4,7 @@
 #include "files/ownfile.h"
 #include "files/shownpath.h"
 #include "store/engineproblem.h"
-#include "store/keptshape.h"
+#include "store/rowcountschema.h"
 #include "store/schema.h"
 #include "store/statement.h"
 #include "store/storeconnection.h"
@@ -17,12 +17,9 @@
 #include <QUrl>
 
 #include <algorithm>
-#include <cerrno>
-#include <cstddef>
 #include <sqlite3.h>
 #include <unistd.h>
 #include <utility>
-#include <vector>
 
 namespace {
 
@@ -67,39 +64,26 @@ QString readUri(const QString &path)
 
 enum class Header { Sqlite, Foreign, Unreadable };
 
-// Read through the engine's own file layer, never by opening and closing the file directly:
-// locks on a file belong to the whole process, and closing any handle on it would drop those
-// of this process's connections, after which another program leaving the store would take
-// their log away from under them. The engine keeps such a handle open until they let go.
+// Read through the engine's own file layer (see StoreConnection::readStart()).
 Header readHeader(const QString &path, QString *reason)
 {
-    sqlite3_vfs *const vfs = sqlite3_vfs_find(nullptr);
-    if (!vfs) {
+    char start[sqliteHeaderSize];
+    const StoreConnection::StartRead read =
+        StoreConnection::readStart(path, start, sqliteHeaderSize);
+    switch (read.outcome) {
+    case StoreConnection::StartRead::NoFileLayer:
         *reason = QCoreApplication::translate("StoreFile", "the database engine has no file layer");
         return Header::Unreadable;
-    }
-    // The layer reads parameters after the name, so the name ends in several zeros; it must
-    // live until the file is closed.
-    const QByteArray name =
-        QFile::encodeName(QFileInfo(path).absoluteFilePath()) + QByteArray(4, '\0');
-    std::vector<std::max_align_t> space(std::size_t(vfs->szOsFile) / sizeof(std::max_align_t) + 1);
-    auto *file = reinterpret_cast<sqlite3_file *>(space.data());
-    int flags = 0;
-    if (vfs->xOpen(vfs, name.constData(), file, SQLITE_OPEN_MAIN_DB | SQLITE_OPEN_READONLY,
-                   &flags) != SQLITE_OK) {
-        *reason = qt_error_string(errno);
-        if (file->pMethods)
-            file->pMethods->xClose(file);
+    case StoreConnection::StartRead::Unopened:
+        *reason = qt_error_string(read.error);
         return Header::Unreadable;
-    }
-    char start[sqliteHeaderSize];
-    const int read = file->pMethods->xRead(file, start, sqliteHeaderSize, 0);
-    file->pMethods->xClose(file);
-    if (read == SQLITE_IOERR_SHORT_READ)
-        return Header::Foreign;
-    if (read != SQLITE_OK) {
+    case StoreConnection::StartRead::Unreadable:
         *reason = QCoreApplication::translate("StoreFile", "it could not be read");
         return Header::Unreadable;
+    case StoreConnection::StartRead::Short:
+        return Header::Foreign;
+    case StoreConnection::StartRead::Read:
+        break;
     }
     return std::equal(start, start + sqliteHeaderSize, sqliteHeader) ? Header::Sqlite
                                                                      : Header::Foreign;
@@ -223,7 +207,7 @@ StoreFile::Status create(const QString &path)
         StoreConnection connection(uriFor(made, "rw"), SQLITE_OPEN_READWRITE | SQLITE_OPEN_URI);
         // Kept in the file: every later connection reads while another writes.
         if (!connection.isOpen() || !connection.run(Schema::commitToDisk) ||
-            !connection.run(Schema::begin) || !KeptShape::makeNewStore(connection) ||
+            !connection.run(Schema::begin) || !RowCountSchema::makeNewStore(connection) ||
             !connection.run(Schema::commit) || !connection.run(Schema::useWriteAheadLog))
             reason = connection.problem();
     }
@@ -401,8 +385,8 @@ bool keepRowCounts(const QString &path, Counting counting, const Progress &progr
     }
     // Rows said to be left out where none are would keep the grid from the counts for good.
     if (connection->isReadOnly() ||
-        (counting == Counting::WhenMissing && KeptShape::inPlace(*connection) &&
-         KeptShape::uncountedRowsAgree(*connection)))
+        (counting == Counting::WhenMissing && RowCountSchema::isCurrent(*connection) &&
+         RowCountSchema::uncountedRowsAgree(*connection)))
         return true;
 
     // About as many steps as a few dozen instructions for every row.
@@ -419,7 +403,7 @@ bool keepRowCounts(const QString &path, Counting counting, const Progress &progr
     if (!transaction.begun())
         return fail(connection->problem());
     connection->setProgressReport(instructionsPerStep, &CountingProgress::report, &steps);
-    const bool made = KeptShape::make(*connection);
+    const bool made = RowCountSchema::make(*connection);
     connection->setProgressReport(0, nullptr, nullptr);
     if (!made)
         return fail(connection->problem());

@@ -44,8 +44,8 @@ std::unique_ptr<StoreConnection> open(const QString &path, QString *error);
 // Adds the row counts (their tables, the triggers that keep them and the index they follow)
 // to a prepared store that lacks them, counting what it holds, in one transaction, with
 // progress; and counts them again where their figure of the rows left out no longer holds
-// (KeptShape::uncountedRowsAgree). A store whose counts hold that far, or that this program may
-// only read, is left as it is, its rows then found the plain way. On failure nothing is added
+// (RowCountSchema::uncountedRowsAgree). A store whose counts hold that far, or that this program
+// may only read, is left as it is, its rows then found the plain way. On failure nothing is added
 // and *error says why.
 bool addRowCounts(const QString &path, const Progress &progress, QString *error);
 // Counts the rows of a prepared store anew, as addRowCounts() adds them, also where the store

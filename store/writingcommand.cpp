@@ -10,8 +10,8 @@ WritingCommand::WritingCommand(const QString &storePath)
     m_transaction.emplace(*m_connection);
     if (!m_transaction->begun())
         return;
-    m_counting.emplace(*m_connection);
-    if (!m_counting->suspended())
+    m_triggersOff.emplace(*m_connection);
+    if (!m_triggersOff->areOff())
         return;
     m_counts.emplace(*m_connection);
     m_ready = true;
@@ -24,5 +24,5 @@ QString WritingCommand::problem() const
 
 bool WritingCommand::commit()
 {
-    return m_counting->resume() && m_transaction->commit();
+    return m_triggersOff->turnOn() && m_transaction->commit();
 }

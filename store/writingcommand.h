@@ -1,7 +1,7 @@
 #pragma once
 
 #include "store/commandcounts.h"
-#include "store/countingsuspended.h"
+#include "store/rowcounttriggersoff.h"
 #include "store/storeconnection.h"
 #include "store/writetransaction.h"
 
@@ -12,8 +12,8 @@
 
 // What every writing command of the program's own (saving a system, deleting one, "Delete
 // All") begins and ends with: the store opened, a write transaction begun on it and the
-// counting suspended for it, with the counts in the command's hands; then the counting
-// resumed and the transaction committed. Gone without commit(), the transaction rolls back,
+// row-count triggers off for it, with the counts in the command's hands; then the triggers
+// on again and the transaction committed. Gone without commit(), the transaction rolls back,
 // the triggers with it.
 class WritingCommand
 {
@@ -37,7 +37,7 @@ private:
     QString m_opening; // why the store did not open; before the connection, which reports into it
     std::unique_ptr<StoreConnection> m_connection;
     std::optional<WriteTransaction> m_transaction;
-    std::optional<CountingSuspended> m_counting;
+    std::optional<RowCountTriggersOff> m_triggersOff;
     std::optional<CommandCounts> m_counts;
     bool m_ready = false;
 };

@@ -1,9 +1,9 @@
 #include "store/zrebpages.h"
 
 #include "store/schema.h"
-#include "store/zrebrowcounts.h"
-
 #include "store/statement.h"
+#include "store/zrebpagecursor.h"
+#include "store/zrebrowcounts.h"
 
 #include <algorithm>
 
@@ -17,28 +17,15 @@ QVariant keyValue(const ZrebPages::Row &row, int key)
     return row.fields[std::size_t(key)];
 }
 
-// The row a page statement stands on: the identifier, then the four fields.
+// The row a page stands on: the identifier, then the four fields.
 ZrebPages::Row rowAt(const Statement &query)
 {
     ZrebPages::Row row;
     row.rowid = query.columnInt64(0);
     for (std::size_t field = 0; field < Schema::FieldCount; ++field)
-        row.fields[field] =
-            query.valueUpTo(int(field) + 1, ZrebPages::shownCharacters, &row.cutShort[field]);
+        row.fields[field] = query.valueUpTo(ZrebPageCursor::columnOf(int(field)),
+                                            ZrebPages::shownCharacters, &row.cutShort[field]);
     return row;
-}
-
-// Whether a row read stands in the round of the system where the counts put it: both fields
-// whole numbers, and the same.
-bool standsAt(const ZrebPages::Row &row, const ZrebRowCounts::Place &place)
-{
-    const auto is = [&row](int field, int value) {
-        const QVariant &stored = row.fields[std::size_t(field)];
-        const int type = stored.typeId();
-        return (type == QMetaType::LongLong || type == QMetaType::Int) &&
-               stored.toLongLong() == value;
-    };
-    return is(Schema::System, place.system) && is(Schema::Round, place.round);
 }
 
 } // namespace
@@ -94,26 +81,24 @@ bool ZrebPages::readCounted(int first, int wanted, QList<Row> *rows)
     std::optional<ZrebRowCounts::Place> place = m_counts->locate(first);
     if (!place)
         return false;
-    Statement query(*m_connection, Schema::pageFromRound);
-    if (!query.bind(1, place->system) || !query.bind(2, place->round) || !query.bind(3, wanted) ||
-        !query.bind(4, place->offset))
+    ZrebPageCursor cursor(*m_connection, m_source);
+    if (!cursor.openFromRound(*place, wanted))
         return false;
     rows->reserve(wanted);
     qint64 leftInRound = place->roundRows - place->offset;
-    while (query.next()) {
-        const Row row = rowAt(query);
+    while (cursor.next()) {
         while (place && leftInRound == 0) {
             place = m_counts->nextRound(*place);
             leftInRound = place ? place->roundRows : 0;
         }
-        if (!place || !standsAt(row, *place)) {
+        if (!place || !cursor.standsAt(*place)) {
             m_countsFoundWrong = true; // more rows, or other rows, than counted
             return false;
         }
-        rows->append(row);
+        rows->append(rowAt(cursor.row()));
         --leftInRound;
     }
-    if (query.failed())
+    if (cursor.stepFailed())
         return false;
     if (rows->size() < wanted)
         m_countsFoundWrong = true; // fewer rows than counted
@@ -163,24 +148,21 @@ bool ZrebPages::readPlain(int number, QList<Row> *rows)
     const int fromEnd = m_rowCount - (first + wanted);
     const bool descending = before || (!after && !m_countsFoundWrong && fromEnd < first);
 
-    QVariantList values = m_source.boundValues();
+    ZrebPageCursor cursor(*m_connection, m_source);
+    ZrebPageCursor::Keys edgeKeys;
     if (const Row *edge = after ? after : before)
         for (const int key : keys)
-            values << keyValue(*edge, key);
-    values << wanted << (after || before ? 0 : descending ? fromEnd : first);
-    using Start = RecordSource::PageStart;
-    const Start start = after        ? Start::After
-                        : before     ? Start::Before
-                        : descending ? Start::CountedFromEnd
-                                     : Start::Counted;
-    Statement query(*m_connection, m_source.pageStatement(start));
-    for (int value = 0; value < values.size(); ++value)
-        if (!query.bind(value + 1, values.at(value)))
-            return false;
+            edgeKeys.emplace_back(keyValue(*edge, key));
+    const bool opened = after        ? cursor.openAfter(std::move(edgeKeys), wanted)
+                        : before     ? cursor.openBefore(std::move(edgeKeys), wanted)
+                        : descending ? cursor.openCountedFromEnd(fromEnd, wanted)
+                                     : cursor.openCounted(first, wanted);
+    if (!opened)
+        return false;
     rows->reserve(wanted);
-    while (query.next())
-        rows->append(rowAt(query));
-    if (query.failed())
+    while (cursor.next())
+        rows->append(rowAt(cursor.row()));
+    if (cursor.stepFailed())
         return false;
     if (descending)
         std::reverse(rows->begin(), rows->end());

@@ -26,9 +26,9 @@ ZrebRowCounts::Reading ZrebRowCounts::load(StoreConnection &connection)
 {
     clear();
     m_connection = &connection;
-    // Counts kept by no whole of this version, or that leave rows out, are not relied on.
+    // Counts whose schema is not of this version, or that leave rows out, are not relied on.
     {
-        Statement shape(connection, Schema::keptShapeInPlace);
+        Statement shape(connection, Schema::rowCountSchemaIsCurrent);
         if (!shape.next() || shape.columnInt(0) != 1)
             return Reading::None;
     }
@@ -51,7 +51,7 @@ ZrebRowCounts::Reading ZrebRowCounts::load(StoreConnection &connection)
             if (m_total < 0)
                 return wrong();
         }
-        if (systems.failed()) {
+        if (systems.stepFailed()) {
             clear();
             return Reading::None;
         }
@@ -77,7 +77,7 @@ bool ZrebRowCounts::endAgrees(const char *sql, const std::optional<Place> &count
 {
     Statement end(*m_connection, sql);
     const bool stored = end.next();
-    if (end.failed() || (!m_systems.empty() && !counted))
+    if (end.stepFailed() || (!m_systems.empty() && !counted))
         return false; // not read, or the first or last system's rounds disagree with it
     const bool agrees = stored ? counted && end.columnInt(2) == 1 &&
                                      end.columnInt64(0) == counted->system &&
@@ -106,7 +106,7 @@ const std::vector<ZrebRowCounts::Count> *ZrebRowCounts::roundsOf(std::size_t ind
             m_rounds.push_back({rounds.columnInt(0), rows, before});
         before += rows;
     }
-    if (rounds.failed()) {
+    if (rounds.stepFailed()) {
         m_rounds.clear();
         return nullptr;
     }

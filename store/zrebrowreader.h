@@ -10,8 +10,8 @@
 #include <functional>
 #include <optional>
 
+class Statement;
 class ZrebTable;
-struct sqlite3_stmt;
 
 // A long stretch of the rows of a record source, in display order, read straight from the
 // engine a page at a time and handed over one by one as the engine holds them, for work that
@@ -42,8 +42,8 @@ public:
 
     private:
         friend class ZrebRowReader;
-        explicit Row(sqlite3_stmt *statement) : m_statement(statement) {}
-        sqlite3_stmt *m_statement;
+        explicit Row(const Statement &statement) : m_statement(statement) {}
+        const Statement &m_statement;
     };
 
     // Takes each row in turn; false stops the reading.
@@ -79,6 +79,8 @@ public:
     bool countsFoundWrong() const { return m_countsFoundWrong; }
 
 private:
+    class PageHandOver;
+
     Reading fail(QString *error) const;
 
     const ZrebTable &m_table;

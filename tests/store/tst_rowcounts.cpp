@@ -4,6 +4,7 @@
 #include "store/drawstore.h"
 #include "store/recordsource.h"
 #include "store/schema.h"
+#include "store/storebuilder.h"
 #include "store/storeconnection.h"
 #include "store/storefile.h"
 #include "store/zrebpages.h"
@@ -143,7 +144,7 @@ bool carryOut(const DrawStore &store, const Command &command, QString *error)
 }
 
 // Whether the store holds every part of what the program keeps beside Zreb, of this version.
-bool keptShapeWhole(StoreLook &look)
+bool rowCountSchemaWhole(StoreLook &look)
 {
     const Counts found = look.numbers(QStringLiteral(
         "SELECT (SELECT user_version FROM pragma_user_version), "
@@ -345,7 +346,7 @@ private slots:
             QCOMPARE(carryOut(store, command, &error), command.succeeds);
             QCOMPARE(error.isEmpty(), command.succeeds);
             QCOMPARE(countsKept(look), countsStored(look));
-            QVERIFY(keptShapeWhole(look));
+            QVERIFY(rowCountSchemaWhole(look));
         }
         for (const QString &change : after) {
             QVERIFY2(look.run(change), qPrintable(change));
@@ -577,7 +578,7 @@ private slots:
             QCOMPARE(look.numbers(QStringLiteral("SELECT Rows FROM ZrebUncountedRows")),
                      Counts{{0}});
             QCOMPARE(countsKept(look), countsStored(look));
-            QVERIFY(keptShapeWhole(look));
+            QVERIFY(rowCountSchemaWhole(look));
             ZrebTable table;
             QVERIFY2(table.open(fixture.path(), &error), qPrintable(error));
             QCOMPARE(rowidsAsShown(table, &count, &foundWrong), expected);
@@ -659,7 +660,7 @@ private slots:
             QCOMPARE(look.numbers(QStringLiteral("SELECT Kolo, Bijeli, Crni, System FROM Zreb "
                                                  "ORDER BY rowid")),
                      (Counts{{2, 1, 4, 4}, {1, 2, 3, 4}, {1, 1, 6, 6}}));
-            QVERIFY(keptShapeWhole(look));
+            QVERIFY(rowCountSchemaWhole(look));
             QVERIFY(look.run(QStringLiteral("INSERT INTO Zreb VALUES (3, 1, 2, 4)")));
             QCOMPARE(countsKept(look), countsStored(look));
             QVERIFY2(look.sound(), qPrintable(look.problem()));
@@ -670,9 +671,87 @@ private slots:
         QCOMPARE(lastTotal, -1); // nothing to add the second time
     }
 
-    // The version in the file says which definition the kept shape is of: a trigger written
+    // The triggers that keep the counts, as the file keeps them, in every store the program
+    // makes: opened for the first time, or built whole from games.
+    void triggersAreKeptAsWritten_data()
+    {
+        QTest::addColumn<bool>("built");
+        QTest::newRow("opened") << false;
+        QTest::newRow("built") << true;
+    }
+
+    void triggersAreKeptAsWritten()
+    {
+        QFETCH(bool, built);
+        QTemporaryDir folder;
+        const QString path = StoreFile::pathIn(folder.path());
+        if (built) {
+            StoreBuilder builder(path);
+            QVERIFY2(builder.ready(), qPrintable(builder.problem()));
+            QVERIFY(builder.add({1, 1, 2, 4}));
+            QVERIFY2(builder.finish(), qPrintable(builder.problem()));
+        }
+        StoreLook look(path, built ? StoreLook::Opening::AsItIs : StoreLook::Opening::Prepared);
+        QVERIFY2(look.sound(), qPrintable(look.problem()));
+        const QList<QStringList> kept = look.texts(QStringLiteral(
+            "SELECT name, sql FROM sqlite_schema WHERE type='trigger' ORDER BY name"));
+        const QList<QStringList> expected{
+            {QStringLiteral("ZrebRowAdded"),
+             QStringLiteral(
+                 "CREATE TRIGGER ZrebRowAdded AFTER INSERT ON Zreb WHEN typeof(NEW.System) = "
+                 "'integer' AND typeof(NEW.Kolo) = 'integer' BEGIN\n"
+                 "  INSERT INTO ZrebSystemRows (System, Rows) SELECT NEW.System, 1 WHERE true\n"
+                 "    ON CONFLICT (System) DO UPDATE SET Rows = Rows + 1;\n"
+                 "  INSERT INTO ZrebRoundRows (System, Kolo, Rows) SELECT NEW.System, NEW.Kolo, "
+                 "1 WHERE true\n"
+                 "    ON CONFLICT (System, Kolo) DO UPDATE SET Rows = Rows + 1;\n"
+                 "END")},
+            {QStringLiteral("ZrebRowMoved"),
+             QStringLiteral(
+                 "CREATE TRIGGER ZrebRowMoved AFTER UPDATE OF System, Kolo ON Zreb BEGIN\n"
+                 "  UPDATE ZrebSystemRows SET Rows = Rows - 1 WHERE typeof(OLD.System) = "
+                 "'integer' AND typeof(OLD.Kolo) = 'integer' AND System = OLD.System;\n"
+                 "  UPDATE ZrebRoundRows SET Rows = Rows - 1 WHERE typeof(OLD.System) = "
+                 "'integer' AND typeof(OLD.Kolo) = 'integer' AND System = OLD.System AND Kolo = "
+                 "OLD.Kolo;\n"
+                 "  UPDATE ZrebUncountedRows SET Rows = Rows - 1 WHERE NOT (typeof(OLD.System) = "
+                 "'integer' AND typeof(OLD.Kolo) = 'integer');\n"
+                 "  INSERT INTO ZrebSystemRows (System, Rows) SELECT NEW.System, 1 WHERE "
+                 "typeof(NEW.System) = 'integer' AND typeof(NEW.Kolo) = 'integer'\n"
+                 "    ON CONFLICT (System) DO UPDATE SET Rows = Rows + 1;\n"
+                 "  INSERT INTO ZrebRoundRows (System, Kolo, Rows) SELECT NEW.System, NEW.Kolo, "
+                 "1 WHERE typeof(NEW.System) = 'integer' AND typeof(NEW.Kolo) = 'integer'\n"
+                 "    ON CONFLICT (System, Kolo) DO UPDATE SET Rows = Rows + 1;\n"
+                 "  UPDATE ZrebUncountedRows SET Rows = Rows + 1 WHERE NOT (typeof(NEW.System) = "
+                 "'integer' AND typeof(NEW.Kolo) = 'integer');\n"
+                 "END")},
+            {QStringLiteral("ZrebRowRemoved"),
+             QStringLiteral(
+                 "CREATE TRIGGER ZrebRowRemoved AFTER DELETE ON Zreb WHEN typeof(OLD.System) = "
+                 "'integer' AND typeof(OLD.Kolo) = 'integer' BEGIN\n"
+                 "  UPDATE ZrebSystemRows SET Rows = Rows - 1 WHERE System = OLD.System;\n"
+                 "  UPDATE ZrebRoundRows SET Rows = Rows - 1 WHERE System = OLD.System AND Kolo "
+                 "= OLD.Kolo;\n"
+                 "END")},
+            {QStringLiteral("ZrebUncountedRowAdded"),
+             QStringLiteral("CREATE TRIGGER ZrebUncountedRowAdded AFTER INSERT ON Zreb WHEN NOT "
+                            "(typeof(NEW.System) = 'integer' AND typeof(NEW.Kolo) = 'integer') "
+                            "BEGIN\n"
+                            "  UPDATE ZrebUncountedRows SET Rows = Rows + 1;\n"
+                            "END")},
+            {QStringLiteral("ZrebUncountedRowRemoved"),
+             QStringLiteral("CREATE TRIGGER ZrebUncountedRowRemoved AFTER DELETE ON Zreb WHEN NOT "
+                            "(typeof(OLD.System) = 'integer' AND typeof(OLD.Kolo) = 'integer') "
+                            "BEGIN\n"
+                            "  UPDATE ZrebUncountedRows SET Rows = Rows - 1;\n"
+                            "END")},
+        };
+        QCOMPARE(kept, expected);
+    }
+
+    // The version in the file says which definition the row-count schema is of: a trigger written
     // otherwise than the program writes it, the same in what it does, is not counted again.
-    void keptShapeOfThisVersionIsLeftAsItIs()
+    void currentRowCountSchemaIsLeftAsItIs()
     {
         StoreFixture fixture;
         StoreLook look(fixture.path(), StoreLook::Opening::AsItIs);
@@ -721,7 +800,7 @@ private slots:
                 QTest::addRow("%s dropped, %s", qPrintable(part), qPrintable(name))
                     << spoiling << command;
     }
-    // What another program dropped of the kept shape is made again, by the next command as
+    // What another program dropped of the row-count schema is made again, by the next command as
     // by the next start, and the command goes through.
     void missingPartIsMadeAgain()
     {
@@ -733,12 +812,12 @@ private slots:
         QVERIFY(look.run(spoiling));
         QString error;
         QVERIFY2(carryOut(DrawStore(fixture.path()), command, &error), qPrintable(error));
-        QVERIFY(keptShapeWhole(look));
+        QVERIFY(rowCountSchemaWhole(look));
         QCOMPARE(countsKept(look), countsStored(look));
 
         QVERIFY(look.run(spoiling));
         QVERIFY2(StoreFile::addRowCounts(fixture.path(), {}, &error), qPrintable(error));
-        QVERIFY(keptShapeWhole(look));
+        QVERIFY(rowCountSchemaWhole(look));
         QCOMPARE(countsKept(look), countsStored(look));
         QVERIFY2(look.sound(), qPrintable(look.problem()));
     }

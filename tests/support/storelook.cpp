@@ -119,6 +119,29 @@ QStringList StoreLook::names(const QString &sql)
                            "running a query of the test's own");
 }
 
+QList<QStringList> StoreLook::texts(const QString &sql)
+{
+    QList<QStringList> rows;
+    if (!m_connection)
+        return rows;
+    Statement query(*m_connection, sql.toUtf8().constData());
+    if (!query.prepared()) {
+        failed("preparing a query of the test's own");
+        return rows;
+    }
+    int stepped;
+    while ((stepped = query.step()) == SQLITE_ROW) {
+        QStringList fields;
+        for (int field = 0; field < sqlite3_column_count(query.get()); ++field)
+            fields << QString::fromUtf8(
+                reinterpret_cast<const char *>(sqlite3_column_text(query.get(), field)));
+        rows << fields;
+    }
+    if (stepped != SQLITE_DONE)
+        failed("running a query of the test's own");
+    return rows;
+}
+
 QStringList StoreLook::firstFieldTexts(const char *sql, const char *preparing, const char *running)
 {
     QStringList texts;

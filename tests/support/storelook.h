@@ -47,6 +47,8 @@ public:
     QList<QList<qint64>> numbers(const QString &sql);
     // The first field of every row a query of the test's own gives, read as text.
     QStringList names(const QString &sql);
+    // Every field of every row a query of the test's own gives, read as text.
+    QList<QStringList> texts(const QString &sql);
     // Adds the games in the order given, in one transaction.
     bool insert(const QList<StoredGame> &games);
 

@@ -1,4 +1,4 @@
-#include "store/keptshape.h"
+#include "store/rowcountschema.h"
 
 #include "store/schema.h"
 #include "store/statement.h"
@@ -6,7 +6,7 @@
 
 #include <optional>
 
-namespace KeptShape {
+namespace RowCountSchema {
 
 namespace {
 
@@ -21,9 +21,9 @@ std::optional<bool> yes(StoreConnection &connection, const char *sql)
 
 } // namespace
 
-bool inPlace(StoreConnection &connection)
+bool isCurrent(StoreConnection &connection)
 {
-    return yes(connection, Schema::keptShapeInPlace).value_or(false);
+    return yes(connection, Schema::rowCountSchemaIsCurrent).value_or(false);
 }
 
 bool uncountedRowsAgree(StoreConnection &connection)
@@ -37,7 +37,7 @@ bool make(StoreConnection &connection, Fields fields)
     // double it, at the cost of seconds for millions of rows.
     bool indexed = false;
     {
-        Statement shape(connection, Schema::keptShapeInPlace);
+        Statement shape(connection, Schema::rowCountSchemaIsCurrent);
         if (!shape.next())
             return false;
         indexed = shape.columnInt(1) == 1;
@@ -59,4 +59,4 @@ bool makeNewStore(StoreConnection &connection)
     return connection.run(Schema::createTable) && make(connection);
 }
 
-} // namespace KeptShape
+} // namespace RowCountSchema

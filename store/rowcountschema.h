@@ -2,12 +2,14 @@
 
 class StoreConnection;
 
-// What the program keeps beside Zreb, the row counts' tables, their triggers and an index in
-// display order, as one whole of a version of its own (see Schema::keptShapeInPlace).
-namespace KeptShape {
+// The schema the program keeps beside Zreb: the row counts' tables, their triggers and an
+// index in display order, versioned together by the file's user_version (see
+// Schema::rowCountSchemaIsCurrent).
+namespace RowCountSchema {
 
-// Whether the whole is there, in the current version; false also when it cannot be read.
-bool inPlace(StoreConnection &connection);
+// Whether every part of it is there, in the current version; false also when it cannot be
+// read.
+bool isCurrent(StoreConnection &connection);
 
 // Whether the figure of the rows left out of the counts holds, counting them where it says
 // some are; false also when it cannot be read. The triggers keep it, but they never hear of
@@ -19,12 +21,12 @@ bool uncountedRowsAgree(StoreConnection &connection);
 // filled itself from checked numbers, which need no look.
 enum class Fields { asFound, wholeNumbers };
 
-// Makes the whole anew, in the transaction open on the connection: the parts that are
+// Makes the schema anew, in the transaction open on the connection: the parts that are
 // missing, every row counted again, the triggers as defined now and the version. False when
 // the engine refused; the connection's problem() says why.
 bool make(StoreConnection &connection, Fields fields = Fields::asFound);
 
-// Makes Zreb in an empty file, then the whole beside it, in the transaction open on it.
+// Makes Zreb in an empty file, then the schema beside it, in the transaction open on it.
 bool makeNewStore(StoreConnection &connection);
 
-} // namespace KeptShape
+} // namespace RowCountSchema
