@@ -65,6 +65,7 @@ public:
     void saveRoundsAsPdf(const LineList &, QWidget *) override {}
     void saveRoundsAsCsv(const LineList &, QWidget *) override {}
     void editCompetitors(QWidget *) override {}
+    void openResults(const LineList &) override {}
 
 private:
     RoundLineList m_combinations;

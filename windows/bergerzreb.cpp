@@ -22,6 +22,7 @@
 #include "windows/listcommands.h"
 #include "windows/pairingaccess.h"
 #include "windows/roundsonpaper.h"
+#include "windows/tournamentresults.h"
 #include "windows/visibletextdelegate.h"
 #include "windows/windowicons.h"
 #include "windows/zrebgridmodel.h"
@@ -116,10 +117,11 @@ QFrame *boxFrame(const char *name, const QRect &twipsRect, QWidget *container)
 } // namespace
 
 BergerZreb::BergerZreb(const QString &programFolder, Messages &messages, PairingAccess &pairing,
-                       RoundsOnPaper &paper, Competitors &competitors, QWidget *parent)
+                       RoundsOnPaper &paper, Competitors &competitors, TournamentResults &results,
+                       QWidget *parent)
     : QWidget(parent, Qt::Window), m_programFolder(programFolder), m_ownFolder(programFolder),
       m_storePath(StoreFile::pathIn(programFolder)), m_messages(messages), m_pairing(pairing),
-      m_paper(paper), m_competitors(competitors)
+      m_paper(paper), m_competitors(competitors), m_results(results)
 {
     setObjectName(QStringLiteral("BergerZreb"));
     setWindowTitle(
@@ -151,7 +153,8 @@ BergerZreb::BergerZreb(const QString &programFolder, Messages &messages, Pairing
          [this] { m_paper.print(*ListKombinacije, Frame5); },
          [this] { m_paper.saveAsPdf(*ListKombinacije, Frame5); },
          [this] { m_paper.saveAsCsv(*ListKombinacije, Frame5); },
-         [this] { m_competitors.edit(this); }, [this] { AboutProgram::show(m_messages); }});
+         [this] { m_competitors.edit(this); }, [this] { m_results.open(*ListKombinacije); },
+         [this] { AboutProgram::show(m_messages); }});
 
     buildGridFrame();
     cmdIzhod = button("cmdIzhod", QStringLiteral("Exit"), tr("Exit the program"),

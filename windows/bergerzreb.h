@@ -26,6 +26,7 @@ struct RecordSource;
 // The draw window: the current schedule's round lines beside the stored systems, with the
 // commands that make, store, browse, delete and export them.
 class Competitors;
+class TournamentResults;
 
 class BergerZreb final : public QWidget
 {
@@ -33,7 +34,8 @@ class BergerZreb final : public QWidget
 
 public:
     BergerZreb(const QString &programFolder, Messages &messages, PairingAccess &pairing,
-               RoundsOnPaper &paper, Competitors &competitors, QWidget *parent = nullptr);
+               RoundsOnPaper &paper, Competitors &competitors, TournamentResults &results,
+               QWidget *parent = nullptr);
     ~BergerZreb() override;
 
     // The load: opens the store and shows every stored row.
@@ -111,6 +113,7 @@ private:
     PairingAccess &m_pairing;
     RoundsOnPaper &m_paper;
     Competitors &m_competitors;
+    TournamentResults &m_results;
     bool m_showingRecord = false;
     bool m_recounted = false; // counts found wrong are counted again once a run
     LongWork::Clock m_workClock;

@@ -69,3 +69,9 @@ void Competitors::pairIfNeeded()
     if (count > 0 && EvenCount::of(count) != m_paired())
         m_pair(count);
 }
+
+bool Competitors::keepPlan(const TournamentPlan &plan)
+{
+    m_plan = plan;
+    return true;
+}

@@ -40,6 +40,8 @@ public:
     const CompetitorNames &names() const { return m_names; }
     // How the tournament is played: its pairing table, cycles, dates, venue and scoring.
     const TournamentPlan &plan() const { return m_plan; }
+    // Makes plan the tournament's; false when it could not be kept (the user was told why).
+    bool keepPlan(const TournamentPlan &plan);
 
     // Opens the dialog over parent's window, modal for the program, and returns at once; one
     // dialog at a time. The lots are drawn from the generator the test seeds, if any.

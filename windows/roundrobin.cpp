@@ -81,6 +81,7 @@ RoundRobin::RoundRobin(Messages &messages, DrawWindowAccess &drawWindow, QWidget
                                        [this] { m_drawWindow.saveRoundsAsPdf(*List1, this); },
                                        [this] { m_drawWindow.saveRoundsAsCsv(*List1, this); },
                                        [this] { m_drawWindow.editCompetitors(this); },
+                                       [this] { m_drawWindow.openResults(*List1); },
                                        [this] { AboutProgram::show(m_messages); }});
 
     setTabOrder(txtPlayers, cmdGo);
