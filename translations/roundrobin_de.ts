@@ -1238,12 +1238,12 @@ Die ursprüngliche Datei bleibt erhalten, umbenannt in „%2“.</translation>
         <translation>Als &amp;CSV speichern…</translation>
     </message>
     <message>
-        <source>Result</source>
-        <translation>Ergebnis</translation>
-    </message>
-    <message>
         <source>A draw cannot bring more points than a win.</source>
         <translation>Ein Remis kann nicht mehr Punkte bringen als ein Sieg.</translation>
+    </message>
+    <message>
+        <source>Standings (counting…)</source>
+        <translation>Tabelle (wird gezählt…)</translation>
     </message>
 </context>
 <context>

@@ -1245,12 +1245,12 @@ Izvorna datoteka se čuva, preimenovana u „%2”.</translation>
         <translation>Spremi kao &amp;CSV…</translation>
     </message>
     <message>
-        <source>Result</source>
-        <translation>Rezultat</translation>
-    </message>
-    <message>
         <source>A draw cannot bring more points than a win.</source>
         <translation>Remi ne može donijeti više bodova od pobjede.</translation>
+    </message>
+    <message>
+        <source>Standings (counting…)</source>
+        <translation>Poredak (računa se…)</translation>
     </message>
 </context>
 <context>

@@ -1,12 +1,14 @@
 #include "windows/resultswindow.h"
 
+#include "core/keptresults.h"
 #include "core/messages.h"
+#include "core/resulttable.h"
 #include "core/roundpairings.h"
 #include "core/standings.h"
-#include "formats/resultsfile.h"
 #include "windows/resultchange.h"
 #include "windows/resultsgamesview.h"
 #include "windows/roundgamesmodel.h"
+#include "windows/standingscount.h"
 #include "windows/standingsfiles.h"
 #include "windows/standingsmodel.h"
 #include "windows/tiebreakchooser.h"
@@ -25,6 +27,8 @@
 #include <QSplitter>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -39,15 +43,19 @@ int halfPointsOf(double points)
     return int(std::lround(points * 2));
 }
 
-// A column wide enough for text in the view's font.
-int widthFor(const QTableView *view, const QString &text)
+// A column wide enough for text in the view's font, and for its caption.
+int widthFor(const QTableView *view, const QString &text, int column = -1)
 {
-    return view->fontMetrics().horizontalAdvance(text) + 16;
+    int width = view->fontMetrics().horizontalAdvance(text);
+    if (column >= 0)
+        width = std::max(width, view->horizontalHeader()->fontMetrics().horizontalAdvance(
+                                    view->model()->headerData(column, Qt::Horizontal).toString()));
+    return width + 16;
 }
 
 } // namespace
 
-ResultsWindow::ResultsWindow(ResultsTournament tournament, std::unique_ptr<ResultsFile> file,
+ResultsWindow::ResultsWindow(ResultsTournament tournament, std::unique_ptr<KeptResults> file,
                              GamePoints points, const TieBreaks &tieBreaks, Messages &messages,
                              StandingsFiles &files, KeepScoring keepScoring, QWidget *parent)
     : QWidget(parent, Qt::Window), m_tournament(std::move(tournament)), m_file(std::move(file)),
@@ -61,7 +69,13 @@ ResultsWindow::ResultsWindow(ResultsTournament tournament, std::unique_ptr<Resul
     setWindowIcon(WindowIcons::draw());
     m_games = new RoundGamesModel(m_tournament.rounds, m_tournament.names, m_file->results(), this);
     m_standings = new StandingsModel(m_tournament.names, this);
+    m_count = new StandingsCount(this);
     buildControls();
+    connect(m_count, &StandingsCount::counted, this, [this](const std::vector<StandingsRow> &rows) {
+        m_standings->show(rows, m_tieBreaks);
+        if (!m_count->busy())
+            m_standingsLabel->setText(tr("Standings"));
+    });
     showScoring();
     recount();
     fitColumns();
@@ -166,6 +180,8 @@ QWidget *ResultsWindow::buildStandingsSide()
 {
     auto *side = new QWidget;
     auto *standingsLabel = new QLabel(tr("Standings"), side);
+    standingsLabel->setObjectName(QStringLiteral("standingsLabel"));
+    m_standingsLabel = standingsLabel;
     m_standingsView = new QTableView(side);
     m_standingsView->setObjectName(QStringLiteral("standingsView"));
     m_standingsView->setAccessibleName(tr("Standings"));
@@ -234,14 +250,12 @@ void ResultsWindow::fitColumns()
 {
     // Measured from the widest number, never from the rows: a round of 6550 has 3275 of them.
     const QString number = QString::number(m_tournament.rounds.competitors() + 1);
-    const int numberWidth = widthFor(m_gamesView, number + u'0');
+    const int numberWidth = widthFor(m_gamesView, number);
     QHeaderView *games = m_gamesView->horizontalHeader();
     games->setMinimumSectionSize(numberWidth);
     for (const int column : {int(RoundGamesModel::boardColumn), int(RoundGamesModel::whiteColumn),
-                             int(RoundGamesModel::blackColumn)})
-        m_gamesView->setColumnWidth(column, numberWidth);
-    m_gamesView->setColumnWidth(RoundGamesModel::resultColumn,
-                                widthFor(m_gamesView, tr("Result") + u'0'));
+                             int(RoundGamesModel::blackColumn), int(RoundGamesModel::resultColumn)})
+        m_gamesView->setColumnWidth(column, widthFor(m_gamesView, number, column));
     games->setSectionResizeMode(RoundGamesModel::whiteNameColumn, QHeaderView::Stretch);
     games->setSectionResizeMode(RoundGamesModel::blackNameColumn, QHeaderView::Stretch);
     QHeaderView *standings = m_standingsView->horizontalHeader();
@@ -307,12 +321,28 @@ bool ResultsWindow::keepResult(int round, int board, GameResult result)
     return true;
 }
 
+bool ResultsWindow::counting() const
+{
+    return m_count->busy();
+}
+
 void ResultsWindow::recount()
 {
-    const Standings standings =
-        Standings::of(RoundPairings(m_tournament.rounds), m_file->results(),
-                      m_tournament.rounds.competitors(), m_points, m_tieBreaks);
-    m_standings->show(standings.rows(), m_tieBreaks);
+    if (m_file->results().games() < m_countedBesideFrom) {
+        const Standings standings =
+            Standings::of(RoundPairings(m_tournament.rounds), m_file->results(),
+                          m_tournament.rounds.competitors(), m_points, m_tieBreaks);
+        m_standings->show(standings.rows(), m_tieBreaks);
+        return;
+    }
+    m_standingsLabel->setText(tr("Standings (counting…)"));
+    // The count works on a copy of the results as they are now: typing goes on meanwhile.
+    m_count->ask([results = m_file->results(), rounds = m_tournament.rounds, points = m_points,
+                  tieBreaks = m_tieBreaks] {
+        return Standings::of(RoundPairings(rounds), results, rounds.competitors(), points,
+                             tieBreaks)
+            .rows();
+    });
 }
 
 void ResultsWindow::showScoring()

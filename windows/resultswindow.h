@@ -17,9 +17,10 @@ class QLabel;
 class QPushButton;
 class QSpinBox;
 class QTableView;
-class ResultsFile;
+class KeptResults;
 class ResultsGamesView;
 class RoundGamesModel;
+class StandingsCount;
 class StandingsFiles;
 class StandingsModel;
 class TieBreakChooser;
@@ -36,8 +37,8 @@ public:
     // when it could not be kept (the user was told why).
     using KeepScoring = std::function<bool(GamePoints points, const TieBreaks &tieBreaks)>;
 
-    // file: opened for the tournament's schedule, holding the results typed so far.
-    ResultsWindow(ResultsTournament tournament, std::unique_ptr<ResultsFile> file,
+    // file: the results typed so far for the tournament's schedule, where new ones are kept.
+    ResultsWindow(ResultsTournament tournament, std::unique_ptr<KeptResults> file,
                   GamePoints points, const TieBreaks &tieBreaks, Messages &messages,
                   StandingsFiles &files, KeepScoring keepScoring, QWidget *parent = nullptr);
     ~ResultsWindow() override;
@@ -48,6 +49,14 @@ public:
     // The round shown, from 1; showRound keeps the cursor's board where the round has it.
     int round() const;
     void showRound(int round);
+
+    // From this many games on the standings are counted beside the window (StandingsCount),
+    // which shows the round's games at once and the standings once they are counted.
+    static constexpr qsizetype countedBesideFrom = 1'000'000;
+    // Another bound, for tests.
+    void setCountedBesideFrom(qsizetype games) { m_countedBesideFrom = games; }
+    // Whether standings are being counted beside the window.
+    bool counting() const;
 
     RoundGamesModel &games() const { return *m_games; }
     StandingsModel &standings() const { return *m_standings; }
@@ -68,7 +77,7 @@ private:
     void showScoring();
 
     ResultsTournament m_tournament;
-    std::unique_ptr<ResultsFile> m_file;
+    std::unique_ptr<KeptResults> m_file;
     GamePoints m_points;
     TieBreaks m_tieBreaks;
     Messages &m_messages;
@@ -76,6 +85,9 @@ private:
     KeepScoring m_keepScoring;
     QUndoStack m_history;
     bool m_showingScoring = false;
+    qsizetype m_countedBesideFrom = countedBesideFrom;
+    StandingsCount *m_count = nullptr;
+    QLabel *m_standingsLabel = nullptr;
 
     RoundGamesModel *m_games = nullptr;
     StandingsModel *m_standings = nullptr;

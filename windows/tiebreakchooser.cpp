@@ -23,8 +23,6 @@ TieBreakChooser::TieBreakChooser(QWidget *parent)
     m_up->setAccessibleName(tr("Move the tie-break up"));
     m_down->setObjectName(QStringLiteral("tieBreakDown"));
     m_down->setAccessibleName(tr("Move the tie-break down"));
-    // Four lines: no more room than they need.
-    m_list->setMaximumHeight(m_list->sizeHintForRow(0) * 5 + 2 * m_list->frameWidth() + 40);
 
     auto *buttons = new QVBoxLayout;
     buttons->addWidget(m_up);
@@ -64,6 +62,9 @@ void TieBreakChooser::setChosen(const TieBreaks &chosen)
         item->setCheckState(k < ticked ? Qt::Checked : Qt::Unchecked);
     }
     m_list->setCurrentRow(0);
+    // Every tie-break in sight, and no more room than they need.
+    m_list->setFixedHeight(m_list->sizeHintForRow(0) * m_list->count() + 2 * m_list->frameWidth() +
+                           2);
     m_filling = false;
 }
 

@@ -14,6 +14,7 @@
 #include <QAbstractItemModelTester>
 #include <QAction>
 #include <QDoubleSpinBox>
+#include <QLabel>
 #include <QListView>
 #include <QListWidget>
 #include <QPushButton>
@@ -317,6 +318,28 @@ private slots:
         QCOMPARE(window->standings().index(1, 0).data(Qt::AccessibleTextRole).toString(),
                  QStringLiteral("Place 2\u20133, 2, \u00bd points, 1 games, direct encounter "
                                 "\u00bd, Sonneborn-Berger \u00bc, number of wins 0, Koya \u00bd"));
+    }
+
+    // Standings counted beside the window, as for a large tournament: the game shows its result
+    // at once, the standings once counted, and only the latest count's stay.
+    void standingsCountedBeside()
+    {
+        startWith({}, 4);
+        ResultsWindow *window = openResults();
+        window->setCountedBesideFrom(0);
+        auto *label = window->findChild<QLabel *>(QStringLiteral("standingsLabel"));
+        goToBoard(window, 1);
+        typeText(window, QStringLiteral("0"));
+        typeText(window, QStringLiteral("1"));
+        QCOMPARE(shownResult(window, 1), QStringLiteral("0\u20131"));
+        QCOMPARE(shownResult(window, 2), QStringLiteral("1\u20130"));
+        QVERIFY(window->counting());
+        QCOMPARE(label->text(), QStringLiteral("Standings (counting…)"));
+        QTRY_VERIFY(!window->counting());
+        QCOMPARE(label->text(), QStringLiteral("Standings"));
+        QCOMPARE(shownStandings(window),
+                 (QStringList{"1\u20132 2 1 1 0 0 1 0", "1\u20132 4 1 1 0 0 1 0",
+                              "3\u20134 1 0 1 0 0 0 0", "3\u20134 3 0 1 0 0 0 0"}));
     }
 
     // The organiser's points and tie-breaks go into the plan and rank at once.
