@@ -176,15 +176,17 @@ void bareTableOpens(benchmark::State &state)
 }
 
 // A result typed on board 1 of round 1, alternately a win for white and for black, to the
-// repainted standings, or (range 1) to the repainted game.
+// repainted standings.
 void resultTyped(benchmark::State &state)
 {
     const int competitors = int(state.range(0));
-    const bool toStandings = state.range(1) == 0;
     WindowParts parts;
     auto window = windowOf(parts, competitors, fullResults(roundsOf(competitors)));
     window->show();
     runToIdle();
+    // The first count of the standings, made beside the window.
+    while (window->counting())
+        runToIdle();
     auto *games = window->findChild<ResultsGamesView *>(QStringLiteral("gamesView"));
     IterationTimer timer(state);
     bool white = true;
@@ -196,16 +198,13 @@ void resultTyped(benchmark::State &state)
         timer.start();
         QApplication::sendEvent(games, &press);
         runToIdle();
-        while (toStandings && window->counting())
-            runToIdle();
         timer.stop();
-        while (window->counting())
-            runToIdle();
+        if (window->counting())
+            state.SkipWithError("the standings did not follow the result");
     }
     if (parts.messages.told() > 0)
         state.SkipWithError("the window said something");
-    g_ratios.keepShortest((toStandings ? "typed " : "game shown ") + std::to_string(competitors),
-                          state, timer);
+    g_ratios.keepShortest("typed " + std::to_string(competitors), state, timer);
 }
 
 // The baseline: the same window repainted, nothing changed.
@@ -216,6 +215,9 @@ void windowRepainted(benchmark::State &state)
     auto window = windowOf(parts, competitors, fullResults(roundsOf(competitors)));
     window->show();
     runToIdle();
+    // The first count of the standings, made beside the window.
+    while (window->counting())
+        runToIdle();
     IterationTimer timer(state);
     for (auto _ : state) {
         timer.start();
@@ -228,7 +230,8 @@ void windowRepainted(benchmark::State &state)
     g_ratios.keepShortest("repainted " + std::to_string(competitors), state, timer);
 }
 
-// The full count of the standings alone, every game walked.
+// The full count of the standings alone, every game walked, as the window makes it once when
+// it opens.
 void fullCount(benchmark::State &state)
 {
     const int competitors = int(state.range(0));
@@ -255,12 +258,9 @@ void printRatios()
         g_ratios.printTimeRatio("a result typed to the repainted standings of " + n +
                                     ", against a repaint alone (a baseline)",
                                 "typed " + n, "repainted " + n);
-        g_ratios.printTimeRatio("a result typed to its repainted game of " + n +
-                                    ", against a repaint alone (a baseline)",
-                                "game shown " + n, "repainted " + n);
-        g_ratios.printTimeRatio("the full count of the standings of " + n +
-                                    ", against the typed result",
-                                "full count " + n, "typed " + n);
+        g_ratios.printTimeRatio("a result typed to the repainted standings of " + n +
+                                    ", against a full count (the work it saves)",
+                                "typed " + n, "full count " + n);
     }
 }
 
@@ -269,9 +269,8 @@ void printRatios()
 BENCHMARK(windowOpens)->Arg(6550)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(bareTableOpens)->Arg(6550)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(resultTyped)
-    ->Args({100, 0})
-    ->Args({6550, 0})
-    ->Args({6550, 1})
+    ->Arg(100)
+    ->Arg(6550)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(20);

@@ -1,10 +1,9 @@
 #include "windows/resultswindow.h"
 
 #include "core/keptresults.h"
+#include "core/livestandings.h"
 #include "core/messages.h"
 #include "core/resulttable.h"
-#include "core/roundpairings.h"
-#include "core/standings.h"
 #include "windows/resultchange.h"
 #include "windows/resultsgamesview.h"
 #include "windows/roundgamesmodel.h"
@@ -71,11 +70,7 @@ ResultsWindow::ResultsWindow(ResultsTournament tournament, std::unique_ptr<KeptR
     m_standings = new StandingsModel(m_tournament.names, this);
     m_count = new StandingsCount(this);
     buildControls();
-    connect(m_count, &StandingsCount::counted, this, [this](const std::vector<StandingsRow> &rows) {
-        m_standings->show(rows, m_tieBreaks);
-        if (!m_count->busy())
-            m_standingsLabel->setText(tr("Standings"));
-    });
+    connect(m_count, &StandingsCount::counted, this, &ResultsWindow::takeCounted);
     showScoring();
     recount();
     fitColumns();
@@ -84,6 +79,8 @@ ResultsWindow::ResultsWindow(ResultsTournament tournament, std::unique_ptr<KeptR
 
 ResultsWindow::~ResultsWindow()
 {
+    // A count under way ends before the standings it would hand over.
+    delete m_count;
     // The history's commands keep through this window: they go first.
     m_history.clear();
 }
@@ -317,32 +314,57 @@ bool ResultsWindow::keepResult(int round, int board, GameResult result)
         showRound(round);
     m_games->resultChanged(round, board);
     selectBoard(board);
-    recount();
+    if (m_live) {
+        m_live->change(round, board, result);
+        showLive();
+    } else {
+        m_typedMeanwhile.emplace_back(round, board);
+    }
     return true;
 }
 
 bool ResultsWindow::counting() const
 {
-    return m_count->busy();
+    return !m_live;
 }
 
 void ResultsWindow::recount()
 {
-    if (m_file->results().games() < m_countedBesideFrom) {
-        const Standings standings =
-            Standings::of(RoundPairings(m_tournament.rounds), m_file->results(),
-                          m_tournament.rounds.competitors(), m_points, m_tieBreaks);
-        m_standings->show(standings.rows(), m_tieBreaks);
+    m_live.reset();
+    m_typedMeanwhile.clear();
+    const ResultTable &results = m_file->results();
+    if (results.games() < m_countedBesideFrom) {
+        m_live =
+            std::make_unique<LiveStandings>(m_tournament.rounds, results, m_points, m_tieBreaks);
+        showLive();
         return;
     }
     m_standingsLabel->setText(tr("Standings (counting…)"));
-    // The count works on a copy of the results as they are now: typing goes on meanwhile.
-    m_count->ask([results = m_file->results(), rounds = m_tournament.rounds, points = m_points,
-                  tieBreaks = m_tieBreaks] {
-        return Standings::of(RoundPairings(rounds), results, rounds.competitors(), points,
-                             tieBreaks)
-            .rows();
+    // The count works on a copy of the results as they are now; what is typed meanwhile is
+    // given to the standings once they are handed over.
+    m_count->ask([results, rounds = m_tournament.rounds, points = m_points,
+                  tieBreaks = m_tieBreaks]() mutable {
+        return std::make_unique<LiveStandings>(rounds, std::move(results), points, tieBreaks);
     });
+}
+
+void ResultsWindow::takeCounted()
+{
+    std::unique_ptr<LiveStandings> counted = m_count->take();
+    // A newer count, for other points or tie-breaks, follows.
+    if (m_count->busy() || !counted)
+        return;
+    for (const auto &[round, board] : m_typedMeanwhile)
+        counted->change(round, board, m_file->results().result(round, board));
+    m_typedMeanwhile.clear();
+    m_live = std::move(counted);
+    m_standingsLabel->setText(tr("Standings"));
+    showLive();
+}
+
+void ResultsWindow::showLive()
+{
+    m_standings->show(m_live->rows(), m_tieBreaks);
 }
 
 void ResultsWindow::showScoring()

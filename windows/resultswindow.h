@@ -18,6 +18,7 @@ class QPushButton;
 class QSpinBox;
 class QTableView;
 class KeptResults;
+class LiveStandings;
 class ResultsGamesView;
 class RoundGamesModel;
 class StandingsCount;
@@ -50,8 +51,9 @@ public:
     int round() const;
     void showRound(int round);
 
-    // From this many games on the standings are counted beside the window (StandingsCount),
-    // which shows the round's games at once and the standings once they are counted.
+    // From this many games on the first full count of the standings (and the one after a change
+    // of points or tie-breaks) is made beside the window (StandingsCount): the round's games are
+    // shown at once, the standings once counted, and each result after that follows at once.
     static constexpr qsizetype countedBesideFrom = 1'000'000;
     // Another bound, for tests.
     void setCountedBesideFrom(qsizetype games) { m_countedBesideFrom = games; }
@@ -72,7 +74,10 @@ private:
     // could not be kept, and the result kept before stays.
     bool keepResult(int round, int board, GameResult result);
     void selectBoard(int board);
+    // Counts the standings afresh, as after a change of points or tie-breaks.
     void recount();
+    void showLive();
+    void takeCounted();
     void scoringEdited();
     void showScoring();
 
@@ -87,6 +92,9 @@ private:
     bool m_showingScoring = false;
     qsizetype m_countedBesideFrom = countedBesideFrom;
     StandingsCount *m_count = nullptr;
+    // The standings, once counted; until then, the games typed meanwhile.
+    std::unique_ptr<LiveStandings> m_live;
+    std::vector<std::pair<int, int>> m_typedMeanwhile;
     QLabel *m_standingsLabel = nullptr;
 
     RoundGamesModel *m_games = nullptr;

@@ -25,23 +25,26 @@ void StandingsCount::start(Count count)
         m_thread.join();
     m_running = true;
     m_thread = std::thread([this, count = std::move(count)] {
-        std::vector<StandingsRow> rows = count();
-        // Handed back to the window's thread; dropped there if the object is gone by then,
-        // which cannot be before this thread is joined.
+        std::shared_ptr<LiveStandings> standings = count();
+        // Handed back to the window's thread, where this object lives until the thread is
+        // joined.
         QMetaObject::invokeMethod(
-            this, [this, rows = std::move(rows)]() mutable { finished(std::move(rows)); },
+            this,
+            [this, standings]() mutable {
+                finished(std::unique_ptr<LiveStandings>(new LiveStandings(std::move(*standings))));
+            },
             Qt::QueuedConnection);
     });
 }
 
-void StandingsCount::finished(std::vector<StandingsRow> rows)
+void StandingsCount::finished(std::unique_ptr<LiveStandings> standings)
 {
     m_running = false;
+    m_done = std::move(standings);
     if (m_waiting) {
         Count next = std::move(m_waiting);
         m_waiting = nullptr;
         start(std::move(next));
     }
-    // The rows of a count overtaken by newer results are shown too: the newer follow.
-    emit counted(rows);
+    emit counted();
 }

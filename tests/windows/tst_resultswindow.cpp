@@ -320,26 +320,34 @@ private slots:
                                 "\u00bd, Sonneborn-Berger \u00bc, number of wins 0, Koya \u00bd"));
     }
 
-    // Standings counted beside the window, as for a large tournament: the game shows its result
-    // at once, the standings once counted, and only the latest count's stay.
+    // The full count of a large tournament's standings made beside the window, as after a
+    // change of points: the games take results meanwhile, shown at once, and the standings
+    // count them in once they are handed over.
     void standingsCountedBeside()
     {
         startWith({}, 4);
         ResultsWindow *window = openResults();
         window->setCountedBesideFrom(0);
         auto *label = window->findChild<QLabel *>(QStringLiteral("standingsLabel"));
+        window->findChild<QDoubleSpinBox *>(QStringLiteral("winPoints"))->setValue(3);
+        QVERIFY(window->counting());
+        QCOMPARE(label->text(), QStringLiteral("Standings (counting…)"));
         goToBoard(window, 1);
         typeText(window, QStringLiteral("0"));
         typeText(window, QStringLiteral("1"));
         QCOMPARE(shownResult(window, 1), QStringLiteral("0\u20131"));
         QCOMPARE(shownResult(window, 2), QStringLiteral("1\u20130"));
-        QVERIFY(window->counting());
-        QCOMPARE(label->text(), QStringLiteral("Standings (counting…)"));
         QTRY_VERIFY(!window->counting());
         QCOMPARE(label->text(), QStringLiteral("Standings"));
         QCOMPARE(shownStandings(window),
-                 (QStringList{"1\u20132 2 1 1 0 0 1 0", "1\u20132 4 1 1 0 0 1 0",
+                 (QStringList{"1\u20132 2 3 1 0 0 1 0", "1\u20132 4 3 1 0 0 1 0",
                               "3\u20134 1 0 1 0 0 0 0", "3\u20134 3 0 1 0 0 0 0"}));
+        // From then on each result follows at once.
+        goToBoard(window, 2);
+        typeText(window, QStringLiteral("="));
+        QVERIFY(!window->counting());
+        QCOMPARE(window->standings().index(0, StandingsModel::numberColumn).data().toString(),
+                 QStringLiteral("4"));
     }
 
     // The organiser's points and tie-breaks go into the plan and rank at once.
