@@ -24,7 +24,9 @@ Program::Program(const QString &dataFolder, const QString &firstSaveFolder, Mess
       m_competitors(dataFolder, messages, pairedCompetitors(), pairing()),
       m_paper(messages, *m_platformPrintDialog, *m_platformSaveDialog, firstSaveFolder,
               m_competitors.names(), m_competitors.plan(), pairing(),
-              ProgramFiles(dataFolder, dataFolder))
+              ProgramFiles(dataFolder, dataFolder)),
+      m_results(dataFolder, messages, *m_platformSaveDialog, firstSaveFolder, m_competitors,
+                ProgramFiles(dataFolder, dataFolder))
 {
     BuildingFile::keepRecordsIn(dataFolder);
     m_competitors.load();
@@ -36,7 +38,9 @@ Program::Program(const QString &dataFolder, Messages &messages, PrintDialog &pri
     : m_programFolder(dataFolder), m_ownFolder(dataFolder), m_messages(messages),
       m_competitors(dataFolder, messages, pairedCompetitors(), pairing()),
       m_paper(messages, printDialog, saveDialog, dataFolder, m_competitors.names(),
-              m_competitors.plan(), pairing(), ProgramFiles(dataFolder, dataFolder))
+              m_competitors.plan(), pairing(), ProgramFiles(dataFolder, dataFolder)),
+      m_results(dataFolder, messages, saveDialog, dataFolder, m_competitors,
+                ProgramFiles(dataFolder, dataFolder))
 {
     BuildingFile::keepRecordsIn(dataFolder);
     m_competitors.load();
@@ -73,6 +77,7 @@ void Program::setOwnFolder(const QString &folder)
 {
     m_ownFolder = folder;
     m_paper.setProgramFiles(ProgramFiles(m_programFolder, folder));
+    m_results.setProgramFiles(ProgramFiles(m_programFolder, folder));
     if (m_drawWindow)
         m_drawWindow->setOwnFolder(folder);
 }
@@ -88,7 +93,7 @@ BergerZreb &Program::ensureDrawWindow()
     if (!m_drawWindow) {
         m_drawWindow = std::make_unique<BergerZreb>(m_programFolder, m_messages,
                                                     static_cast<PairingAccess &>(*this), m_paper,
-                                                    m_competitors);
+                                                    m_competitors, m_results);
         m_drawWindow->setOwnFolder(m_ownFolder);
         connect(m_drawWindow.get(), &BergerZreb::programEndRequested, this, &Program::ended);
         m_drawWindow->Form_Load();
@@ -136,6 +141,11 @@ void Program::saveRoundsAsCalendar(const LineList &rounds, int typed, QWidget *c
 void Program::editCompetitors(QWidget *parent)
 {
     m_competitors.edit(parent);
+}
+
+void Program::openResults(const LineList &rounds)
+{
+    m_results.open(rounds);
 }
 
 void Program::runPairing(const QString &count)

@@ -4,6 +4,7 @@
 #include "windows/drawwindowaccess.h"
 #include "windows/pairingaccess.h"
 #include "windows/roundsonpaper.h"
+#include "windows/tournamentresults.h"
 
 #include <QObject>
 #include <QString>
@@ -51,6 +52,9 @@ public:
     // What the lists hand out on paper and to spreadsheets.
     RoundsOnPaper &paper() { return m_paper; }
 
+    // The Results window the lists' "Results…" opens.
+    TournamentResults &results() { return m_results; }
+
 signals:
     // The draw window was closed or "Exit" was pressed.
     void ended();
@@ -68,6 +72,7 @@ private:
     void saveRoundsAsCsv(const LineList &rounds, int typed, QWidget *commands) override;
     void saveRoundsAsCalendar(const LineList &rounds, int typed, QWidget *commands) override;
     void editCompetitors(QWidget *parent) override;
+    void openResults(const LineList &rounds) override;
     void runPairing(const QString &count) override;
 
     QString m_programFolder;
@@ -77,6 +82,7 @@ private:
     std::unique_ptr<SaveDialog> m_platformSaveDialog;
     Competitors m_competitors;
     RoundsOnPaper m_paper;
+    TournamentResults m_results;
     // The draw window's list follows the pairing window's lists, so it goes first.
     std::unique_ptr<RoundRobin> m_pairingWindow;
     std::unique_ptr<BergerZreb> m_drawWindow;

@@ -66,6 +66,7 @@ public:
     void saveRoundsAsCsv(const LineList &, int, QWidget *) override {}
     void saveRoundsAsCalendar(const LineList &, int, QWidget *) override {}
     void editCompetitors(QWidget *) override {}
+    void openResults(const LineList &) override {}
 
 private:
     RoundLineList m_combinations;

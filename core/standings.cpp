@@ -22,7 +22,7 @@ int Standings::directEncounterKey() const
     return at < 0 ? -1 : int(at) + 1;
 }
 
-void Standings::fillKeys(const StandingsTally &tally, const DirectEncounter *encounter)
+void Standings::fillKeys(const StandingsTally &tally, const EncounterPlaces *encounter)
 {
     for (int c = 1; c <= tally.competitors(); ++c) {
         Keys &keys = m_keys[std::size_t(c)];
@@ -38,7 +38,7 @@ void Standings::fillKeys(const StandingsTally &tally, const DirectEncounter *enc
                 key = tally.wins(c);
                 break;
             case TieBreak::directEncounter:
-                key = encounter ? encounter->rank(c) : 0;
+                key = encounter ? encounter->rank[std::size_t(c)] : 0;
                 break;
             case TieBreak::koya:
                 key = tally.koya(c);
@@ -80,7 +80,7 @@ int Standings::directEncounterGroups(std::vector<int> &groupOf) const
     return groups;
 }
 
-void Standings::rank(const StandingsTally &tally, const DirectEncounter *encounter)
+void Standings::rank(const StandingsTally &tally, const EncounterPlaces *encounter)
 {
     fillKeys(tally, encounter);
     const int competitors = tally.competitors();
@@ -116,8 +116,21 @@ void Standings::rank(const StandingsTally &tally, const DirectEncounter *encount
             row.sonnebornBerger = tally.sonnebornBerger(c);
             row.koya = tally.koya(c);
             if (tiedBeforeEncounter[std::size_t(c)])
-                row.directEncounter = encounter->score(c);
+                row.directEncounter = encounter->score[std::size_t(c)];
         }
         first = end;
+    }
+}
+
+void Standings::take(const DirectEncounter &encounter, const std::vector<int> &groupOf,
+                     EncounterPlaces &places)
+{
+    places.rank.resize(groupOf.size());
+    places.score.resize(groupOf.size());
+    for (std::size_t c = 1; c < groupOf.size(); ++c) {
+        if (groupOf[c] < 0)
+            continue;
+        places.rank[c] = encounter.rank(int(c));
+        places.score[c] = encounter.score(int(c));
     }
 }

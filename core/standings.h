@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/directencounter.h"
+#include "core/encounterplaces.h"
 #include "core/gamepoints.h"
 #include "core/resulttable.h"
 #include "core/standingsrow.h"
@@ -28,6 +29,8 @@ public:
     const std::vector<StandingsRow> &rows() const { return m_rows; }
 
 private:
+    friend class LiveStandings;
+
     // Points and up to four tie-breaks, higher first.
     using Keys = std::array<qint64, 5>;
 
@@ -44,8 +47,18 @@ private:
     // −1 for one tied with nobody; the number of groups.
     int directEncounterGroups(std::vector<int> &groupOf) const;
     // Fills the keys from the tally, direct encounter's from encounter.
-    void fillKeys(const StandingsTally &tally, const DirectEncounter *encounter);
-    void rank(const StandingsTally &tally, const DirectEncounter *encounter);
+    void fillKeys(const StandingsTally &tally, const EncounterPlaces *encounter);
+    void rank(const StandingsTally &tally, const EncounterPlaces *encounter);
+    // What encounter gave the competitors grouped in groupOf, into places.
+    static void take(const DirectEncounter &encounter, const std::vector<int> &groupOf,
+                     EncounterPlaces &places);
+
+    // Standings::of with the sums left in tally (fresh), and with direct encounter chosen
+    // its groups in groupOf and its outcome in places.
+    template <typename Pairings>
+    static Standings counted(const Pairings &pairings, const ResultTable &results,
+                             StandingsTally &tally, const TieBreaks &tieBreaks,
+                             std::vector<int> &groupOf, EncounterPlaces &places);
 
     TieBreaks m_tieBreaks;
     std::vector<Keys> m_keys;
@@ -70,6 +83,17 @@ Standings Standings::of(const Pairings &pairings, const ResultTable &results, in
                         GamePoints points, const TieBreaks &tieBreaks)
 {
     StandingsTally tally(competitors, points);
+    std::vector<int> groupOf;
+    EncounterPlaces places;
+    return counted(pairings, results, tally, tieBreaks, groupOf, places);
+}
+
+template <typename Pairings>
+Standings Standings::counted(const Pairings &pairings, const ResultTable &results,
+                             StandingsTally &tally, const TieBreaks &tieBreaks,
+                             std::vector<int> &groupOf, EncounterPlaces &places)
+{
+    const GamePoints points = tally.gamePoints();
     walk(pairings, results,
          [&](int white, int black, GameResult result) { tally.count(white, black, result); });
     tally.finishCounting();
@@ -83,9 +107,8 @@ Standings Standings::of(const Pairings &pairings, const ResultTable &results, in
     }
     // Who is tied before direct encounter is known only once the tie-breaks before it are.
     standings.fillKeys(tally, nullptr);
-    std::vector<int> groupOf;
     const int groups = standings.directEncounterGroups(groupOf);
-    DirectEncounter encounter(std::move(groupOf), groups, points);
+    DirectEncounter encounter(groupOf, groups, points);
     if (groups > 0) {
         walk(pairings, results, [&](int white, int black, GameResult result) {
             encounter.count(white, black, result);
@@ -96,6 +119,7 @@ Standings Standings::of(const Pairings &pairings, const ResultTable &results, in
             });
     }
     encounter.finish();
-    standings.rank(tally, &encounter);
+    take(encounter, groupOf, places);
+    standings.rank(tally, &places);
     return standings;
 }

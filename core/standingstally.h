@@ -23,6 +23,13 @@ public:
         add(m_counts[std::size_t(white)], m_whiteGain[std::size_t(result)]);
         add(m_counts[std::size_t(black)], m_blackGain[std::size_t(result)]);
     }
+    // Takes a game counted before out of the first pass, for a result changed since; then
+    // finishCounting() again.
+    void uncount(int white, int black, GameResult result)
+    {
+        subtract(m_counts[std::size_t(white)], m_whiteGain[std::size_t(result)]);
+        subtract(m_counts[std::size_t(black)], m_blackGain[std::size_t(result)]);
+    }
     // Ends the first pass: the points are final.
     void finishCounting();
     // The second pass, once for every game again.
@@ -38,6 +45,22 @@ public:
         whiteSums.koya += whiteTakes & blackWeight.koyaMask;
         blackSums.sonnebornBerger += blackTakes * whiteWeight.points;
         blackSums.koya += blackTakes & whiteWeight.koyaMask;
+    }
+
+    // Takes a game weighed before out of the second pass, weighed as it was: before its own
+    // result or either side's points change.
+    void unweigh(int white, int black, GameResult result)
+    {
+        const Weight &whiteWeight = m_weights[std::size_t(white)];
+        const Weight &blackWeight = m_weights[std::size_t(black)];
+        const qint64 whiteTakes = m_whiteTakes[std::size_t(result)];
+        const qint64 blackTakes = m_blackTakes[std::size_t(result)];
+        Sums &whiteSums = m_sums[std::size_t(white)];
+        Sums &blackSums = m_sums[std::size_t(black)];
+        whiteSums.sonnebornBerger -= whiteTakes * blackWeight.points;
+        whiteSums.koya -= whiteTakes & blackWeight.koyaMask;
+        blackSums.sonnebornBerger -= blackTakes * whiteWeight.points;
+        blackSums.koya -= blackTakes & whiteWeight.koyaMask;
     }
 
     int points(int competitor) const
@@ -79,6 +102,11 @@ private:
     {
         counts.pointsAndWins += gain.pointsAndWins;
         counts.playedAndResulted += gain.playedAndResulted;
+    }
+    static void subtract(Counts &counts, const Counts &gain)
+    {
+        counts.pointsAndWins -= gain.pointsAndWins;
+        counts.playedAndResulted -= gain.playedAndResulted;
     }
     static constexpr quint64 pair(quint32 low, quint32 high) { return low | quint64(high) << 32; }
     static constexpr int low(quint64 pair) { return int(quint32(pair)); }

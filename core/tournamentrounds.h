@@ -37,6 +37,18 @@ public:
     // boards from 1 in order.
     template <typename Visit> void forEachGame(int round, Visit &&visit) const;
 
+    // Where a competitor plays in a round: the board (0 when sitting the round out) and the
+    // game's white and black.
+    struct Seat
+    {
+        int board = 0;
+        int white = 0;
+        int black = 0;
+    };
+    // The seat of competitor (1 … competitors()) in round k (1 … rounds()), in O(1): the same
+    // board and game forEachGame visits.
+    Seat seatOf(int round, int competitor) const;
+
 private:
     // A round as a round of the one-cycle table, and whether its colours are reversed.
     struct TableRound

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/keptresults.h"
 #include "core/resulttable.h"
 #include "formats/resultsschedule.h"
 
@@ -17,7 +18,7 @@
 // is the one that was being kept, and is dropped. Keeping a result appends its record and puts
 // it on the disk; once the records weigh a quarter of the results the file is written anew,
 // complete or not at all, so the file stays within a few bytes a game.
-class ResultsFile
+class ResultsFile final : public KeptResults
 {
 public:
     enum class Opening {
@@ -36,7 +37,7 @@ public:
 
     // The results kept in folder, the data folder.
     explicit ResultsFile(const QString &folder);
-    ~ResultsFile();
+    ~ResultsFile() override;
     ResultsFile(const ResultsFile &) = delete;
     ResultsFile &operator=(const ResultsFile &) = delete;
 
@@ -60,11 +61,11 @@ public:
     bool keepAsideAndStartNew(QString *error);
 
     // The results, after opened or setAside (or a keeping aside).
-    const ResultTable &results() const { return *m_results; }
+    const ResultTable &results() const override { return *m_results; }
 
     // Keeps the result of one game on the disk and in results(). On failure false, *error is a
     // sentence that names the file, and the result kept before stays, in both.
-    bool keep(int round, int board, GameResult result, QString *error);
+    bool keep(int round, int board, GameResult result, QString *error) override;
 
 private:
     // Reads the open file of size bytes for its schedule; false with *foreign for a file that is

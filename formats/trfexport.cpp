@@ -2,6 +2,7 @@
 
 #include "core/competitornames.h"
 #include "core/resulttable.h"
+#include "core/roundpairings.h"
 #include "core/standings.h"
 #include "core/tournamentrounds.h"
 #include "files/replacingfile.h"
@@ -202,21 +203,6 @@ Codes codesOf(GameResult result)
     return {' ', ' '};
 }
 
-// The rounds as the standings walk them: white and black of each game on a board.
-class BoardGames
-{
-public:
-    explicit BoardGames(const TournamentRounds &rounds) : m_rounds(rounds) {}
-    int rounds() const { return m_rounds.rounds(); }
-    template <typename Visit> void forEachGame(int round, Visit &&visit) const
-    {
-        m_rounds.forEachGame(round, [&](int, int white, int black) { visit(white, black); });
-    }
-
-private:
-    const TournamentRounds &m_rounds;
-};
-
 // The seats of competitors first … last (from 1), round after round: seats[(c − first) ×
 // rounds + round − 1].
 std::vector<Seat> seatsOf(const TournamentRounds &rounds, const ResultTable &results, int first,
@@ -279,7 +265,7 @@ Outcome write(const QString &path, const Details &details, const TournamentRound
 
     const int competitors = rounds.competitors();
     const Standings standings =
-        Standings::of(BoardGames(rounds), results, competitors, points, tieBreaks);
+        Standings::of(RoundPairings(rounds), results, competitors, points, tieBreaks);
     std::vector<const StandingsRow *> rowOf(std::size_t(competitors) + 1);
     for (const StandingsRow &row : standings.rows())
         rowOf[std::size_t(row.competitor)] = &row;

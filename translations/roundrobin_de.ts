@@ -856,6 +856,14 @@ Die ursprüngliche Datei bleibt erhalten, umbenannt in „%2“.</translation>
         <source>Save as calendar…</source>
         <translation>Als Kalender speichern …</translation>
     </message>
+    <message>
+        <source>Results…</source>
+        <translation>Ergebnisse…</translation>
+    </message>
+    <message>
+        <source>Ctrl+R</source>
+        <translation>Ctrl+R</translation>
+    </message>
 </context>
 <context>
     <name>NamesFile</name>
@@ -1176,6 +1184,44 @@ Die ursprüngliche Datei bleibt erhalten, umbenannt in „%2“.</translation>
     </message>
 </context>
 <context>
+    <name>ResultChange</name>
+    <message>
+        <source>round %1, board %2: %3</source>
+        <translation>Runde %1, Brett %2: %3</translation>
+    </message>
+</context>
+<context>
+    <name>ResultTexts</name>
+    <message>
+        <source>no result</source>
+        <translation>kein Ergebnis</translation>
+    </message>
+    <message>
+        <source>white wins</source>
+        <translation>Weiß gewinnt</translation>
+    </message>
+    <message>
+        <source>black wins</source>
+        <translation>Schwarz gewinnt</translation>
+    </message>
+    <message>
+        <source>draw</source>
+        <translation>remis</translation>
+    </message>
+    <message>
+        <source>white wins by forfeit</source>
+        <translation>Weiß gewinnt kampflos</translation>
+    </message>
+    <message>
+        <source>black wins by forfeit</source>
+        <translation>Schwarz gewinnt kampflos</translation>
+    </message>
+    <message>
+        <source>both forfeit</source>
+        <translation>beide nicht angetreten</translation>
+    </message>
+</context>
+<context>
     <name>ResultsFile</name>
     <message>
         <source>The results file &quot;%1&quot; is not used: %2.</source>
@@ -1270,6 +1316,105 @@ Die ursprüngliche Datei bleibt erhalten, umbenannt in „%2“.</translation>
     </message>
 </context>
 <context>
+    <name>ResultsWindow</name>
+    <message>
+        <source>Results</source>
+        <translation>Ergebnisse</translation>
+    </message>
+    <message>
+        <source>Results: %1</source>
+        <translation>Ergebnisse: %1</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z</source>
+        <translation>Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+Z</source>
+        <translation>Ctrl+Shift+Z</translation>
+    </message>
+    <message>
+        <source>&amp;Round</source>
+        <translation>&amp;Runde</translation>
+    </message>
+    <message>
+        <source>Round</source>
+        <translation>Runde</translation>
+    </message>
+    <message>
+        <source>of %1</source>
+        <translation>von %1</translation>
+    </message>
+    <message>
+        <source>of %1, %2 cycles</source>
+        <translation>von %1, %2 Durchgänge</translation>
+    </message>
+    <message>
+        <source>Games of the round</source>
+        <translation>Partien der Runde</translation>
+    </message>
+    <message>
+        <source>1 white wins, 0 black wins, = a draw, + and - a win by forfeit, x both forfeit, Delete clears; Page Up and Page Down turn the round</source>
+        <translation>1 Weiß gewinnt, 0 Schwarz gewinnt, = remis, + und - kampfloser Sieg, x beide nicht angetreten, Entf löscht; Bild auf und Bild ab wechseln die Runde</translation>
+    </message>
+    <message>
+        <source>Type 1, 0, = (or 5, ½), +, −, x; Delete clears. Page Up/Down: round. Ctrl+Z: undo.</source>
+        <translation>Tippen Sie 1, 0, = (oder 5, ½), +, −, x; Entf löscht. Bild auf/ab: Runde. Ctrl+Z: rückgängig.</translation>
+    </message>
+    <message>
+        <source>Standings</source>
+        <translation>Tabelle</translation>
+    </message>
+    <message>
+        <source>Tie-breaks, in order</source>
+        <translation>Feinwertungen, in Reihenfolge</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>Points for a win</source>
+        <translation>Punkte für einen Sieg</translation>
+    </message>
+    <message>
+        <source>Points for a draw</source>
+        <translation>Punkte für ein Remis</translation>
+    </message>
+    <message>
+        <source>&amp;Win</source>
+        <translation>&amp;Sieg</translation>
+    </message>
+    <message>
+        <source>&amp;Draw</source>
+        <translation>&amp;Remis</translation>
+    </message>
+    <message>
+        <source>Save as &amp;TRF…</source>
+        <translation>Als &amp;TRF speichern…</translation>
+    </message>
+    <message>
+        <source>Save as &amp;CSV…</source>
+        <translation>Als &amp;CSV speichern…</translation>
+    </message>
+    <message>
+        <source>Standings (counting…)</source>
+        <translation>Tabelle (wird gezählt…)</translation>
+    </message>
+    <message>
+        <source>A draw cannot bring more points than a win.</source>
+        <translation>Ein Remis kann nicht mehr Punkte bringen als ein Sieg.</translation>
+    </message>
+</context>
+<context>
     <name>RoundGames</name>
     <message>
         <source>Round %1 holds the game &quot;%2-%3&quot;, whose competitor numbers are not both whole numbers.</source>
@@ -1278,6 +1423,41 @@ Die ursprüngliche Datei bleibt erhalten, umbenannt in „%2“.</translation>
     <message>
         <source>Round %1 holds a game that cannot be cut out of its line: competitor numbers have at most three digits.</source>
         <translation>Runde %1 enthält eine Partie, die sich nicht aus ihrer Zeile herauslösen lässt: Teilnehmernummern haben höchstens drei Ziffern.</translation>
+    </message>
+</context>
+<context>
+    <name>RoundGamesModel</name>
+    <message>
+        <source>%1 sits out this round</source>
+        <translation>%1 hat in dieser Runde spielfrei</translation>
+    </message>
+    <message>
+        <source>bye</source>
+        <translation>spielfrei</translation>
+    </message>
+    <message>
+        <source>Board %1, %2 against %3, %4</source>
+        <translation>Brett %1, %2 gegen %3, %4</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Brett</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Weiß</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Schwarz</translation>
     </message>
 </context>
 <context>
@@ -1381,6 +1561,99 @@ Die ursprüngliche Datei bleibt erhalten, umbenannt in „%2“.</translation>
     </message>
 </context>
 <context>
+    <name>StandingsCsv</name>
+    <message>
+        <source>The standings were not written to &quot;%1&quot;: %2.</source>
+        <translation>Die Tabelle wurde nicht in „%1“ geschrieben: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>StandingsFiles</name>
+    <message>
+        <source>Save as TRF</source>
+        <translation>Als TRF speichern</translation>
+    </message>
+    <message>
+        <source>Tournament report files (*.trf)</source>
+        <translation>Turnierberichte (*.trf)</translation>
+    </message>
+    <message>
+        <source>Saving %1 …</source>
+        <translation>%1 wird gespeichert …</translation>
+    </message>
+    <message>
+        <source>Save as CSV</source>
+        <translation>Als CSV speichern</translation>
+    </message>
+    <message>
+        <source> standings</source>
+        <translation> Tabelle</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+</context>
+<context>
+    <name>StandingsModel</name>
+    <message>
+        <source>Place %1, %2, %3 points, %4 games</source>
+        <translation>Platz %1, %2, %3 Punkte, %4 Partien</translation>
+    </message>
+    <message>
+        <source>, %1 %2</source>
+        <translation>, %1 %2</translation>
+    </message>
+    <message>
+        <source>Place</source>
+        <translation>Platz</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Partien</translation>
+    </message>
+    <message>
+        <source>SB</source>
+        <translation>SB</translation>
+    </message>
+    <message>
+        <source>Wins</source>
+        <translation>Siege</translation>
+    </message>
+    <message>
+        <source>DE</source>
+        <translation>DV</translation>
+    </message>
+    <message>
+        <source>Koya</source>
+        <translation>Koya</translation>
+    </message>
+    <message>
+        <source>Sonneborn-Berger</source>
+        <translation>Sonneborn-Berger</translation>
+    </message>
+    <message>
+        <source>number of wins</source>
+        <translation>Anzahl der Siege</translation>
+    </message>
+    <message>
+        <source>direct encounter</source>
+        <translation>direkter Vergleich</translation>
+    </message>
+</context>
+<context>
     <name>StoreConnection</name>
     <message>
         <source>The database engine could not make a connection.</source>
@@ -1457,6 +1730,29 @@ Die ursprüngliche Datei bleibt erhalten, umbenannt in „%2“.</translation>
     </message>
 </context>
 <context>
+    <name>TieBreakChooser</name>
+    <message>
+        <source>Up</source>
+        <translation>Hoch</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Runter</translation>
+    </message>
+    <message>
+        <source>Tie-breaks in the order applied</source>
+        <translation>Feinwertungen in der angewandten Reihenfolge</translation>
+    </message>
+    <message>
+        <source>Move the tie-break up</source>
+        <translation>Feinwertung nach oben</translation>
+    </message>
+    <message>
+        <source>Move the tie-break down</source>
+        <translation>Feinwertung nach unten</translation>
+    </message>
+</context>
+<context>
     <name>TournamentCalendar</name>
     <message>
         <source>Board %1: %2 – %3</source>
@@ -1465,6 +1761,13 @@ Die ursprüngliche Datei bleibt erhalten, umbenannt in „%2“.</translation>
     <message>
         <source>Bye: %1</source>
         <translation>Spielfrei: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TournamentResults</name>
+    <message>
+        <source>There is no schedule in this list yet.</source>
+        <translation>In dieser Liste ist noch kein Spielplan.</translation>
     </message>
 </context>
 <context>

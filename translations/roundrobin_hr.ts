@@ -861,6 +861,14 @@ Izvorna datoteka se čuva, preimenovana u „%2”.</translation>
         <source>Save as calendar…</source>
         <translation>Spremi kao kalendar…</translation>
     </message>
+    <message>
+        <source>Results…</source>
+        <translation>Rezultati…</translation>
+    </message>
+    <message>
+        <source>Ctrl+R</source>
+        <translation>Ctrl+R</translation>
+    </message>
 </context>
 <context>
     <name>NamesFile</name>
@@ -1182,6 +1190,44 @@ Izvorna datoteka se čuva, preimenovana u „%2”.</translation>
     </message>
 </context>
 <context>
+    <name>ResultChange</name>
+    <message>
+        <source>round %1, board %2: %3</source>
+        <translation>kolo %1, ploča %2: %3</translation>
+    </message>
+</context>
+<context>
+    <name>ResultTexts</name>
+    <message>
+        <source>no result</source>
+        <translation>bez rezultata</translation>
+    </message>
+    <message>
+        <source>white wins</source>
+        <translation>bijeli pobjeđuje</translation>
+    </message>
+    <message>
+        <source>black wins</source>
+        <translation>crni pobjeđuje</translation>
+    </message>
+    <message>
+        <source>draw</source>
+        <translation>remi</translation>
+    </message>
+    <message>
+        <source>white wins by forfeit</source>
+        <translation>bijeli pobjeđuje bez borbe</translation>
+    </message>
+    <message>
+        <source>black wins by forfeit</source>
+        <translation>crni pobjeđuje bez borbe</translation>
+    </message>
+    <message>
+        <source>both forfeit</source>
+        <translation>oba nisu nastupila</translation>
+    </message>
+</context>
+<context>
     <name>ResultsFile</name>
     <message>
         <source>The results file &quot;%1&quot; is not used: %2.</source>
@@ -1277,6 +1323,105 @@ Izvorna datoteka se čuva, preimenovana u „%2”.</translation>
     </message>
 </context>
 <context>
+    <name>ResultsWindow</name>
+    <message>
+        <source>Results</source>
+        <translation>Rezultati</translation>
+    </message>
+    <message>
+        <source>Results: %1</source>
+        <translation>Rezultati: %1</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Poništi</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z</source>
+        <translation>Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Ponovi</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+Z</source>
+        <translation>Ctrl+Shift+Z</translation>
+    </message>
+    <message>
+        <source>&amp;Round</source>
+        <translation>&amp;Kolo</translation>
+    </message>
+    <message>
+        <source>Round</source>
+        <translation>Kolo</translation>
+    </message>
+    <message>
+        <source>of %1</source>
+        <translation>od %1</translation>
+    </message>
+    <message>
+        <source>of %1, %2 cycles</source>
+        <translation>od %1, %2 ciklusa</translation>
+    </message>
+    <message>
+        <source>Games of the round</source>
+        <translation>Partije kola</translation>
+    </message>
+    <message>
+        <source>1 white wins, 0 black wins, = a draw, + and - a win by forfeit, x both forfeit, Delete clears; Page Up and Page Down turn the round</source>
+        <translation>1 bijeli pobjeđuje, 0 crni pobjeđuje, = remi, + i - pobjeda bez borbe, x oba nisu nastupila, Delete briše; Page Up i Page Down mijenjaju kolo</translation>
+    </message>
+    <message>
+        <source>Type 1, 0, = (or 5, ½), +, −, x; Delete clears. Page Up/Down: round. Ctrl+Z: undo.</source>
+        <translation>Upišite 1, 0, = (ili 5, ½), +, −, x; Delete briše. Page Up/Down: kolo. Ctrl+Z: poništi.</translation>
+    </message>
+    <message>
+        <source>Standings</source>
+        <translation>Poredak</translation>
+    </message>
+    <message>
+        <source>Tie-breaks, in order</source>
+        <translation>Dodatni kriteriji, redom</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Bodovi</translation>
+    </message>
+    <message>
+        <source>Points for a win</source>
+        <translation>Bodovi za pobjedu</translation>
+    </message>
+    <message>
+        <source>Points for a draw</source>
+        <translation>Bodovi za remi</translation>
+    </message>
+    <message>
+        <source>&amp;Win</source>
+        <translation>&amp;Pobjeda</translation>
+    </message>
+    <message>
+        <source>&amp;Draw</source>
+        <translation>R&amp;emi</translation>
+    </message>
+    <message>
+        <source>Save as &amp;TRF…</source>
+        <translation>Spremi kao &amp;TRF…</translation>
+    </message>
+    <message>
+        <source>Save as &amp;CSV…</source>
+        <translation>Spremi kao &amp;CSV…</translation>
+    </message>
+    <message>
+        <source>Standings (counting…)</source>
+        <translation>Poredak (računa se…)</translation>
+    </message>
+    <message>
+        <source>A draw cannot bring more points than a win.</source>
+        <translation>Remi ne može donijeti više bodova od pobjede.</translation>
+    </message>
+</context>
+<context>
     <name>RoundGames</name>
     <message>
         <source>Round %1 holds the game &quot;%2-%3&quot;, whose competitor numbers are not both whole numbers.</source>
@@ -1285,6 +1430,41 @@ Izvorna datoteka se čuva, preimenovana u „%2”.</translation>
     <message>
         <source>Round %1 holds a game that cannot be cut out of its line: competitor numbers have at most three digits.</source>
         <translation>%1. kolo sadrži partiju koja se ne može izdvojiti iz svojeg retka: brojevi natjecatelja imaju najviše tri znamenke.</translation>
+    </message>
+</context>
+<context>
+    <name>RoundGamesModel</name>
+    <message>
+        <source>%1 sits out this round</source>
+        <translation>%1 je slobodan u ovom kolu</translation>
+    </message>
+    <message>
+        <source>bye</source>
+        <translation>slobodan</translation>
+    </message>
+    <message>
+        <source>Board %1, %2 against %3, %4</source>
+        <translation>Ploča %1, %2 protiv %3, %4</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Ploča</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Bijeli</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Ime</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Rezultat</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Crni</translation>
     </message>
 </context>
 <context>
@@ -1389,6 +1569,99 @@ Izvorna datoteka se čuva, preimenovana u „%2”.</translation>
     </message>
 </context>
 <context>
+    <name>StandingsCsv</name>
+    <message>
+        <source>The standings were not written to &quot;%1&quot;: %2.</source>
+        <translation>Poredak nije zapisan u „%1”: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>StandingsFiles</name>
+    <message>
+        <source>Save as TRF</source>
+        <translation>Spremi kao TRF</translation>
+    </message>
+    <message>
+        <source>Tournament report files (*.trf)</source>
+        <translation>Datoteke izvještaja turnira (*.trf)</translation>
+    </message>
+    <message>
+        <source>Saving %1 …</source>
+        <translation>Spremanje %1 …</translation>
+    </message>
+    <message>
+        <source>Save as CSV</source>
+        <translation>Spremi kao CSV</translation>
+    </message>
+    <message>
+        <source> standings</source>
+        <translation> poredak</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV datoteke (*.csv)</translation>
+    </message>
+</context>
+<context>
+    <name>StandingsModel</name>
+    <message>
+        <source>Place %1, %2, %3 points, %4 games</source>
+        <translation>Mjesto %1, %2, %3 bodova, %4 partija</translation>
+    </message>
+    <message>
+        <source>, %1 %2</source>
+        <translation>, %1 %2</translation>
+    </message>
+    <message>
+        <source>Place</source>
+        <translation>Mjesto</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Br.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Ime</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Bodovi</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Partije</translation>
+    </message>
+    <message>
+        <source>SB</source>
+        <translation>SB</translation>
+    </message>
+    <message>
+        <source>Wins</source>
+        <translation>Pobjede</translation>
+    </message>
+    <message>
+        <source>DE</source>
+        <translation>MS</translation>
+    </message>
+    <message>
+        <source>Koya</source>
+        <translation>Koya</translation>
+    </message>
+    <message>
+        <source>Sonneborn-Berger</source>
+        <translation>Sonneborn-Berger</translation>
+    </message>
+    <message>
+        <source>number of wins</source>
+        <translation>broj pobjeda</translation>
+    </message>
+    <message>
+        <source>direct encounter</source>
+        <translation>međusobni susret</translation>
+    </message>
+</context>
+<context>
     <name>StoreConnection</name>
     <message>
         <source>The database engine could not make a connection.</source>
@@ -1465,6 +1738,29 @@ Izvorna datoteka se čuva, preimenovana u „%2”.</translation>
     </message>
 </context>
 <context>
+    <name>TieBreakChooser</name>
+    <message>
+        <source>Up</source>
+        <translation>Gore</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Dolje</translation>
+    </message>
+    <message>
+        <source>Tie-breaks in the order applied</source>
+        <translation>Dodatni kriteriji redom kojim se primjenjuju</translation>
+    </message>
+    <message>
+        <source>Move the tie-break up</source>
+        <translation>Pomakni kriterij gore</translation>
+    </message>
+    <message>
+        <source>Move the tie-break down</source>
+        <translation>Pomakni kriterij dolje</translation>
+    </message>
+</context>
+<context>
     <name>TournamentCalendar</name>
     <message>
         <source>Board %1: %2 – %3</source>
@@ -1473,6 +1769,13 @@ Izvorna datoteka se čuva, preimenovana u „%2”.</translation>
     <message>
         <source>Bye: %1</source>
         <translation>Slobodan: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TournamentResults</name>
+    <message>
+        <source>There is no schedule in this list yet.</source>
+        <translation>U ovom popisu još nema rasporeda.</translation>
     </message>
 </context>
 <context>

@@ -16,6 +16,7 @@
 #include "windows/listcommands.h"
 #include "windows/pairingaccess.h"
 #include "windows/roundsonpaper.h"
+#include "windows/tournamentresults.h"
 #include "windows/windowicons.h"
 #include "windows/zrebgridmodel.h"
 
@@ -32,9 +33,11 @@
 #include <QTableView>
 
 BergerZreb::BergerZreb(const QString &programFolder, Messages &messages, PairingAccess &pairing,
-                       RoundsOnPaper &paper, Competitors &competitors, QWidget *parent)
+                       RoundsOnPaper &paper, Competitors &competitors, TournamentResults &results,
+                       QWidget *parent)
     : QWidget(parent, Qt::Window), m_programFolder(programFolder), m_ownFolder(programFolder),
-      m_messages(messages), m_pairing(pairing), m_paper(paper), m_competitors(competitors)
+      m_messages(messages), m_pairing(pairing), m_paper(paper), m_competitors(competitors),
+      m_results(results)
 {
     setObjectName(QStringLiteral("BergerZreb"));
     setWindowTitle(
@@ -169,7 +172,8 @@ void BergerZreb::setUpCombinations()
          [this] { m_paper.saveAsPdf(*ListKombinacije, Frame5); },
          [this] { m_paper.saveAsCsv(*ListKombinacije, Frame5); },
          [this] { m_paper.saveAsCalendar(*ListKombinacije, Frame5); },
-         [this] { m_competitors.edit(this); }, [this] { AboutProgram::show(m_messages); }});
+         [this] { m_competitors.edit(this); }, [this] { m_results.open(*ListKombinacije); },
+         [this] { AboutProgram::show(m_messages); }});
 }
 
 void BergerZreb::setUpGrid()

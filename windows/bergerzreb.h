@@ -25,6 +25,7 @@ class RoundsOnPaper;
 // commands that make, store, browse, delete and export them.
 class Competitors;
 struct ControlRow;
+class TournamentResults;
 
 class BergerZreb final : public QWidget
 {
@@ -32,7 +33,8 @@ class BergerZreb final : public QWidget
 
 public:
     BergerZreb(const QString &programFolder, Messages &messages, PairingAccess &pairing,
-               RoundsOnPaper &paper, Competitors &competitors, QWidget *parent = nullptr);
+               RoundsOnPaper &paper, Competitors &competitors, TournamentResults &results,
+               QWidget *parent = nullptr);
     ~BergerZreb() override;
 
     // The load: opens the store and shows every stored row.
@@ -80,6 +82,7 @@ private:
     PairingAccess &m_pairing;
     RoundsOnPaper &m_paper;
     Competitors &m_competitors;
+    TournamentResults &m_results;
     bool m_showingRecord = false;
     std::unique_ptr<DrawWindowCommands> m_commands;
 

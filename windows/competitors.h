@@ -42,7 +42,6 @@ public:
     const CompetitorNames &names() const { return m_names; }
     // How the tournament is played: its pairing table, cycles, dates, venue and scoring.
     const TournamentPlan &plan() const { return m_plan; }
-
     // Keeps plan with the names as they are, as keep() does; false when it was not kept.
     bool keepPlan(const TournamentPlan &plan);
 

@@ -33,4 +33,7 @@ public:
 
     // "Competitors…": the dialog of the competitors' names over the window of parent.
     virtual void editCompetitors(QWidget *parent) = 0;
+
+    // "Results…": the Results window for the tournament of the list of rounds.
+    virtual void openResults(const LineList &rounds) = 0;
 };

@@ -39,6 +39,8 @@ void ListCommands::attachRoundCommands(QAbstractItemView *view, const RoundComma
         commands.saveAsCalendar, Qt::WindowShortcut);
     add(view, "competitorsAction", tr("Competitors…"), QKeySequence(tr("Ctrl+Shift+N")),
         commands.competitors, Qt::WindowShortcut);
+    add(view, "resultsAction", tr("Results…"), QKeySequence(tr("Ctrl+R")), commands.results,
+        Qt::WindowShortcut);
     add(view, "aboutAction", tr("About Round Robin…"), QKeySequence(Qt::Key_F1), commands.about,
         Qt::WindowShortcut);
 }

@@ -368,6 +368,51 @@ private slots:
             QCOMPARE(tournament.bye(round), sitsOut);
         }
     }
+
+    // A competitor's seat in a round, worked out alone, is the board and game the round's walk
+    // gives, and the bye's round is the one sat out: both tables, both cycles, odd and even.
+    void seats_data()
+    {
+        QTest::addColumn<PairingTable>("table");
+        QTest::addColumn<int>("competitors");
+        QTest::addColumn<int>("cycles");
+        QList<int> counts;
+        for (int n = 2; n <= 41; ++n)
+            counts << n;
+        counts << 99 << 100 << 997 << 998;
+        for (const PairingTable table : {PairingTable::fideBerger, PairingTable::asListed})
+            for (const int n : counts)
+                for (const int cycles : {1, 2})
+                    QTest::addRow("%s, %d, %d cycle(s)",
+                                  table == PairingTable::fideBerger ? "FIDE" : "lists", n, cycles)
+                        << table << n << cycles;
+    }
+    void seats()
+    {
+        QFETCH(PairingTable, table);
+        QFETCH(int, competitors);
+        QFETCH(int, cycles);
+        const TournamentRounds tournament(table, competitors, cycles);
+        for (int round = 1; round <= tournament.rounds(); ++round) {
+            std::vector<TournamentRounds::Seat> seats(std::size_t(competitors) + 1);
+            tournament.forEachGame(round, [&](int board, int white, int black) {
+                seats[std::size_t(white)] = {board, white, black};
+                seats[std::size_t(black)] = {board, white, black};
+            });
+            for (int c = 1; c <= competitors; ++c) {
+                const TournamentRounds::Seat seat = tournament.seatOf(round, c);
+                const TournamentRounds::Seat &walked = seats[std::size_t(c)];
+                const QString where = QStringLiteral("round %1, competitor %2").arg(round).arg(c);
+                QVERIFY2(seat.board == walked.board, qPrintable(where));
+                if (walked.board > 0) {
+                    QVERIFY2(seat.white == walked.white && seat.black == walked.black,
+                             qPrintable(where));
+                } else {
+                    QVERIFY2(tournament.bye(round) == c, qPrintable(where));
+                }
+            }
+        }
+    }
 };
 
 QTEST_APPLESS_MAIN(TestTournamentRounds)

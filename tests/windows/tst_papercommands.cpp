@@ -163,13 +163,9 @@ private slots:
     {
         QTest::addColumn<QString>("view");
         QTest::addColumn<QStringList>("texts");
-        const QStringList round{"Copy",
-                                "Print…",
-                                "Save as PDF…",
-                                "Save as CSV…",
-                                "Save as calendar…",
-                                "Competitors…",
-                                "About Round Robin…"};
+        const QStringList round{
+            "Copy",         "Print…",   "Save as PDF…",      "Save as CSV…", "Save as calendar…",
+            "Competitors…", "Results…", "About Round Robin…"};
         QTest::newRow("pairing list") << "pairing" << round;
         QTest::newRow("draw list") << "draw" << round;
         QTest::newRow("grid") << "grid" << QStringList{"Copy"};
@@ -192,6 +188,7 @@ private slots:
         QCOMPARE(action(widget, "printAction")->shortcut(), QKeySequence(QKeySequence::Print));
         QCOMPARE(action(widget, "saveAsPdfAction")->shortcut(), QKeySequence("Ctrl+Shift+S"));
         QCOMPARE(action(widget, "competitorsAction")->shortcut(), QKeySequence("Ctrl+Shift+N"));
+        QCOMPARE(action(widget, "resultsAction")->shortcut(), QKeySequence("Ctrl+R"));
         QCOMPARE(action(widget, "aboutAction")->shortcut(), QKeySequence(Qt::Key_F1));
     }
 

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/gameresult.h"
+
+#include <QString>
+#include <QtGlobal>
+
+class CompetitorNames;
+
+// How the Results window writes a result, a competitor and a score, on screen and for a screen
+// reader.
+namespace ResultTexts {
+
+// "1–0", "0–1", "½–½", "+/−" and "−/+" for a forfeit, "−/−" for a forfeit of both; empty for
+// no result.
+QString shown(GameResult result);
+
+// The same in words: "white wins", "draw", "both forfeit", "no result", …
+QString spoken(GameResult result);
+
+// "4 Dan Ray", or "4" where no name covers the number.
+QString competitor(int number, const CompetitorNames &names);
+
+// Half-points as points: "2", "2½", "½".
+QString points(qint64 halfPoints);
+
+// Quarter-points as points: "6", "6¼", "6½", "6¾".
+QString quarterPoints(qint64 quarters);
+
+} // namespace ResultTexts
