@@ -66,9 +66,10 @@ bool Competitors::keep(const CompetitorNames &names, const TournamentPlan &plan)
         return false;
     }
     const ResultsSchedule schedule = scheduleOf(names, plan);
+    const bool scheduleChanged = !(schedule == scheduleOf(m_names, m_plan));
     ResultsFile results(m_dataFolder);
     bool keepAside = false;
-    if (!(schedule == scheduleOf(m_names, m_plan)) && !resultsAllow(schedule, results, &keepAside))
+    if (scheduleChanged && !resultsAllow(schedule, results, &keepAside))
         return false;
     QString error;
     if (!NamesFile::write(m_dataFolder, names, plan, &error)) {
@@ -77,6 +78,8 @@ bool Competitors::keep(const CompetitorNames &names, const TournamentPlan &plan)
     }
     m_names = names;
     m_plan = plan;
+    if (scheduleChanged && m_scheduleChanging)
+        m_scheduleChanging();
     // The new settings are kept either way: results that could not be kept aside stay where
     // they were, for the schedule they were typed for.
     if (keepAside && !results.keepAsideAndStartNew(&error))

@@ -58,6 +58,13 @@ public:
     // The generator "Draw lots" uses from now on.
     void setLots(const QRandomGenerator &lots) { m_lots = lots; }
 
+    // Called when new settings make the tournament another schedule, before results typed for
+    // the old one are kept aside: whatever still writes results of the old schedule lets go.
+    void setScheduleChanging(std::function<void()> changing)
+    {
+        m_scheduleChanging = std::move(changing);
+    }
+
 private:
     // Keeps names and plan together in the data folder, complete or not at all, once results
     // typed for the schedule before, if it changes, are kept aside as the user agrees; false,
@@ -73,6 +80,7 @@ private:
     QString m_dataFolder;
     Messages &m_messages;
     PairedCompetitors m_paired;
+    std::function<void()> m_scheduleChanging;
     Pairing m_pair;
     CompetitorNames m_names;
     TournamentPlan m_plan;

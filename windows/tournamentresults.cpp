@@ -12,9 +12,15 @@ TournamentResults::TournamentResults(const QString &dataFolder, Messages &messag
     : m_dataFolder(dataFolder), m_messages(messages), m_competitors(competitors),
       m_files(messages, saveDialog, firstSaveFolder, programFiles, competitors.plan())
 {
+    // The window's results belong to the schedule it was opened for; every result is on the
+    // disk already, so it closes before they can be kept aside.
+    competitors.setScheduleChanging([this] { m_window.reset(); });
 }
 
-TournamentResults::~TournamentResults() = default;
+TournamentResults::~TournamentResults()
+{
+    m_competitors.setScheduleChanging({});
+}
 
 ResultsWindow *TournamentResults::window() const
 {

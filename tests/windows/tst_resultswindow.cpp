@@ -469,6 +469,34 @@ private slots:
         QVERIFY(m_messages.informed.isEmpty());
     }
 
+    // New settings that make the tournament another schedule close the window of the old
+    // one before its results are kept aside, so nothing typed after goes to the file set
+    // aside or over the new schedule's results.
+    void settingsOfAnotherScheduleCloseTheWindow()
+    {
+        startWith({}, 6);
+        ResultsWindow *window = openResults();
+        goToBoard(window, 1);
+        typeText(window, QStringLiteral("1"));
+        const QString path = QDir(m_folder->path()).filePath(ResultsFile::fileName());
+        const QByteArray typed = bytesOf(path);
+
+        TournamentPlan plan = m_program->competitors().plan();
+        plan.cycles = 2;
+        m_messages.answers.enqueue(true);
+        QVERIFY(m_program->competitors().keepPlan(plan));
+        QCOMPARE(m_messages.asked.size(), 1);
+        QVERIFY(!m_program->results().window());
+        QCOMPARE(bytesOf(QDir(m_folder->path()).filePath(QStringLiteral("results kept 1.dat"))),
+                 typed);
+
+        window = openResults();
+        QVERIFY(window);
+        QCOMPARE(window->schedule().cycles, 2);
+        QCOMPARE(shownResult(window, 1), QString());
+        QVERIFY(m_messages.informed.isEmpty());
+    }
+
     // A result that cannot be kept is said, and the game shows what it had.
     void failedKeep()
     {
