@@ -4,6 +4,8 @@
 #include "core/namelimit.h"
 #include "core/schedule.h"
 #include "core/shownpath.h"
+#include "core/tournamentplan.h"
+#include "core/tournamentrounds.h"
 #include "filecontents.h"
 #include "pdfwords.h"
 #include "print/crosstable.h"
@@ -49,30 +51,79 @@ std::map<int, QStringList> expectedTables(int competitors)
     return tables;
 }
 
-// What a named table's row shows of a competitor: number and name, the bye as "bye", a number
-// without a name alone.
-QString shown(const CompetitorNames &names, int competitors, int number)
+// What a named table's row shows of a competitor: number and name, a number without a name
+// alone.
+QString shown(const CompetitorNames &names, int number)
 {
-    if (number == names.byeIn(competitors))
-        return QStringLiteral("bye");
     const QString name = names.nameOf(number);
     return name.isEmpty() ? QString::number(number) : QString::number(number) + u' ' + name;
 }
 
-// The rows of every round as a document with names must show them.
-std::map<int, QStringList> expectedNamedTables(int competitors, const CompetitorNames &names)
+// A plan that pairs as the round lines do, in one cycle.
+TournamentPlan asListed(int cycles = 1)
+{
+    TournamentPlan plan;
+    plan.table = PairingTable::asListed;
+    plan.cycles = cycles;
+    return plan;
+}
+
+TournamentPlan fide(int cycles)
+{
+    TournamentPlan plan;
+    plan.table = PairingTable::fideBerger;
+    plan.cycles = cycles;
+    return plan;
+}
+
+// The rows of every round as a document with names must show them, with the lines of those
+// who sit the rounds out in the order of the rounds.
+std::map<int, QStringList> expectedNamedTables(const TournamentRounds &rounds,
+                                               const CompetitorNames &names,
+                                               QStringList *byes = nullptr)
 {
     std::map<int, QStringList> tables;
-    const Schedule schedule(competitors);
-    for (int round = 1; round <= schedule.rounds(); ++round)
-        for (int g = 0; g < schedule.gamesPerRound(); ++g) {
-            const Game game = schedule.game(round, g);
+    for (int round = 1; round <= rounds.rounds(); ++round) {
+        rounds.forEachGame(round, [&](int board, int white, int black) {
             tables[round] << QStringLiteral("%1 %2 %3")
-                                 .arg(g + 1)
-                                 .arg(shown(names, competitors, game.white),
-                                      shown(names, competitors, game.black));
-        }
+                                 .arg(board)
+                                 .arg(shown(names, white), shown(names, black));
+        });
+        if (byes && rounds.bye(round) != 0)
+            *byes << QStringLiteral("Bye: ") + shown(names, rounds.bye(round));
+    }
     return tables;
+}
+
+// The lines of those who sit rounds out, in the order of the document.
+QStringList byeLines(const QStringList &others)
+{
+    QStringList byes;
+    for (const QString &line : others)
+        if (line.startsWith(QLatin1String("Bye: ")))
+            byes << line;
+    return byes;
+}
+
+// Who meets whom when in each cycle, as the crosstable's row of competitor i must show it:
+// the label, then for every other j the rounds of each cycle.
+QString crossTableRow(const TournamentRounds &rounds, const QString &label, int i)
+{
+    std::map<std::pair<int, int>, int> met; // (opponent, cycle) -> round
+    const int perCycle = rounds.rounds() / rounds.cycles();
+    for (int round = 1; round <= rounds.rounds(); ++round)
+        rounds.forEachGame(round, [&](int, int white, int black) {
+            const int cycle = (round - 1) / perCycle + 1;
+            if (white == i)
+                met[{black, cycle}] = round;
+            else if (black == i)
+                met[{white, cycle}] = round;
+        });
+    QStringList row{label};
+    for (int j = 1; j <= rounds.competitors(); ++j)
+        for (int cycle = 1; cycle <= rounds.cycles() && j != i; ++cycle)
+            row << QString::number(met.at({j, cycle}));
+    return row.join(u' ');
 }
 
 QStringList numberedNames(int count)
@@ -87,6 +138,9 @@ const QLocale germany(QLocale::German, QLocale::Germany);
 
 } // namespace
 
+Q_DECLARE_METATYPE(TournamentPlan)
+Q_DECLARE_METATYPE(RoundChoice)
+
 // The schedule's PDF: what pdftotext reads out of it, its pages, and failures that leave
 // nothing behind and an old file as it was.
 class TestPdfExport : public QObject
@@ -95,14 +149,15 @@ class TestPdfExport : public QObject
 
 private:
     QList<PdfPage> written(int competitors, const QLocale &locale = germany,
-                           const CompetitorNames &names = {})
+                           const CompetitorNames &names = {},
+                           const TournamentPlan &plan = asListed(), const RoundChoice &choice = {})
     {
         const QString path = m_folder->filePath(PdfExport::fileName(qint16(competitors)));
         QString error;
         qint64 lastDone = -1;
         qint64 lastTotal = 0;
         const auto outcome = PdfExport::write(
-            path, ScheduleDocument(competitors, names), locale,
+            path, ScheduleDocument(competitors, names, plan, choice), locale,
             [&](qint64 done, qint64 total) {
                 if (done < lastDone)
                     qWarning("progress went back from %lld to %lld", lastDone, done);
@@ -115,7 +170,9 @@ private:
             qWarning("not made: %s", qPrintable(error));
             return {};
         }
-        const qint64 games = qint64(competitors - 1) * (competitors / 2);
+        const TournamentRounds rounds(plan.table, competitors, plan.cycles);
+        const qint64 games =
+            qint64(choice.lastIn(rounds.rounds()) - choice.first() + 1) * rounds.boards();
         if (lastDone != games || lastTotal != games)
             qWarning("progress ended at %lld of %lld", lastDone, lastTotal);
         QString problem;
@@ -246,7 +303,7 @@ private slots:
         QVERIFY(last.holds(QStringLiteral("Crosstable")));
         QVERIFY(last.holds(QStringLiteral("White: competitor i has the white pieces")));
         QVERIFY(last.holds(QStringLiteral("Grey: competitor i has the black pieces")));
-        const CrossTable table{Schedule(competitors)};
+        const CrossTable table{TournamentRounds(PairingTable::asListed, competitors, 1)};
         const QStringList lines = last.lines();
         QStringList header;
         for (int j = 1; j <= competitors; ++j)
@@ -266,7 +323,7 @@ private slots:
     {
         const int competitors = 10;
         const Schedule schedule(competitors);
-        const CrossTable table(schedule);
+        const CrossTable table{TournamentRounds(PairingTable::asListed, competitors, 1)};
         for (int round = 1; round <= schedule.rounds(); ++round) {
             for (int g = 0; g < schedule.gamesPerRound(); ++g) {
                 const Game game = schedule.game(round, g);
@@ -278,26 +335,39 @@ private slots:
         }
     }
 
-    // With names: the tournament above the title; every game's White and Black as number and
-    // name, "bye" for the bye of an odd list (9 names on the schedule of 10, 41 on 42); the
-    // crosstable's rows labelled with number and name; numbers no name covers (4 names on 12)
-    // by number alone.
+    // With names: the tournament above the title, which counts the competitors asked for; every
+    // game's White and Black as number and name, as the tournament's table and cycles pair
+    // them, rounds numbered on through both cycles; an odd number's bye on no board, named on a
+    // line under its round, boards numbered without it; the crosstable's rows labelled with
+    // number and name, no row for the bye, two cells to an opponent with two cycles (on a page
+    // turned on its side where 40 need the width); numbers no name covers (4 names on 12) by
+    // number alone.
     void withNames_data()
     {
         QTest::addColumn<int>("names");
         QTest::addColumn<int>("competitors");
-        QTest::newRow("4") << 4 << 4;
-        QTest::newRow("9, number 10 the bye") << 9 << 10;
-        QTest::newRow("41, number 42 the bye") << 41 << 42;
-        QTest::newRow("4 on a schedule of 12") << 4 << 12;
+        QTest::addColumn<TournamentPlan>("plan");
+        QTest::addColumn<bool>("landscapeTable");
+        QTest::newRow("4") << 4 << 4 << asListed() << false;
+        QTest::newRow("9, the bye off the boards") << 9 << 9 << asListed() << false;
+        QTest::newRow("41, the bye off the boards") << 41 << 41 << asListed() << false;
+        QTest::newRow("4 on a schedule of 12") << 4 << 12 << asListed() << false;
+        QTest::newRow("9, FIDE, two cycles") << 9 << 9 << fide(2) << false;
+        QTest::newRow("10, FIDE, two cycles") << 10 << 10 << fide(2) << false;
+        QTest::newRow("21, FIDE, two cycles") << 21 << 21 << fide(2) << true;
+        QTest::newRow("10, as listed, two cycles") << 10 << 10 << asListed(2) << false;
+        QTest::newRow("40, FIDE, two cycles") << 40 << 40 << fide(2) << true;
+        QTest::newRow("39, FIDE, one cycle") << 39 << 39 << fide(1) << false;
     }
     void withNames()
     {
         SKIP_WITHOUT_PDFTOTEXT();
         QFETCH(int, names);
         QFETCH(int, competitors);
+        QFETCH(TournamentPlan, plan);
+        QFETCH(bool, landscapeTable);
         const CompetitorNames list(QStringLiteral("Spring Open 2027"), numberedNames(names));
-        const QList<PdfPage> pages = written(competitors, germany, list);
+        const QList<PdfPage> pages = written(competitors, germany, list, plan);
         QVERIFY(!pages.isEmpty());
         const QStringList first = pages.first().lines();
         QCOMPARE(first.value(0), QStringLiteral("Spring Open 2027"));
@@ -306,25 +376,37 @@ private slots:
         for (const PdfPage &page : pages)
             QVERIFY2(page.overlap().isEmpty(), qPrintable(page.overlap()));
 
+        const TournamentRounds rounds(plan.table, competitors, plan.cycles);
         QStringList others;
         const std::map<int, QStringList> tables = roundTables(pages, &others, true);
-        const std::map<int, QStringList> expected = expectedNamedTables(competitors, list);
+        QStringList byes;
+        const std::map<int, QStringList> expected = expectedNamedTables(rounds, list, &byes);
         QCOMPARE(tables.size(), expected.size());
         for (const auto &[round, rows] : expected)
             QCOMPARE(tables.at(round), rows);
+        QCOMPARE(byeLines(others), byes);
+        QCOMPARE(byes.size(), competitors % 2 == 1 ? rounds.rounds() : 0);
 
         if (competitors > CrossTable::largestCompetitors)
             return;
-        const QStringList lines = pages.last().lines();
-        QVERIFY(pages.last().holds(QStringLiteral("Crosstable")));
-        const CrossTable table{Schedule(competitors)};
+        const PdfPage &last = pages.last();
+        QVERIFY(last.holds(QStringLiteral("Crosstable")));
+        QCOMPARE(last.size.width() > last.size.height(), landscapeTable);
+        for (qsizetype p = 0; p + 1 < pages.size(); ++p)
+            QVERIFY(pages[p].size.width() < pages[p].size.height());
+        const QStringList lines = last.lines();
+        QStringList header;
+        for (int j = 1; j <= competitors; ++j)
+            header << QString::number(j);
+        QVERIFY2(lines.contains(header.join(u' ')), qPrintable(lines.join(u'\n')));
         for (int i = 1; i <= competitors; ++i) {
-            QStringList row{shown(list, competitors, i)};
-            for (int j = 1; j <= competitors; ++j)
-                if (j != i)
-                    row << QString::number(table.round(i, j));
-            QVERIFY2(lines.contains(row.join(u' ')), qPrintable(row.join(u' ')));
+            const QString row = crossTableRow(rounds, shown(list, i), i);
+            QVERIFY2(lines.contains(row), qPrintable(row + u'\n' + lines.join(u'\n')));
         }
+        // No row beyond the competitors asked for: none for the bye.
+        const QString beyond = QString::number(competitors + 1) + u' ';
+        for (const QString &line : lines)
+            QVERIFY2(!line.startsWith(beyond), qPrintable(line));
     }
 
     // A name longer than its cell is cut short with "…", a right-to-left name keeps to itself
