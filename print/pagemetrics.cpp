@@ -26,7 +26,8 @@ PageMetrics::PageMetrics(const QPaintDevice &device) : PageMetrics(device, Compe
 
 PageMetrics::PageMetrics(const QPaintDevice &device, const CompetitorNames &names, int competitors,
                          const std::function<bool()> &goOn, const PageStyle &style)
-    : titleFont(face(16 * style.typeScale, true)), headingFont(face(10.5 * style.typeScale, true)),
+    // The title is large enough already; on a noticeboard the rounds catch up with it.
+    : titleFont(face(16, true)), headingFont(face(10.5 * style.typeScale, true)),
       headerFont(face(9 * style.typeScale, true)), bodyFont(face(9 * style.typeScale, false))
 {
     width = device.width();

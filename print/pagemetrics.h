@@ -19,7 +19,7 @@ struct PageMetrics
     // they show (a long one is cut short to a cell as wide as half the page), and a tournament
     // line goes above the title. goOn, if given, is asked after each name measured, so long
     // work can tell its progress; once it says false the measuring stops and complete is false.
-    // style sets the size of the type and the lines beyond the plain ones.
+    // style sets the size of the rounds' type and the lines beyond the plain ones.
     PageMetrics(const QPaintDevice &device, const CompetitorNames &names, int competitors,
                 const std::function<bool()> &goOn = {}, const PageStyle &style = {});
 

@@ -6,7 +6,7 @@
 // the lines it shows that plain pages do not.
 struct PageStyle
 {
-    // Enlarges every font: 1 for handing out, more for a noticeboard.
+    // Enlarges the fonts of the rounds: 1 for handing out, more for a noticeboard.
     qreal typeScale = 1;
     // A round's heading wider than a plain one (with its date), for which the columns leave
     // room; empty when there is none.

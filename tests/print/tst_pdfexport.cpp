@@ -10,6 +10,7 @@
 #include "pdfwords.h"
 #include "print/crosstable.h"
 #include "print/pdfexport.h"
+#include "print/roundchoice.h"
 #include "print/scheduledocument.h"
 #include "schedulelistings.h"
 
@@ -407,6 +408,190 @@ private slots:
         const QString beyond = QString::number(competitors + 1) + u' ';
         for (const QString &line : lines)
             QVERIFY2(!line.startsWith(beyond), qPrintable(line));
+    }
+
+    // FIDE's tables as its Handbook prints them, on paper: the highest number on board 1,
+    // changing colour; with 9 the bye's game off the boards, the one it would meet named under
+    // the round and the other boards numbered from 1; in the second cycle every game again with
+    // colours reversed, numbered on from N; the first cycle's last two rounds swapped.
+    void fideRoundsOnPaper_data()
+    {
+        QTest::addColumn<int>("competitors");
+        QTest::addColumn<int>("cycles");
+        QTest::addColumn<int>("round");
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<QString>("bye");
+        const auto rows = [](const char *games) {
+            QStringList table;
+            for (const QString &game : QString::fromLatin1(games).split(u' '))
+                table << QString::number(table.size() + 1) + u' ' +
+                             QString(game).replace(u'-', u' ');
+            return table;
+        };
+        QTest::newRow("10, round 1") << 10 << 1 << 1 << rows("1-10 2-9 3-8 4-7 5-6") << "";
+        QTest::newRow("10, round 2") << 10 << 1 << 2 << rows("10-6 7-5 8-4 9-3 1-2") << "";
+        QTest::newRow("10, round 3") << 10 << 1 << 3 << rows("2-10 3-1 4-9 5-8 6-7") << "";
+        QTest::newRow("10, round 9") << 10 << 1 << 9 << rows("5-10 6-4 7-3 8-2 9-1") << "";
+        QTest::newRow("9, round 1") << 9 << 1 << 1 << rows("2-9 3-8 4-7 5-6") << "Bye: 1";
+        QTest::newRow("9, round 2") << 9 << 1 << 2 << rows("7-5 8-4 9-3 1-2") << "Bye: 6";
+        QTest::newRow("9, round 3") << 9 << 1 << 3 << rows("3-1 4-9 5-8 6-7") << "Bye: 2";
+        QTest::newRow("10, two cycles, round 8 is the table's 9")
+            << 10 << 2 << 8 << rows("5-10 6-4 7-3 8-2 9-1") << "";
+        QTest::newRow("10, two cycles, round 9 is the table's 8")
+            << 10 << 2 << 9 << rows("10-9 1-8 2-7 3-6 4-5") << "";
+        QTest::newRow("10, two cycles, round 10 reverses round 1")
+            << 10 << 2 << 10 << rows("10-1 9-2 8-3 7-4 6-5") << "";
+        QTest::newRow("10, two cycles, round 18 reverses the table's 9")
+            << 10 << 2 << 18 << rows("10-5 4-6 3-7 2-8 1-9") << "";
+        QTest::newRow("9, two cycles, round 9 is the table's 8")
+            << 9 << 2 << 9 << rows("1-8 2-7 3-6 4-5") << "Bye: 9";
+        QTest::newRow("9, two cycles, round 10 reverses round 1")
+            << 9 << 2 << 10 << rows("9-2 8-3 7-4 6-5") << "Bye: 1";
+    }
+    void fideRoundsOnPaper()
+    {
+        SKIP_WITHOUT_PDFTOTEXT();
+        QFETCH(int, competitors);
+        QFETCH(int, cycles);
+        QFETCH(int, round);
+        QFETCH(QStringList, rows);
+        QFETCH(QString, bye);
+        const QList<PdfPage> pages = written(competitors, germany, {}, fide(cycles));
+        QVERIFY(!pages.isEmpty());
+        QVERIFY(pages.first().holds(
+            QStringLiteral("Round-robin schedule for %1 competitors").arg(competitors)));
+        QStringList others;
+        const std::map<int, QStringList> tables = roundTables(pages, &others);
+        QCOMPARE(int(tables.size()), cycles * (competitors - 1 + competitors % 2));
+        QCOMPARE(tables.at(round), rows);
+        const QStringList byes = byeLines(others);
+        QCOMPARE(byes.size(), competitors % 2 == 1 ? int(tables.size()) : 0);
+        if (!bye.isEmpty())
+            QCOMPARE(byes.value(round - 1), bye);
+    }
+
+    // With dates, each round's heading says when it is played, in the user's locale, and the
+    // tournament's first and last days and its venue head the first page; rounds without a
+    // date, and a plan without dates, keep the plain heading.
+    void datesOnPaper_data()
+    {
+        QTest::addColumn<TournamentPlan>("plan");
+        QTest::addColumn<QString>("details");
+        QTest::addColumn<QStringList>("headings");
+        TournamentPlan weekly = asListed(2);
+        weekly.firstDate = QDate(2027, 4, 12);
+        weekly.startTime = QTime(18, 30);
+        weekly.venue = QStringLiteral("Club hall");
+        QTest::newRow("weekly, two cycles, with time and venue")
+            << weekly << "12 Apr 2027 – 14 Jun 2027, Club hall"
+            << QStringList{"Round 1, 12 Apr 2027 18:30:00", "Round 2, 19 Apr 2027 18:30:00",
+                           "Round 6, 17 May 2027 18:30:00"};
+        TournamentPlan ownDates = asListed();
+        ownDates.roundDates = {QDate(2027, 5, 1), QDate(), QDate(2027, 5, 3)};
+        QTest::newRow("dates of some rounds, no time")
+            << ownDates << "1 May 2027"
+            << QStringList{"Round 1, 1 May 2027", "Round 2", "Round 3, 3 May 2027", "Round 5"};
+        TournamentPlan noDates = asListed();
+        noDates.venue = QStringLiteral("Club hall");
+        QTest::newRow("no dates, a venue")
+            << noDates << "Club hall" << QStringList{"Round 1", "Round 5"};
+        QTest::newRow("no dates") << asListed() << "" << QStringList{"Round 1", "Round 5"};
+    }
+    void datesOnPaper()
+    {
+        SKIP_WITHOUT_PDFTOTEXT();
+        QFETCH(TournamentPlan, plan);
+        QFETCH(QString, details);
+        QFETCH(QStringList, headings);
+        const CompetitorNames list(QStringLiteral("Spring Open 2027"), numberedNames(6));
+        const QList<PdfPage> pages = written(6, germany, list, plan);
+        QVERIFY(!pages.isEmpty());
+        const QStringList first = pages.first().lines();
+        QCOMPARE(first.value(0), QStringLiteral("Spring Open 2027"));
+        const QString title = QStringLiteral("Round-robin schedule for 6 competitors");
+        QCOMPARE(first.value(1), details.isEmpty() ? title : details);
+        if (!details.isEmpty())
+            QCOMPARE(first.value(2), title);
+        for (const QString &heading : headings) {
+            QVERIFY2(pages.first().holds(heading), qPrintable(heading));
+            // A round without a date has its plain heading, with nothing after the number.
+            if (!heading.contains(u','))
+                QVERIFY2(!pages.first().holds(heading + u','), qPrintable(heading));
+        }
+        QStringList others;
+        const std::map<int, QStringList> tables = roundTables(pages, &others, true);
+        QCOMPARE(int(tables.size()), 5 * plan.cycles);
+        for (const PdfPage &page : pages)
+            QVERIFY2(page.overlap().isEmpty(), qPrintable(page.overlap()));
+    }
+
+    // Chosen rounds alone, in order, without the crosstable; one round a page in large type
+    // for a noticeboard, the whole schedule so with its crosstable.
+    void chosenRounds_data()
+    {
+        QTest::addColumn<int>("competitors");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("onePerPage");
+        QTest::addColumn<QList<int>>("rounds");
+        QTest::addColumn<bool>("crossTable");
+        QTest::newRow("3") << 10 << "3" << false << QList<int>{3} << false;
+        QTest::newRow("3-5") << 10 << "3-5" << false << QList<int>{3, 4, 5} << false;
+        QTest::newRow("the last") << 10 << "9" << false << QList<int>{9} << false;
+        QTest::newRow("all") << 10 << "all" << false << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}
+                             << true;
+        QTest::newRow("3-5, one a page") << 10 << "3-5" << true << QList<int>{3, 4, 5} << false;
+        QTest::newRow("all, one a page") << 6 << "all" << true << QList<int>{1, 2, 3, 4, 5} << true;
+        QTest::newRow("a long round, one a page")
+            << 200 << "7-8" << true << QList<int>{7, 8} << false;
+    }
+    void chosenRounds()
+    {
+        SKIP_WITHOUT_PDFTOTEXT();
+        QFETCH(int, competitors);
+        QFETCH(QString, typed);
+        QFETCH(bool, onePerPage);
+        QFETCH(QList<int>, rounds);
+        QFETCH(bool, crossTable);
+        QString problem;
+        const auto choice =
+            RoundChoice::read(typed, competitors - 1 + competitors % 2, onePerPage, &problem);
+        QVERIFY2(choice, qPrintable(problem));
+        const QList<PdfPage> pages = written(competitors, germany, {}, asListed(), *choice);
+        QVERIFY(!pages.isEmpty());
+        QVERIFY(pages.first().holds(
+            QStringLiteral("Round-robin schedule for %1 competitors").arg(competitors)));
+        const bool found = std::any_of(pages.begin(), pages.end(), [](const PdfPage &page) {
+            return page.lines().contains(QStringLiteral("Crosstable"));
+        });
+        QCOMPARE(found, crossTable);
+
+        QStringList others;
+        const std::map<int, QStringList> tables = roundTables(pages, &others);
+        const std::map<int, QStringList> expected = expectedTables(competitors);
+        QList<int> shownRounds;
+        for (const auto &[round, rows] : tables) {
+            shownRounds << round;
+            QCOMPARE(rows, expected.at(round));
+        }
+        QCOMPARE(shownRounds, rounds);
+        if (!onePerPage)
+            return;
+        // Every round starts a page of its own, its heading in type twice the usual size.
+        const qsizetype roundPages = pages.size() - (crossTable ? 1 : 0);
+        int starts = 0;
+        for (qsizetype p = 0; p < roundPages; ++p) {
+            QStringList pageOthers;
+            const auto onPage = roundTables({pages[p]}, &pageOthers);
+            for (const PdfWord &word : pages[p].words)
+                if (word.text == QLatin1String("Round")) {
+                    ++starts;
+                    QVERIFY2(word.box.height() > 20,
+                             qPrintable(QString::number(word.box.height())));
+                }
+            QVERIFY(onPage.size() <= 1);
+        }
+        QVERIFY(starts >= rounds.size());
+        QVERIFY(roundPages >= rounds.size());
     }
 
     // A name longer than its cell is cut short with "…", a right-to-left name keeps to itself
