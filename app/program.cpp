@@ -127,6 +127,11 @@ void Program::saveRoundsAsCsv(const LineList &rounds, QWidget *commands)
     m_paper.saveAsCsv(rounds, commands);
 }
 
+void Program::chooseRoundsOnPaper(const LineList &rounds, QWidget *commands)
+{
+    m_paper.chooseRounds(rounds, commands);
+}
+
 void Program::editCompetitors(QWidget *parent)
 {
     m_competitors.edit(parent);

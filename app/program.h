@@ -66,6 +66,7 @@ private:
     void printRounds(const LineList &rounds, QWidget *commands) override;
     void saveRoundsAsPdf(const LineList &rounds, QWidget *commands) override;
     void saveRoundsAsCsv(const LineList &rounds, QWidget *commands) override;
+    void chooseRoundsOnPaper(const LineList &rounds, QWidget *commands) override;
     void editCompetitors(QWidget *parent) override;
     void runPairing(const QString &count) override;
 

@@ -64,6 +64,7 @@ public:
     void printRounds(const LineList &, QWidget *) override {}
     void saveRoundsAsPdf(const LineList &, QWidget *) override {}
     void saveRoundsAsCsv(const LineList &, QWidget *) override {}
+    void chooseRoundsOnPaper(const LineList &, QWidget *) override {}
     void editCompetitors(QWidget *) override {}
 
 private:

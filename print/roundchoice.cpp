@@ -44,7 +44,7 @@ std::optional<RoundChoice> RoundChoice::read(const QString &typed, int rounds, b
 QString RoundChoice::text() const
 {
     if (isWhole())
-        return QStringLiteral("all");
+        return tr("all");
     if (m_last == m_first)
         return QString::number(m_first);
     return QStringLiteral("%1-%2").arg(m_first).arg(m_last);

@@ -151,6 +151,7 @@ BergerZreb::BergerZreb(const QString &programFolder, Messages &messages, Pairing
          [this] { m_paper.print(*ListKombinacije, Frame5); },
          [this] { m_paper.saveAsPdf(*ListKombinacije, Frame5); },
          [this] { m_paper.saveAsCsv(*ListKombinacije, Frame5); },
+         [this] { m_paper.chooseRounds(*ListKombinacije, Frame5); },
          [this] { m_competitors.edit(this); }, [this] { AboutProgram::show(m_messages); }});
 
     buildGridFrame();

@@ -35,6 +35,8 @@ void ListCommands::attachRoundCommands(QAbstractItemView *view, const RoundComma
         commands.saveAsPdf, Qt::WindowShortcut);
     add(view, "saveAsCsvAction", tr("Save as CSV…"), QKeySequence(), commands.saveAsCsv,
         Qt::WindowShortcut);
+    add(view, "roundsOnPaperAction", tr("Rounds on paper…"), QKeySequence(), commands.roundsOnPaper,
+        Qt::WindowShortcut);
     add(view, "competitorsAction", tr("Competitors…"), QKeySequence(tr("Ctrl+Shift+N")),
         commands.competitors, Qt::WindowShortcut);
     add(view, "aboutAction", tr("About Round Robin…"), QKeySequence(Qt::Key_F1), commands.about,

@@ -26,12 +26,14 @@ public:
         Command print;
         Command saveAsPdf;
         Command saveAsCsv;
+        Command roundsOnPaper;
         Command competitors;
         Command about;
     };
 
-    // Copy (Ctrl+C), Print… (Ctrl+P), Save as PDF… (Ctrl+Shift+S), Save as CSV…,
-    // Competitors… (Ctrl+Shift+N) and About Round Robin… (F1) of a round list, in that order.
+    // Copy (Ctrl+C), Print… (Ctrl+P), Save as PDF… (Ctrl+Shift+S), Save as CSV…, Rounds on
+    // paper…, Competitors… (Ctrl+Shift+N) and About Round Robin… (F1) of a round list, in that
+    // order.
     static void attachRoundCommands(QAbstractItemView *view, const RoundCommands &commands);
 
     // Puts the text of the view's current line on the clipboard; nothing without one.

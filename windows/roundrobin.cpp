@@ -80,6 +80,7 @@ RoundRobin::RoundRobin(Messages &messages, DrawWindowAccess &drawWindow, QWidget
                                        [this] { m_drawWindow.printRounds(*List1, this); },
                                        [this] { m_drawWindow.saveRoundsAsPdf(*List1, this); },
                                        [this] { m_drawWindow.saveRoundsAsCsv(*List1, this); },
+                                       [this] { m_drawWindow.chooseRoundsOnPaper(*List1, this); },
                                        [this] { m_drawWindow.editCompetitors(this); },
                                        [this] { AboutProgram::show(m_messages); }});
 
