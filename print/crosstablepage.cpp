@@ -54,17 +54,23 @@ void CrossTablePage::draw(QPainter &painter, const PageMetrics &metrics, const C
                      QCoreApplication::translate("CrosstablePage", "Crosstable"));
     painter.setFont(metrics.bodyFont);
     const qreal explanationTop = titleMetrics.height() * 1.3;
-    painter.drawText(
-        QRectF(0, explanationTop, metrics.width, metrics.rowHeight),
-        Qt::AlignLeft | Qt::AlignVCenter,
-        cycles == 1 ? QCoreApplication::translate(
-                          "CrosstablePage", "The cell in row i and column j holds the round in "
-                                            "which competitor i meets competitor j.")
-                    : QCoreApplication::translate(
-                          "CrosstablePage",
-                          "The two cells in row i under column j hold the rounds in which "
-                          "competitor i meets competitor j in the first and the second cycle."));
-    const qreal gridTop = explanationTop + 1.5 * metrics.rowHeight;
+    const QString explanation =
+        cycles == 1
+            ? QCoreApplication::translate("CrosstablePage",
+                                          "The cell in row i and column j holds the round in "
+                                          "which competitor i meets competitor j.")
+            : QCoreApplication::translate(
+                  "CrosstablePage",
+                  "The two cells in row i under column j hold the rounds in which "
+                  "competitor i meets competitor j in the first and the second cycle.");
+    // A sentence longer than the page, as a translation may make it, takes more lines.
+    const QRectF explained =
+        painter.boundingRect(QRectF(0, explanationTop, metrics.width, metrics.height / 4),
+                             Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, explanation);
+    const qreal explanationHeight = std::max(metrics.rowHeight, explained.height());
+    painter.drawText(QRectF(0, explanationTop, metrics.width, explanationHeight),
+                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, explanation);
+    const qreal gridTop = explanationTop + explanationHeight + 0.5 * metrics.rowHeight;
     const qreal legendHeight = 3 * metrics.rowHeight;
 
     // n + 1 rows and n × cycles + 1 columns: the competitors' numbers head the rows and

@@ -374,8 +374,16 @@ private slots:
         QCOMPARE(first.value(0), QStringLiteral("Spring Open 2027"));
         QCOMPARE(first.value(1),
                  QStringLiteral("Round-robin schedule for %1 competitors").arg(competitors));
-        for (const PdfPage &page : pages)
+        // Nothing overlaps or reaches into the margins of 15 mm, on any page the right way up
+        // or on its side.
+        const qreal margin = 15 / 25.4 * 72 - 1;
+        for (const PdfPage &page : pages) {
             QVERIFY2(page.overlap().isEmpty(), qPrintable(page.overlap()));
+            const QRectF printable(QPointF(margin, margin),
+                                   page.size - QSizeF(2 * margin, 2 * margin));
+            for (const PdfWord &word : page.words)
+                QVERIFY2(printable.contains(word.box), qPrintable(word.text));
+        }
 
         const TournamentRounds rounds(plan.table, competitors, plan.cycles);
         QStringList others;
