@@ -13,6 +13,7 @@
 #include "print/roundchoice.h"
 #include "print/scheduledocument.h"
 #include "schedulelistings.h"
+#include "translations/programtranslations.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -531,6 +532,35 @@ private slots:
         QCOMPARE(int(tables.size()), 5 * plan.cycles);
         for (const PdfPage &page : pages)
             QVERIFY2(page.overlap().isEmpty(), qPrintable(page.overlap()));
+    }
+
+    // In the user's language: the line of the one who sits a round out and the dated heading.
+    void translatedPaper_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("bye");
+        QTest::addColumn<QString>("heading");
+        QTest::newRow("German") << "de"
+                                << "Spielfrei: 1 Competitor 1"
+                                << "Runde 1, 12 Apr 2027";
+        QTest::newRow("Croatian") << "hr"
+                                  << "Slobodan: 1 Competitor 1"
+                                  << "Kolo 1, 12 Apr 2027";
+    }
+    void translatedPaper()
+    {
+        SKIP_WITHOUT_PDFTOTEXT();
+        QFETCH(QString, language);
+        QFETCH(QString, bye);
+        QFETCH(QString, heading);
+        const ProgramTranslations translations{QLocale(language)};
+        TournamentPlan plan = fide(1);
+        plan.firstDate = QDate(2027, 4, 12);
+        const QList<PdfPage> pages =
+            written(9, germany, CompetitorNames(QString(), numberedNames(9)), plan);
+        QVERIFY(!pages.isEmpty());
+        QVERIFY2(pages.first().holds(bye), qPrintable(pages.first().lines().join(u'\n')));
+        QVERIFY2(pages.first().holds(heading), qPrintable(pages.first().lines().join(u'\n')));
     }
 
     // Chosen rounds alone, in order, without the crosstable; one round a page in large type
