@@ -9,6 +9,7 @@
 #include "filecontents.h"
 #include "pdfwords.h"
 #include "print/crosstable.h"
+#include "print/paperformat.h"
 #include "print/pdfexport.h"
 #include "print/roundchoice.h"
 #include "print/scheduledocument.h"
@@ -532,6 +533,42 @@ private slots:
         QCOMPARE(int(tables.size()), 5 * plan.cycles);
         for (const PdfPage &page : pages)
             QVERIFY2(page.overlap().isEmpty(), qPrintable(page.overlap()));
+    }
+
+    // A crosstable turned on its side leaves the device as it found it, so that the next
+    // drawing on it (a preview's repaint) starts with rounds the right way up; drawn alone, as
+    // a printer's page range asks, it is on its side as well.
+    void crossTableOnItsSideLeavesTheDeviceAsItWas_data()
+    {
+        QTest::addColumn<int>("firstPage");
+        QTest::newRow("the whole document") << 1;
+        QTest::newRow("the crosstable alone") << 0;
+    }
+    void crossTableOnItsSideLeavesTheDeviceAsItWas()
+    {
+        QFETCH(int, firstPage);
+        const ScheduleDocument document(30, {}, fide(2));
+        QBuffer output;
+        QVERIFY(output.open(QIODevice::WriteOnly));
+        QPdfWriter writer(&output);
+        writer.setResolution(600);
+        writer.setPageLayout(PaperFormat::forLocale(germany));
+        const int pages = document.pageCount(writer).value_or(0);
+        QVERIFY(pages > 1);
+        const int first = firstPage == 0 ? pages : firstPage;
+        QString problem;
+        QCOMPARE(document.paint(writer, {}, &problem, first, pages),
+                 ScheduleDocument::Outcome::Made);
+        QCOMPARE(writer.pageLayout().orientation(), QPageLayout::Portrait);
+        output.close();
+        const QString path = m_folder->filePath(QStringLiteral("pages.pdf"));
+        QVERIFY(writeFile(path, output.data()));
+        SKIP_WITHOUT_PDFTOTEXT();
+        const QList<PdfPage> read = readPdfWords(path, &problem);
+        QCOMPARE(int(read.size()), pages - first + 1);
+        QVERIFY(read.last().holds(QStringLiteral("Crosstable")));
+        QVERIFY(read.last().size.width() > read.last().size.height());
+        QVERIFY(read.first().size.width() < read.first().size.height() || first == pages);
     }
 
     // In the user's language: the line of the one who sits a round out and the dated heading.
