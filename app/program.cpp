@@ -138,6 +138,11 @@ void Program::saveRoundsAsCalendar(const LineList &rounds, int typed, QWidget *c
     m_paper.saveAsCalendar(rounds, commands, typed);
 }
 
+void Program::chooseRoundsOnPaper(const LineList &rounds, QWidget *commands)
+{
+    m_paper.chooseRounds(rounds, commands);
+}
+
 void Program::editCompetitors(QWidget *parent)
 {
     m_competitors.edit(parent);

@@ -71,6 +71,7 @@ private:
     void saveRoundsAsPdf(const LineList &rounds, int typed, QWidget *commands) override;
     void saveRoundsAsCsv(const LineList &rounds, int typed, QWidget *commands) override;
     void saveRoundsAsCalendar(const LineList &rounds, int typed, QWidget *commands) override;
+    void chooseRoundsOnPaper(const LineList &rounds, QWidget *commands) override;
     void editCompetitors(QWidget *parent) override;
     void openResults(const LineList &rounds) override;
     void runPairing(const QString &count) override;

@@ -65,6 +65,7 @@ public:
     void saveRoundsAsPdf(const LineList &, int, QWidget *) override {}
     void saveRoundsAsCsv(const LineList &, int, QWidget *) override {}
     void saveRoundsAsCalendar(const LineList &, int, QWidget *) override {}
+    void chooseRoundsOnPaper(const LineList &, QWidget *) override {}
     void editCompetitors(QWidget *) override {}
     void openResults(const LineList &) override {}
 

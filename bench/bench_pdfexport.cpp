@@ -1,5 +1,7 @@
 // The PDF of the schedule for 1000 competitors (499,500 games) and for 6550 (21.4 M games)
-// through the export, with the export's peak memory, which must be the same for both; beside
+// through the export, with the export's peak memory, which must be the same for both, and the
+// PDF of a tournament of 6550 in two cycles of FIDE's tables (42.9 M games), its time per page
+// beside the export's of 6550 in one cycle; beside
 // its floor, Qt's PDF writer alone drawing as many full pages laid out beforehand, and the
 // baseline of a plain buffered write of the export's bytes, read back beforehand, in one run.
 // The PDF of 1000 with every competitor's name beside the same without, and beside Qt's PDF
@@ -8,6 +10,7 @@
 
 #include "core/competitornames.h"
 #include "core/schedule.h"
+#include "core/tournamentplan.h"
 #include "iterationtimer.h"
 #include "memoryprobe.h"
 #include "print/pagemetrics.h"
@@ -257,9 +260,25 @@ private:
     QList<QGlyphRun> m_names; // one a font
 };
 
+// The pages of document on the export's paper.
+int pagesOf(const ScheduleDocument &document)
+{
+    QBuffer scratch;
+    scratch.open(QIODevice::WriteOnly);
+    QPdfWriter measuring(&scratch);
+    setUp(measuring);
+    return document.pageCount(measuring).value_or(0);
+}
+
+std::string perPage(const std::string &name)
+{
+    return name + " per page";
+}
+
 void exportPdf(benchmark::State &state)
 {
     const int competitors = int(state.range(0));
+    const int pages = pagesOf(ScheduleDocument(competitors));
     MemoryProbe probe;
     double peakResidentMb = 0;
     IterationTimer timer(state);
@@ -280,8 +299,48 @@ void exportPdf(benchmark::State &state)
     state.counters["bytes"] = double(QFile(target(competitors)).size());
     state.counters["peakGrowthMB"] = probe.peakGrowthMb();
     state.counters["peakResidentMB"] = peakResidentMb;
+    state.counters["pages"] = pages;
     g_peakResidentMb[competitors] = peakResidentMb;
     g_ratios.keepShortest(exportName(competitors), state, timer);
+    g_ratios.keepShortestPart(perPage(exportName(competitors)), state, timer, pages);
+}
+
+std::string tournamentName(int competitors)
+{
+    return "two cycles of FIDE's tables " + std::to_string(competitors);
+}
+
+// The export of a tournament in two cycles of FIDE's tables: twice the rounds, each walked by
+// the tables' own closed form.
+void exportTournamentPdf(benchmark::State &state)
+{
+    const int competitors = int(state.range(0));
+    TournamentPlan plan;
+    plan.table = PairingTable::fideBerger;
+    plan.cycles = 2;
+    const ScheduleDocument document(competitors, {}, plan);
+    const int pages = pagesOf(document);
+    const QString path = target(competitors) + QStringLiteral(".tournament");
+    MemoryProbe probe;
+    IterationTimer timer(state);
+    for (auto _ : state) {
+        QFile::remove(path);
+        probe.start();
+        QString error;
+        timer.start();
+        const auto outcome = PdfExport::write(path, document, paper(), {}, &error);
+        timer.stop();
+        probe.stop();
+        if (outcome != ScheduleDocument::Outcome::Made)
+            state.SkipWithError(qPrintable(error));
+    }
+    state.counters["games"] = 2.0 * (competitors - 1) * (competitors / 2);
+    state.counters["pages"] = pages;
+    state.counters["bytes"] = double(QFile(path).size());
+    state.counters["peakGrowthMB"] = probe.peakGrowthMb();
+    QFile::remove(path);
+    g_ratios.keepShortest(tournamentName(competitors), state, timer);
+    g_ratios.keepShortestPart(perPage(tournamentName(competitors)), state, timer, pages);
 }
 
 // The export with every competitor's name: number and name in every game's cells.
@@ -466,6 +525,11 @@ void printMemoryAgainstSize()
 // plain write copies its export's file.
 BENCHMARK(exportPdf)->Arg(1000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(exportPdf)->Arg(6550)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(exportTournamentPdf)
+    ->Arg(6550)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 BENCHMARK(exportPdfWithNames)
     ->Arg(1000)
     ->UseManualTime()
@@ -501,6 +565,9 @@ int main(int argc, char **argv)
             g_ratios.printTimeRatio(pdf + " against the baseline of a plain write of its bytes",
                                     exportName(competitors), plainName(competitors));
         }
+        g_ratios.printTimeRatio("A page of the PDF of 6550 in two cycles of FIDE's tables "
+                                "against a page of the PDF of 6550",
+                                perPage(tournamentName(6550)), perPage(exportName(6550)));
         g_ratios.printTimeRatio("PDF of 1000 with names against the same without", namedName(1000),
                                 exportName(1000));
         g_ratios.printTimeRatio("PDF of 1000 with names against Qt's PDF writer alone",

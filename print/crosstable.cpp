@@ -1,17 +1,19 @@
 #include "print/crosstable.h"
 
-#include "core/schedule.h"
+#include "core/tournamentrounds.h"
 
-CrossTable::CrossTable(const Schedule &schedule)
-    : m_competitors(schedule.competitors()), m_rounds(qsizetype(m_competitors) * m_competitors, 0),
-      m_white(qsizetype(m_competitors) * m_competitors, false)
+CrossTable::CrossTable(const TournamentRounds &rounds)
+    : m_competitors(rounds.competitors()), m_cycles(rounds.cycles()),
+      m_rounds(qsizetype(m_cycles) * m_competitors * m_competitors, 0),
+      m_white(qsizetype(m_cycles) * m_competitors * m_competitors, false)
 {
-    for (int round = 1; round <= schedule.rounds(); ++round) {
-        for (int g = 0; g < schedule.gamesPerRound(); ++g) {
-            const Game game = schedule.game(round, g);
-            m_rounds[index(game.white, game.black)] = round;
-            m_rounds[index(game.black, game.white)] = round;
-            m_white[index(game.white, game.black)] = true;
-        }
+    const int perCycle = rounds.rounds() / m_cycles;
+    for (int round = 1; round <= rounds.rounds(); ++round) {
+        const int cycle = (round - 1) / perCycle + 1;
+        rounds.forEachGame(round, [&](int, int white, int black) {
+            m_rounds[index(white, black, cycle)] = round;
+            m_rounds[index(black, white, cycle)] = round;
+            m_white[index(white, black, cycle)] = true;
+        });
     }
 }

@@ -26,19 +26,26 @@ void cell(QPainter &painter, const QRectF &box, const QColor &fill, const QStrin
         painter.drawText(box, Qt::AlignCenter, text);
 }
 
-// The label of a row: what it names, "bye" for the bye, empty for a number alone.
-QString labelName(const CompetitorNames &names, int bye, int competitor)
+// The columns of the grid, the one of the rows' labels not counted.
+int gridColumns(const CrossTable &table)
 {
-    return competitor == bye ? PrintedWords::bye() : names.nameOf(competitor);
+    return table.competitors() * table.cycles();
 }
 
 } // namespace
+
+bool CrossTablePage::needsLandscape(const PageMetrics &metrics, const CrossTable &table)
+{
+    // A portrait page reads the cells of the largest table of one cycle; more cells across
+    // need the width of the page turned.
+    return metrics.width < metrics.height && gridColumns(table) > CrossTable::largestCompetitors;
+}
 
 void CrossTablePage::draw(QPainter &painter, const PageMetrics &metrics, const CrossTable &table,
                           const CompetitorNames &names)
 {
     const int n = table.competitors();
-    const int bye = names.byeIn(n);
+    const int cycles = table.cycles();
     painter.save();
 
     painter.setFont(metrics.titleFont);
@@ -47,56 +54,75 @@ void CrossTablePage::draw(QPainter &painter, const PageMetrics &metrics, const C
                      QCoreApplication::translate("CrosstablePage", "Crosstable"));
     painter.setFont(metrics.bodyFont);
     const qreal explanationTop = titleMetrics.height() * 1.3;
-    painter.drawText(
-        QRectF(0, explanationTop, metrics.width, metrics.rowHeight),
-        Qt::AlignLeft | Qt::AlignVCenter,
-        QCoreApplication::translate("CrosstablePage",
-                                    "The cell in row i and column j holds the round in which "
-                                    "competitor i meets competitor j."));
-    const qreal gridTop = explanationTop + 1.5 * metrics.rowHeight;
+    const QString explanation =
+        cycles == 1
+            ? QCoreApplication::translate("CrosstablePage",
+                                          "The cell in row i and column j holds the round in "
+                                          "which competitor i meets competitor j.")
+            : QCoreApplication::translate(
+                  "CrosstablePage",
+                  "The two cells in row i under column j hold the rounds in which "
+                  "competitor i meets competitor j in the first and the second cycle.");
+    // A sentence longer than the page, as a translation may make it, takes more lines.
+    const QRectF explained =
+        painter.boundingRect(QRectF(0, explanationTop, metrics.width, metrics.height / 4),
+                             Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, explanation);
+    const qreal explanationHeight = std::max(metrics.rowHeight, explained.height());
+    painter.drawText(QRectF(0, explanationTop, metrics.width, explanationHeight),
+                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, explanation);
+    const qreal gridTop = explanationTop + explanationHeight + 0.5 * metrics.rowHeight;
     const qreal legendHeight = 3 * metrics.rowHeight;
 
-    // n + 1 cells each way: the competitors' numbers head the rows and columns. Names widen
-    // the rows' labels, to at most a third of the page.
+    // n + 1 rows and n × cycles + 1 columns: the competitors' numbers head the rows and
+    // columns. Names widen the rows' labels, to at most a third of the page, a fifth with two
+    // cells to an opponent.
     const QFontMetricsF body(metrics.bodyFont, painter.device());
     qreal widestName = 0;
     for (int k = 1; k <= n; ++k)
-        widestName = std::max(widestName, body.horizontalAdvance(labelName(names, bye, k)));
-    const qreal nameRoom =
-        widestName > 0 ? std::min(widestName + 2 * metrics.cellPadding, metrics.width / 3) : 0;
+        widestName = std::max(widestName, body.horizontalAdvance(names.nameOf(k)));
+    const qreal nameRoom = widestName > 0 ? std::min(widestName + 2 * metrics.cellPadding,
+                                                     metrics.width / (cycles == 1 ? 3 : 5))
+                                          : 0;
     const qreal height = metrics.height - metrics.footerHeight - gridTop - legendHeight;
-    const qreal side =
-        std::min({(metrics.width - nameRoom) / (n + 1), height / (n + 1), 2.5 * metrics.rowHeight});
-    const qreal labelWidth = side + nameRoom;
-    // The round numbers at most as large as the games' numbers.
+    const qreal tall = std::min(height / (n + 1), 2.5 * metrics.rowHeight);
+    const qreal numberSlot = std::min(tall, (metrics.width - nameRoom) / (gridColumns(table) + 1));
+    const qreal across =
+        std::min(tall, (metrics.width - nameRoom - numberSlot) / gridColumns(table));
+    // One cell to an opponent is square; two share the width of one.
+    const qreal side = cycles == 1 ? across : tall;
+    const qreal labelWidth = numberSlot + nameRoom;
+    // The round numbers at most as large as the games' numbers, and two digits within a cell.
     const qreal bodyPixels = metrics.bodyFont.pointSizeF() * painter.device()->logicalDpiY() / 72;
     QFont cellFont = metrics.bodyFont;
-    cellFont.setPixelSize(std::max(1, static_cast<int>(std::min(side * 0.45, bodyPixels))));
+    cellFont.setPixelSize(
+        std::max(1, static_cast<int>(std::min({side * 0.45, across * 0.7, bodyPixels}))));
     QFont numberFont = cellFont;
     numberFont.setBold(true);
 
     QPen thin(Qt::black);
-    thin.setWidthF(side / 40);
+    thin.setWidthF(std::min(side, across) / 40);
     painter.setPen(thin);
-    const auto box = [&](int row, int column) {
+    // Column c of the grid from 1, or the rows' labels for 0; with two cycles an opponent's
+    // heading spans both its cells.
+    const auto box = [&](int row, int column, int span = 1) {
         if (column == 0)
             return QRectF(0, gridTop + row * side, labelWidth, side);
-        return QRectF(labelWidth + (column - 1) * side, gridTop + row * side, side, side);
+        return QRectF(labelWidth + (column - 1) * across, gridTop + row * side, span * across,
+                      side);
     };
     painter.setFont(numberFont);
     cell(painter, box(0, 0), headerShade, QString());
     for (int k = 1; k <= n; ++k) {
-        cell(painter, box(0, k), headerShade, QString::number(k));
+        cell(painter, box(0, (k - 1) * cycles + 1, cycles), headerShade, QString::number(k));
         const QRectF label = box(k, 0);
         if (nameRoom == 0) {
             cell(painter, label, headerShade, QString::number(k));
             continue;
         }
         cell(painter, label, headerShade, QString());
-        if (k != bye)
-            painter.drawText(QRectF(label.left(), label.top(), side, side), Qt::AlignCenter,
-                             QString::number(k));
-        const QString name = labelName(names, bye, k);
+        painter.drawText(QRectF(label.left(), label.top(), numberSlot, side), Qt::AlignCenter,
+                         QString::number(k));
+        const QString name = names.nameOf(k);
         if (name.isEmpty())
             continue;
         // The name in its own writing direction, cut short to its room.
@@ -106,7 +132,7 @@ void CrossTablePage::draw(QPainter &painter, const PageMetrics &metrics, const C
         option.setWrapMode(QTextOption::NoWrap);
         const qreal room = nameRoom - metrics.cellPadding;
         painter.drawText(
-            QRectF(label.left() + side, label.top(), room, side),
+            QRectF(label.left() + numberSlot, label.top(), room, side),
             QFontMetricsF(cellFont, painter.device()).elidedText(name, Qt::ElideRight, room),
             option);
         painter.setFont(numberFont);
@@ -114,11 +140,14 @@ void CrossTablePage::draw(QPainter &painter, const PageMetrics &metrics, const C
     painter.setFont(cellFont);
     for (int i = 1; i <= n; ++i) {
         for (int j = 1; j <= n; ++j) {
-            if (i == j)
-                cell(painter, box(i, j), sameCompetitor, QString());
-            else
-                cell(painter, box(i, j), table.whiteFor(i, j) ? QColor(Qt::white) : blackShade,
-                     QString::number(table.round(i, j)));
+            for (int c = 1; c <= cycles; ++c) {
+                const QRectF where = box(i, (j - 1) * cycles + c);
+                if (i == j)
+                    cell(painter, where, sameCompetitor, QString());
+                else
+                    cell(painter, where, table.whiteFor(i, j, c) ? QColor(Qt::white) : blackShade,
+                         QString::number(table.round(i, j, c)));
+            }
         }
     }
 

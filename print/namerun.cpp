@@ -2,7 +2,6 @@
 
 #include "core/competitornames.h"
 #include "print/pagemetrics.h"
-#include "print/printedwords.h"
 
 #include <QFontMetricsF>
 #include <QGlyphRun>
@@ -12,13 +11,13 @@
 NameRun::NameRun(const PageMetrics &metrics, const CompetitorNames &names, int competitors,
                  QPaintDevice &device)
     : m_font(metrics.bodyFont), m_width(metrics.nameWidth), m_device(device), m_names(names),
-      m_bye(names.byeIn(competitors)), m_laidOut(competitors + 1)
+      m_laidOut(competitors + 1)
 {
 }
 
 QList<NameRun::Piece> NameRun::laidOut(int competitor)
 {
-    const QString name = competitor == m_bye ? PrintedWords::bye() : m_names.nameOf(competitor);
+    const QString name = m_names.nameOf(competitor);
     const QFontMetricsF body(m_font, &m_device);
     QTextLayout layout(body.elidedText(name, Qt::ElideRight, m_width), m_font, &m_device);
     QTextOption option(Qt::AlignLeft | Qt::AlignAbsolute);
@@ -59,7 +58,7 @@ int NameRun::fontIndex(const QRawFont &font)
 bool NameRun::shows(int competitor) const
 {
     return competitor > 0 && competitor < int(m_laidOut.size()) &&
-           (competitor == m_bye || !m_names.nameOf(competitor).isEmpty());
+           !m_names.nameOf(competitor).isEmpty();
 }
 
 void NameRun::add(int competitor, qreal left, qreal baseline)

@@ -17,7 +17,7 @@ struct PageMetrics;
 // in one go per font, as NumberRun does with the numbers: a page shows a name hundreds of
 // times, and laying out each as text would cost most of the page's time. Every name is laid
 // out on its own in its own writing direction (so a right-to-left name keeps to itself beside
-// its number) and cut short with "…" to the room the page metrics give it; the bye reads "bye".
+// its number) and cut short with "…" to the room the page metrics give it.
 // A name is laid out when a page first shows it, so the first page costs the names it shows,
 // not all of them.
 class NameRun
@@ -26,7 +26,7 @@ public:
     NameRun(const PageMetrics &metrics, const CompetitorNames &names, int competitors,
             QPaintDevice &device);
 
-    // Whether the competitor has a name, or is the bye, to draw.
+    // Whether the competitor has a name to draw.
     bool shows(int competitor) const;
 
     // Gathers the competitor's name starting at left on the given baseline.
@@ -55,7 +55,6 @@ private:
     qreal m_width;
     QPaintDevice &m_device;
     CompetitorNames m_names;
-    int m_bye;
     // By competitor, 0 unused; none until a page first shows the name.
     std::vector<std::optional<QList<Piece>>> m_laidOut;
     QList<QRawFont> m_fonts;

@@ -25,9 +25,10 @@ QFont face(qreal points, bool bold)
 PageMetrics::PageMetrics(const QPaintDevice &device) : PageMetrics(device, CompetitorNames(), 0) {}
 
 PageMetrics::PageMetrics(const QPaintDevice &device, const CompetitorNames &names, int competitors,
-                         const std::function<bool()> &goOn)
-    : titleFont(face(16, true)), headingFont(face(10.5, true)), headerFont(face(9, true)),
-      bodyFont(face(9, false))
+                         const std::function<bool()> &goOn, const PageStyle &style)
+    // The title is large enough already; on a noticeboard the rounds catch up with it.
+    : titleFont(face(16, true)), headingFont(face(10.5 * style.typeScale, true)),
+      headerFont(face(9 * style.typeScale, true)), bodyFont(face(9 * style.typeScale, false))
 {
     width = device.width();
     height = device.height();
@@ -49,7 +50,7 @@ PageMetrics::PageMetrics(const QPaintDevice &device, const CompetitorNames &name
                 2 * cellPadding;
     numberWidth = body.horizontalAdvance(QStringLiteral("0000"));
     playerWidth = cellWidth;
-    // The widest name the schedule shows, the bye's included.
+    // The widest name the schedule shows.
     qreal widestName = 0;
     for (int number = 1; number <= std::min(competitors, names.count()); ++number) {
         widestName = std::max(widestName, body.horizontalAdvance(names.nameOf(number)));
@@ -58,8 +59,6 @@ PageMetrics::PageMetrics(const QPaintDevice &device, const CompetitorNames &name
             return;
         }
     }
-    if (names.byeIn(competitors) != 0)
-        widestName = std::max(widestName, body.horizontalAdvance(PrintedWords::bye()));
     if (widestName > 0) {
         const qreal widestCell = (width - cellWidth) / 2;
         // A pixel to spare, so the widest name is not cut short by the rounding of its
@@ -69,9 +68,11 @@ PageMetrics::PageMetrics(const QPaintDevice &device, const CompetitorNames &name
         nameWidth = playerWidth - numberWidth - 3 * cellPadding;
     }
     tableWidth = cellWidth + 2 * playerWidth;
-    headingWidth = std::max(
-        tableWidth, QFontMetricsF(headingFont, &device)
-                        .horizontalAdvance(PrintedWords::continuedRound(QStringLiteral("0000"))));
+    const QFontMetricsF heading(headingFont, &device);
+    headingWidth =
+        std::max({tableWidth,
+                  heading.horizontalAdvance(PrintedWords::continuedRound(QStringLiteral("00000"))),
+                  std::min(width, heading.horizontalAdvance(style.widestHeading))});
     // Between two tables at least a cell's width, and room for the heading of the left one.
     const qreal gap = std::max(cellWidth, headingWidth - tableWidth + cellPadding);
     columns = std::max(
@@ -79,10 +80,13 @@ PageMetrics::PageMetrics(const QPaintDevice &device, const CompetitorNames &name
     titleHeight = std::ceil(title.height() * 2.2);
     if (!names.tournament().isEmpty())
         tournamentHeight = std::ceil(title.height() * 1.3);
+    if (style.withDetails)
+        detailsHeight = std::ceil(QFontMetricsF(headingFont, &device).height() * 1.5);
     footerHeight = 2 * rowHeight;
     rowsPerColumn = std::max(0, static_cast<int>((height - footerHeight) / rowHeight));
-    rowsOnFirstPage = std::max(
-        0, static_cast<int>((height - footerHeight - tournamentHeight - titleHeight) / rowHeight));
+    rowsOnFirstPage = std::max(0, static_cast<int>((height - footerHeight - tournamentHeight -
+                                                    detailsHeight - titleHeight) /
+                                                   rowHeight));
 }
 
 qreal PageMetrics::columnLeft(int column) const
@@ -96,7 +100,7 @@ qreal PageMetrics::columnLeft(int column) const
 
 qreal PageMetrics::rowTop(int page, int row) const
 {
-    return (page == 0 ? tournamentHeight + titleHeight : 0) + row * rowHeight;
+    return (page == 0 ? tournamentHeight + detailsHeight + titleHeight : 0) + row * rowHeight;
 }
 
 qreal PageMetrics::baselineIn(qreal top) const

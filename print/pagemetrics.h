@@ -1,5 +1,7 @@
 #pragma once
 
+#include "print/pagestyle.h"
+
 #include <QFont>
 #include <QRawFont>
 
@@ -17,8 +19,9 @@ struct PageMetrics
     // they show (a long one is cut short to a cell as wide as half the page), and a tournament
     // line goes above the title. goOn, if given, is asked after each name measured, so long
     // work can tell its progress; once it says false the measuring stops and complete is false.
+    // style sets the size of the rounds' type and the lines beyond the plain ones.
     PageMetrics(const QPaintDevice &device, const CompetitorNames &names, int competitors,
-                const std::function<bool()> &goOn = {});
+                const std::function<bool()> &goOn = {}, const PageStyle &style = {});
 
     // Every name was measured: the metrics may be used.
     bool complete = true;
@@ -46,6 +49,7 @@ struct PageMetrics
     qreal headingWidth = 0;
     qreal titleHeight = 0;
     qreal tournamentHeight = 0; // the line above the title, 0 without one
+    qreal detailsHeight = 0;    // the line of dates and venue under it, 0 without one
     qreal footerHeight = 0;
 
     int columns = 1;

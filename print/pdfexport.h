@@ -14,7 +14,7 @@ namespace PdfExport {
 // "Berger" + the system number in decimal + ".pdf".
 QString fileName(qint16 system);
 
-// Writes the document of a schedule of competitors (even, 2 … 9998) at path on the paper of
+// Writes the document of a schedule of competitors (as asked for, 1 … 9998) at path on the paper of
 // locale, replacing any old file only once the new one is complete, and only a regular file:
 // a link there is never written through. Memory stays bounded however large the schedule. On
 // Cancelled and Failed no file is left behind and an old one is as it was; on Failed *error is a

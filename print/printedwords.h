@@ -13,9 +13,24 @@ public:
     static QString board() { return tr("Board"); }
     static QString white() { return tr("White"); }
     static QString black() { return tr("Black"); }
-    // The name of the competitor who sits a round out.
-    static QString bye() { return tr("bye"); }
+    // The line under a round of the one who sits it out: number, and name if known.
+    static QString bye(const QString &competitor) { return tr("Bye: %1").arg(competitor); }
     static QString round(int number) { return tr("Round %1").arg(number); }
+    // A round's heading with when it is played: its date, and time if set.
+    static QString datedRound(int number, const QString &when)
+    {
+        return tr("Round %1, %2").arg(number).arg(when);
+    }
+    // The days of a tournament, from its first round to its last.
+    static QString period(const QString &first, const QString &last)
+    {
+        return tr("%1 – %2").arg(first, last);
+    }
+    // The tournament's days and where it is played.
+    static QString periodAndVenue(const QString &period, const QString &venue)
+    {
+        return tr("%1, %2").arg(period, venue);
+    }
     // The title of a round's table that goes on from the column or page before; the number
     // is text so that the widest title can be measured.
     static QString continuedRound(const QString &number)

@@ -62,15 +62,16 @@ private:
 } // namespace
 
 RoundFlow::RoundFlow(int rounds, int gamesPerRound, int columnsPerPage, int rowsPerColumn,
-                     int rowsOnFirstPage)
+                     int rowsOnFirstPage, int footRows, bool roundPerPage)
     : m_rounds(rounds), m_gamesPerRound(gamesPerRound), m_columns(columnsPerPage),
-      m_rows(rowsPerColumn), m_firstPageRows(rowsOnFirstPage)
+      m_rows(rowsPerColumn), m_firstPageRows(rowsOnFirstPage), m_footRows(footRows),
+      m_roundPerPage(roundPerPage)
 {
 }
 
 bool RoundFlow::fits() const
 {
-    return m_columns >= 1 && std::min(m_rows, m_firstPageRows) > headRows;
+    return m_columns >= 1 && std::min(m_rows, m_firstPageRows) > headRows + m_footRows;
 }
 
 bool RoundFlow::walk(const std::function<bool(const Piece &)> &visit) const
@@ -78,9 +79,12 @@ bool RoundFlow::walk(const std::function<bool(const Piece &)> &visit) const
     if (!fits())
         return true;
     Cursor at(m_columns, m_rows, m_firstPageRows);
-    const int whole = headRows + m_gamesPerRound;
-    const long long gamesOnFreshPage = static_cast<long long>(m_columns) * (m_rows - headRows);
+    const int whole = headRows + m_gamesPerRound + m_footRows;
+    const long long gamesOnFreshPage =
+        static_cast<long long>(m_columns) * (m_rows - headRows) - m_footRows;
     for (int round = 1; round <= m_rounds; ++round) {
+        if (m_roundPerPage)
+            at.nextPage();
         // The first page's columns are shorter: a round too long for them runs on there
         // rather than leaving the first page empty.
         if (whole <= (at.page() == 0 ? m_firstPageRows : m_rows)) {
@@ -94,7 +98,8 @@ bool RoundFlow::walk(const std::function<bool(const Piece &)> &visit) const
         }
         // Longer than a column: on a page of its own when it fits on one but not on the rest
         // of this page, and otherwise on from here, column after column.
-        if (m_gamesPerRound > at.gamesLeftOnPage() && m_gamesPerRound <= gamesOnFreshPage)
+        if (m_gamesPerRound > at.gamesLeftOnPage() - m_footRows &&
+            m_gamesPerRound <= gamesOnFreshPage)
             at.nextPage();
         int first = 0;
         while (first < m_gamesPerRound) {
@@ -102,11 +107,20 @@ bool RoundFlow::walk(const std::function<bool(const Piece &)> &visit) const
                 at.nextColumn();
                 continue;
             }
-            const int games = std::min(m_gamesPerRound - first, at.room() - headRows);
+            const int left = m_gamesPerRound - first;
+            int games = std::min(left, at.room() - headRows);
+            // The round's last piece keeps the rows under it in its own column.
+            if (games == left && at.room() - headRows - games < m_footRows) {
+                games = at.room() - headRows - m_footRows;
+                if (games <= 0) {
+                    at.nextColumn();
+                    continue;
+                }
+            }
             if (!visit({round, at.page(), at.column(), at.row(), first, games, first > 0}))
                 return false;
-            at.take(headRows + games);
             first += games;
+            at.take(headRows + games + (first == m_gamesPerRound ? m_footRows : 0));
         }
     }
     return true;

@@ -7,6 +7,8 @@
 // heading of two rows, a table header of one row and a row per game. A round stays in one
 // column when it fits in one; a longer round stays on one page when it fits on one, and
 // breaks only at the end of a column, where the next column repeats its heading and header.
+// Under a round's last piece may come rows of its own (the line of the one who sits it out),
+// which stay in that column. For a noticeboard every round may start a page of its own.
 class RoundFlow
 {
 public:
@@ -27,11 +29,12 @@ public:
     };
 
     // rowsPerColumn on every page but the first, whose columns hold rowsOnFirstPage below its
-    // title. Both must leave room for a heading, a header and one game.
+    // title. Both must leave room for a heading, a header, one game and footRows, the rows under
+    // each round's last game.
     RoundFlow(int rounds, int gamesPerRound, int columnsPerPage, int rowsPerColumn,
-              int rowsOnFirstPage);
+              int rowsOnFirstPage, int footRows = 0, bool roundPerPage = false);
 
-    // True when every column can hold a heading, a header and a game.
+    // True when every column can hold a heading, a header, a game and the rows under it.
     bool fits() const;
 
     // Visits every piece in document order; stops when visit returns false, and then returns
@@ -47,4 +50,6 @@ private:
     int m_columns;
     int m_rows;
     int m_firstPageRows;
+    int m_footRows;
+    bool m_roundPerPage;
 };

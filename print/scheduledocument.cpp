@@ -1,7 +1,7 @@
 #include "print/scheduledocument.h"
 
 #include "core/namelimit.h"
-#include "core/schedule.h"
+#include "core/tournamentrounds.h"
 #include "print/crosstable.h"
 #include "print/crosstablepage.h"
 #include "print/namerun.h"
@@ -12,19 +12,95 @@
 
 #include <QCoreApplication>
 #include <QFontMetricsF>
+#include <QLocale>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QTextOption>
+
+#include <vector>
 
 namespace {
 
 const QColor headerShade(225, 225, 225);
 const QColor alternateShade(243, 243, 243);
+// A noticeboard's rounds are read from a few steps away.
+constexpr qreal noticeboardType = 2;
 
-RoundFlow flowFor(const Schedule &schedule, const PageMetrics &metrics)
+// The rounds a document draws: its choice within the tournament's rounds.
+struct ChosenRounds
 {
-    return RoundFlow(schedule.rounds(), schedule.gamesPerRound(), metrics.columns,
-                     metrics.rowsPerColumn, metrics.rowsOnFirstPage);
+    ChosenRounds(int competitors, const TournamentPlan &plan, const RoundChoice &choice)
+        : rounds(plan.table, competitors, plan.cycles), first(choice.first()),
+          last(choice.lastIn(rounds.rounds()))
+    {
+    }
+
+    int count() const { return std::max(0, last - first + 1); }
+    qint64 games() const { return qint64(count()) * rounds.boards(); }
+    // Whether a line under each round names the one who sits it out.
+    bool withByes() const { return rounds.competitors() % 2 == 1; }
+
+    TournamentRounds rounds;
+    int first;
+    int last;
+};
+
+// When round is played, in the user's words: its date, and the time if set; empty without.
+QString whenPlayed(const TournamentPlan &plan, int round)
+{
+    const QDate date = plan.dateOf(round);
+    if (!date.isValid())
+        return {};
+    const QLocale locale = QLocale::system();
+    QString when = locale.toString(date, QLocale::ShortFormat);
+    if (plan.startTime.isValid())
+        when += u' ' + locale.toString(plan.startTime, QLocale::ShortFormat);
+    return when;
+}
+
+QString headingOf(const TournamentPlan &plan, int round)
+{
+    const QString when = whenPlayed(plan, round);
+    return when.isEmpty() ? PrintedWords::round(round) : PrintedWords::datedRound(round, when);
+}
+
+// The tournament's days and venue for the head of the first page; empty when it has neither.
+QString detailsOf(const TournamentPlan &plan, int rounds)
+{
+    const QLocale locale = QLocale::system();
+    const QDate first = plan.dateOf(1);
+    const QDate last = plan.dateOf(rounds);
+    QString period;
+    if (first.isValid() && last.isValid() && first != last)
+        period = PrintedWords::period(locale.toString(first, QLocale::ShortFormat),
+                                      locale.toString(last, QLocale::ShortFormat));
+    else if (first.isValid() || last.isValid())
+        period = locale.toString(first.isValid() ? first : last, QLocale::ShortFormat);
+    const QString venue = plan.venue.trimmed();
+    if (period.isEmpty() || venue.isEmpty())
+        return period.isEmpty() ? venue : period;
+    return PrintedWords::periodAndVenue(period, venue);
+}
+
+PageStyle styleOf(const TournamentPlan &plan, const RoundChoice &choice, const ChosenRounds &chosen)
+{
+    PageStyle style;
+    style.typeScale = choice.onePerPage() ? noticeboardType : 1;
+    // The first and last rounds' headings stand for all: their dates have as many digits as
+    // any between in a numeric format.
+    if (chosen.count() > 0) {
+        const QString first = headingOf(plan, chosen.first);
+        const QString last = headingOf(plan, chosen.last);
+        style.widestHeading = first.size() > last.size() ? first : last;
+    }
+    style.withDetails = !detailsOf(plan, chosen.rounds.rounds()).isEmpty();
+    return style;
+}
+
+RoundFlow flowFor(const ChosenRounds &chosen, const RoundChoice &choice, const PageMetrics &metrics)
+{
+    return RoundFlow(chosen.count(), chosen.rounds.boards(), metrics.columns, metrics.rowsPerColumn,
+                     metrics.rowsOnFirstPage, chosen.withByes() ? 1 : 0, choice.onePerPage());
 }
 
 // Draws the pages of one document in order, a page at a time.
@@ -32,11 +108,13 @@ class PageMaker
 {
 public:
     PageMaker(QPainter &painter, QPagedPaintDevice &device, const PageMetrics &metrics,
-              const Schedule &schedule, const CompetitorNames &names, int pages)
-        : m_painter(painter), m_device(device), m_metrics(metrics), m_schedule(schedule),
-          m_tournament(names.tournament()), m_pages(pages), m_numbers(metrics.numberFont),
-          m_names(metrics, names, schedule.competitors(), device),
-          m_bye(names.byeIn(schedule.competitors())), m_withNames(metrics.nameWidth > 0)
+              const ChosenRounds &chosen, const CompetitorNames &names, const TournamentPlan &plan,
+              int pages)
+        : m_painter(painter), m_device(device), m_metrics(metrics), m_chosen(chosen), m_plan(plan),
+          m_tournament(names.tournament()), m_details(detailsOf(plan, chosen.rounds.rounds())),
+          m_pages(pages), m_numbers(metrics.numberFont),
+          m_names(metrics, names, chosen.rounds.competitors(), device), m_shownNames(names),
+          m_withNames(metrics.nameWidth > 0)
     {
         m_rule.setWidthF(metrics.rowHeight / 24);
     }
@@ -48,41 +126,28 @@ public:
             return false;
         m_drawnAny = true;
         m_page = page;
-        if (page == 0) {
-            m_painter.setFont(m_metrics.titleFont);
-            if (!m_tournament.isEmpty()) {
-                // The user's title on a line of its own, in its own writing direction.
-                QTextOption option(Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignBottom);
-                option.setTextDirection(m_tournament.isRightToLeft() ? Qt::RightToLeft
-                                                                     : Qt::LeftToRight);
-                option.setWrapMode(QTextOption::NoWrap);
-                const QFontMetricsF title(m_metrics.titleFont, &m_device);
-                m_painter.drawText(QRectF(0, 0, m_metrics.width, m_metrics.tournamentHeight),
-                                   title.elidedText(m_tournament, Qt::ElideRight, m_metrics.width),
-                                   option);
-            }
-            m_painter.drawText(
-                QRectF(0, m_metrics.tournamentHeight, m_metrics.width, m_metrics.titleHeight),
-                Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                PrintedWords::title(m_schedule.competitors()));
-        }
+        if (page == 0)
+            drawHead();
         return true;
     }
 
-    // Ends the page that was started: its numbers and its footer.
-    void finishPage()
+    // Ends the page that was started: its numbers and its footer, at the foot of a page of
+    // metrics (the one of the rounds unless given).
+    void finishPage(const PageMetrics *on = nullptr)
     {
+        const PageMetrics &metrics = on ? *on : m_metrics;
         m_numbers.draw(m_painter);
         m_names.draw(m_painter);
-        m_painter.setFont(m_metrics.bodyFont);
-        m_painter.drawText(QRectF(0, m_metrics.height - m_metrics.footerHeight, m_metrics.width,
-                                  m_metrics.footerHeight),
-                           Qt::AlignHCenter | Qt::AlignBottom | Qt::TextSingleLine,
-                           PrintedWords::page(m_page + 1, m_pages));
+        m_painter.setFont(metrics.bodyFont);
+        m_painter.drawText(
+            QRectF(0, metrics.height - metrics.footerHeight, metrics.width, metrics.footerHeight),
+            Qt::AlignHCenter | Qt::AlignBottom | Qt::TextSingleLine,
+            PrintedWords::page(m_page + 1, m_pages));
     }
 
     void drawPiece(const RoundFlow::Piece &piece)
     {
+        const int round = m_chosen.first + piece.round - 1;
         const qreal left = m_metrics.columnLeft(piece.column);
         const qreal top = m_metrics.rowTop(piece.page, piece.topRow);
         const qreal row = m_metrics.rowHeight;
@@ -91,8 +156,8 @@ public:
 
         m_painter.setFont(m_metrics.headingFont);
         const QString heading = piece.continued
-                                    ? PrintedWords::continuedRound(QString::number(piece.round))
-                                    : PrintedWords::round(piece.round);
+                                    ? PrintedWords::continuedRound(QString::number(round))
+                                    : headingOf(m_plan, round);
         m_painter.drawText(QRectF(left, top, m_metrics.width - left, 2 * row),
                            Qt::AlignLeft | Qt::AlignBottom | Qt::TextSingleLine, heading);
 
@@ -111,9 +176,10 @@ public:
         for (int i = 1; i < piece.games; i += 2)
             m_painter.fillRect(QRectF(left, gamesTop + i * row, m_metrics.tableWidth, row),
                                alternateShade);
+        const std::vector<Game> &games = gamesOf(round);
         for (int i = 0; i < piece.games; ++i) {
             const int board = piece.firstGame + i;
-            const Game game = m_schedule.game(piece.round, board);
+            const Game &game = games[std::size_t(board)];
             const qreal baseline = m_metrics.baselineIn(gamesTop + i * row);
             m_numbers.add(board + 1, left + cell - m_metrics.cellPadding, baseline);
             addPlayer(game.white, left + cell, baseline);
@@ -129,11 +195,76 @@ public:
             m_painter.drawLine(QPointF(left + cell + c * player, headerTop),
                                QPointF(left + cell + c * player, bottom));
         m_painter.setPen(QPen());
+
+        if (m_chosen.withByes() && piece.firstGame + piece.games == m_chosen.rounds.boards())
+            drawBye(round, left, bottom);
     }
 
 private:
+    // The head of the first page: the tournament, its days and venue, and the title.
+    void drawHead()
+    {
+        const qreal width = m_metrics.width;
+        qreal top = 0;
+        if (!m_tournament.isEmpty()) {
+            m_painter.setFont(m_metrics.titleFont);
+            drawOwnText(QRectF(0, top, width, m_metrics.tournamentHeight), m_tournament,
+                        m_metrics.titleFont);
+            top += m_metrics.tournamentHeight;
+        }
+        if (m_metrics.detailsHeight > 0) {
+            m_painter.setFont(m_metrics.headingFont);
+            drawOwnText(QRectF(0, top, width, m_metrics.detailsHeight), m_details,
+                        m_metrics.headingFont);
+            top += m_metrics.detailsHeight;
+        }
+        m_painter.setFont(m_metrics.titleFont);
+        m_painter.drawText(QRectF(0, top, width, m_metrics.titleHeight),
+                           Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                           PrintedWords::title(m_chosen.rounds.competitors()));
+    }
+
+    // The user's text on a line of its own, in its own writing direction, cut short to it.
+    void drawOwnText(const QRectF &box, const QString &text, const QFont &font)
+    {
+        QTextOption option(Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignBottom);
+        option.setTextDirection(text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+        option.setWrapMode(QTextOption::NoWrap);
+        const QFontMetricsF metrics(font, &m_device);
+        m_painter.drawText(box, metrics.elidedText(text, Qt::ElideRight, box.width()), option);
+    }
+
+    // "Bye: 4 Dan Ray" on the row under the round's table.
+    void drawBye(int round, qreal left, qreal top)
+    {
+        const int sitsOut = m_chosen.rounds.bye(round);
+        if (sitsOut == 0)
+            return;
+        const QString name = m_shownNames.nameOf(sitsOut);
+        const QString who =
+            name.isEmpty() ? QString::number(sitsOut) : QString::number(sitsOut) + u' ' + name;
+        m_painter.setFont(m_metrics.bodyFont);
+        const QRectF box(left + m_metrics.cellPadding, top, m_metrics.tableWidth,
+                         m_metrics.rowHeight);
+        drawOwnText(box, PrintedWords::bye(who), m_metrics.bodyFont);
+    }
+
+    // The games of round on its boards, walked once for all the pieces it is drawn in.
+    const std::vector<Game> &gamesOf(int round)
+    {
+        if (m_gamesRound != round) {
+            m_games.clear();
+            m_games.reserve(std::size_t(m_chosen.rounds.boards()));
+            m_chosen.rounds.forEachGame(round, [this](int, int white, int black) {
+                m_games.push_back({qint16(white), qint16(black)});
+            });
+            m_gamesRound = round;
+        }
+        return m_games;
+    }
+
     // A competitor in the cell that starts at left: the number at the cell's right without
-    // names; with them the number in a slot of its own and the name after it, or "bye".
+    // names; with them the number in a slot of its own and the name after it.
     void addPlayer(int competitor, qreal left, qreal baseline)
     {
         const qreal padding = m_metrics.cellPadding;
@@ -141,24 +272,27 @@ private:
             m_numbers.add(competitor, left + m_metrics.playerWidth - padding, baseline);
             return;
         }
-        if (competitor != m_bye)
-            m_numbers.add(competitor, left + padding + m_metrics.numberWidth, baseline);
+        m_numbers.add(competitor, left + padding + m_metrics.numberWidth, baseline);
         m_names.add(competitor, left + 2 * padding + m_metrics.numberWidth, baseline);
     }
 
     QPainter &m_painter;
     QPagedPaintDevice &m_device;
     const PageMetrics &m_metrics;
-    const Schedule &m_schedule;
+    const ChosenRounds &m_chosen;
+    const TournamentPlan &m_plan;
     QString m_tournament;
+    QString m_details;
     int m_pages;
     NumberRun m_numbers;
     NameRun m_names;
-    int m_bye;
+    const CompetitorNames &m_shownNames;
     bool m_withNames;
     QPen m_rule;
     bool m_drawnAny = false;
     int m_page = 0;
+    int m_gamesRound = 0;
+    std::vector<Game> m_games;
 };
 
 // The names as paper shows them: each within the name limit.
@@ -173,12 +307,14 @@ CompetitorNames fitted(const CompetitorNames &names)
 
 // The page metrics of a document: while its names are measured, progress hears that none of
 // the games are drawn yet.
-PageMetrics metricsOf(const QPaintDevice &device, const CompetitorNames &names, int competitors,
+PageMetrics metricsOf(const QPaintDevice &device, const CompetitorNames &names,
+                      const ChosenRounds &chosen, const PageStyle &style,
                       const CancellableProgress &progress)
 {
-    const Schedule schedule(competitors);
-    const qint64 total = qint64(schedule.rounds()) * schedule.gamesPerRound();
-    return PageMetrics(device, names, competitors, [&] { return !progress || progress(0, total); });
+    const qint64 total = chosen.games();
+    return PageMetrics(
+        device, names, chosen.rounds.competitors(), [&] { return !progress || progress(0, total); },
+        style);
 }
 
 ScheduleDocument::Outcome fail(QString *problem, const QString &reason)
@@ -188,10 +324,29 @@ ScheduleDocument::Outcome fail(QString *problem, const QString &reason)
     return ScheduleDocument::Outcome::Failed;
 }
 
+// Keeps a device's orientation across a drawing that turns the crosstable's page on its side,
+// so that the next drawing on it (a preview's, say) starts as this one did.
+class OrientationKept
+{
+public:
+    explicit OrientationKept(QPagedPaintDevice &device)
+        : m_device(device), m_orientation(device.pageLayout().orientation())
+    {
+    }
+    ~OrientationKept() { m_device.setPageOrientation(m_orientation); }
+    OrientationKept(const OrientationKept &) = delete;
+    OrientationKept &operator=(const OrientationKept &) = delete;
+
+private:
+    QPagedPaintDevice &m_device;
+    QPageLayout::Orientation m_orientation;
+};
+
 } // namespace
 
-ScheduleDocument::ScheduleDocument(int competitors, const CompetitorNames &names)
-    : m_competitors(competitors), m_names(fitted(names))
+ScheduleDocument::ScheduleDocument(int competitors, const CompetitorNames &names,
+                                   const TournamentPlan &plan, const RoundChoice &choice)
+    : m_competitors(competitors), m_names(fitted(names)), m_plan(plan), m_choice(choice)
 {
 }
 
@@ -202,16 +357,18 @@ QString ScheduleDocument::title() const
 
 bool ScheduleDocument::hasCrossTable() const
 {
-    return m_competitors <= CrossTable::largestCompetitors;
+    return m_choice.isWhole() && m_competitors <= CrossTable::largestCompetitors;
 }
 
 std::optional<int> ScheduleDocument::pageCount(const QPaintDevice &device,
                                                const CancellableProgress &progress) const
 {
-    const PageMetrics metrics = metricsOf(device, m_names, m_competitors, progress);
+    const ChosenRounds chosen(m_competitors, m_plan, m_choice);
+    const PageMetrics metrics =
+        metricsOf(device, m_names, chosen, styleOf(m_plan, m_choice, chosen), progress);
     if (!metrics.complete)
         return std::nullopt;
-    return flowFor(Schedule(m_competitors), metrics).pageCount() + (hasCrossTable() ? 1 : 0);
+    return flowFor(chosen, m_choice, metrics).pageCount() + (hasCrossTable() ? 1 : 0);
 }
 
 ScheduleDocument::Outcome ScheduleDocument::paint(QPagedPaintDevice &device,
@@ -219,11 +376,12 @@ ScheduleDocument::Outcome ScheduleDocument::paint(QPagedPaintDevice &device,
                                                   QString *problem, int firstPage,
                                                   int lastPage) const
 {
-    const Schedule schedule(m_competitors);
-    const PageMetrics metrics = metricsOf(device, m_names, m_competitors, progress);
+    const ChosenRounds chosen(m_competitors, m_plan, m_choice);
+    const PageMetrics metrics =
+        metricsOf(device, m_names, chosen, styleOf(m_plan, m_choice, chosen), progress);
     if (!metrics.complete)
         return Outcome::Cancelled;
-    const RoundFlow flow = flowFor(schedule, metrics);
+    const RoundFlow flow = flowFor(chosen, m_choice, metrics);
     if (!flow.fits())
         return fail(problem,
                     QCoreApplication::translate(
@@ -233,16 +391,29 @@ ScheduleDocument::Outcome ScheduleDocument::paint(QPagedPaintDevice &device,
     const int first = std::max(1, firstPage) - 1;
     const int last = (lastPage <= 0 ? pages : std::min(lastPage, pages)) - 1;
 
+    std::optional<CrossTable> table;
+    bool landscapeTable = false;
+    if (hasCrossTable()) {
+        table.emplace(chosen.rounds);
+        landscapeTable = CrossTablePage::needsLandscape(metrics, *table);
+    }
+    const OrientationKept kept(device);
+    // A crosstable drawn alone starts the drawing on its side: a page's layout can change only
+    // before it is begun.
+    const bool tableAlone = table && first == roundPages;
+    if (tableAlone && landscapeTable)
+        device.setPageOrientation(QPageLayout::Landscape);
+
     QPainter painter;
     if (!painter.begin(&device))
         return fail(problem, QCoreApplication::translate("ScheduleDocument",
                                                          "the pages could not be started"));
-    PageMaker maker(painter, device, metrics, schedule, m_names, pages);
+    PageMaker maker(painter, device, metrics, chosen, m_names, m_plan, pages);
     if (!NumberRun(metrics.numberFont).isValid())
         return fail(problem, QCoreApplication::translate("ScheduleDocument",
                                                          "no font with digits was found"));
 
-    const qint64 total = qint64(schedule.rounds()) * schedule.gamesPerRound();
+    const qint64 total = chosen.games();
     qint64 done = 0;
     int page = -1;
     bool stopped = false;
@@ -271,12 +442,17 @@ ScheduleDocument::Outcome ScheduleDocument::paint(QPagedPaintDevice &device,
     });
     if (!stopped && !broken && page >= first && page <= last)
         maker.finishPage();
-    if (!stopped && !broken && hasCrossTable() && roundPages >= first && roundPages <= last) {
-        if (!maker.startPage(roundPages))
+    if (!stopped && !broken && table && roundPages >= first && roundPages <= last) {
+        if (landscapeTable && !tableAlone)
+            device.setPageOrientation(QPageLayout::Landscape);
+        if (!maker.startPage(roundPages)) {
             broken = true;
-        else {
-            CrossTablePage::draw(painter, metrics, CrossTable(schedule), m_names);
-            maker.finishPage();
+        } else {
+            PageMetrics turned = metrics;
+            turned.width = device.width();
+            turned.height = device.height();
+            CrossTablePage::draw(painter, turned, *table, m_names);
+            maker.finishPage(&turned);
         }
     }
     if (!stopped && !broken && progress && !progress(total, total))

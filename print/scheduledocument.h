@@ -2,6 +2,8 @@
 
 #include "core/competitornames.h"
 #include "core/progress.h"
+#include "core/tournamentplan.h"
+#include "print/roundchoice.h"
 
 #include <QString>
 
@@ -10,11 +12,14 @@
 class QPagedPaintDevice;
 class QPaintDevice;
 
-// The schedule on paper, the same pages for a PDF and for a printer: a title, every round as
-// a heading over a table of its games (board, white, black) in the order of the round line,
-// then for up to 40 competitors a crosstable page; "page x of y" at the foot of every page.
-// With the competitors' names, the tournament goes above the title and every competitor is
-// shown by number and name ("bye" for the bye), numbers without a name by number alone.
+// The schedule on paper, the same pages for a PDF and for a printer: a title, every round chosen
+// as a heading over a table of its games (board, white, black) as the tournament's pairing
+// table and cycles give them, then, for the whole schedule of up to 40 competitors, a crosstable
+// page; "page x of y" at the foot of every page. With an odd number of competitors the one who
+// sits a round out is on no board but named on a line under it. With dates, each heading says
+// when its round is played and the tournament's days and venue head the first page. With the
+// competitors' names, the tournament goes above the title and every competitor is shown by
+// number and name, numbers without a name by number alone.
 // It is drawn as a stream: one page's content at a time, whatever the schedule's size. A name or
 // a title past the name limit is shown cut short to it, so no name costs more than the limit to
 // measure and lay out.
@@ -23,11 +28,14 @@ class ScheduleDocument
 public:
     enum class Outcome { Made, Cancelled, Failed };
 
-    // competitors: even, from 2 to 9998.
-    explicit ScheduleDocument(int competitors, const CompetitorNames &names = {});
+    // competitors: as asked for, from 1 to 9998, odd or even.
+    explicit ScheduleDocument(int competitors, const CompetitorNames &names = {},
+                              const TournamentPlan &plan = {}, const RoundChoice &choice = {});
 
     int competitors() const { return m_competitors; }
     const CompetitorNames &names() const { return m_names; }
+    const TournamentPlan &plan() const { return m_plan; }
+    const RoundChoice &choice() const { return m_choice; }
     QString title() const;
     bool hasCrossTable() const;
 
@@ -47,4 +55,6 @@ public:
 private:
     int m_competitors;
     CompetitorNames m_names;
+    TournamentPlan m_plan;
+    RoundChoice m_choice;
 };

@@ -517,6 +517,10 @@ Die Handbuchseite: man roundrobin
         <source>Grey: competitor i has the black pieces</source>
         <translation>Grau: Teilnehmer i hat die schwarzen Steine</translation>
     </message>
+    <message>
+        <source>The two cells in row i under column j hold the rounds in which competitor i meets competitor j in the first and the second cycle.</source>
+        <translation>Die beiden Felder in Zeile i unter Spalte j enthalten die Runden, in denen Teilnehmer i im ersten und im zweiten Durchgang auf Teilnehmer j trifft.</translation>
+    </message>
 </context>
 <context>
     <name>CsvExport</name>
@@ -864,6 +868,10 @@ Die ursprüngliche Datei bleibt erhalten, umbenannt in „%2“.</translation>
         <source>Ctrl+R</source>
         <translation>Ctrl+R</translation>
     </message>
+    <message>
+        <source>Rounds on paper…</source>
+        <translation>Runden auf Papier …</translation>
+    </message>
 </context>
 <context>
     <name>NamesFile</name>
@@ -1019,10 +1027,6 @@ Die ursprüngliche Datei bleibt erhalten, umbenannt in „%2“.</translation>
         <translation>Schwarz</translation>
     </message>
     <message>
-        <source>bye</source>
-        <translation>spielfrei</translation>
-    </message>
-    <message>
         <source>Round %1</source>
         <translation>Runde %1</translation>
     </message>
@@ -1037,6 +1041,22 @@ Die ursprüngliche Datei bleibt erhalten, umbenannt in „%2“.</translation>
     <message>
         <source>page %1 of %2</source>
         <translation>Seite %1 von %2</translation>
+    </message>
+    <message>
+        <source>Bye: %1</source>
+        <translation>Spielfrei: %1</translation>
+    </message>
+    <message>
+        <source>Round %1, %2</source>
+        <translation>Runde %1, %2</translation>
+    </message>
+    <message>
+        <source>%1 – %2</source>
+        <translation>%1 – %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
@@ -1415,6 +1435,64 @@ Die ursprüngliche Datei bleibt erhalten, umbenannt in „%2“.</translation>
     </message>
 </context>
 <context>
+    <name>RoundChoice</name>
+    <message>
+        <source>all</source>
+        <translation>alle</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a choice of rounds: type a round (&quot;3&quot;), two rounds joined by a dash (&quot;3-5&quot;) or &quot;all&quot;.</source>
+        <translation>„%1“ ist keine Auswahl von Runden: Geben Sie eine Runde („3“), zwei mit Bindestrich verbundene Runden („3-5“) oder „alle“ ein.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds round 0: the rounds are numbered from 1.</source>
+        <translation>„%1“ enthält Runde 0: Die Runden sind ab 1 nummeriert.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; runs backwards: the first round must come before the last.</source>
+        <translation>„%1“ läuft rückwärts: Die erste Runde muss vor der letzten kommen.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; goes past the last round of this schedule, round %2.</source>
+        <translation>„%1“ geht über die letzte Runde dieses Spielplans hinaus, Runde %2.</translation>
+    </message>
+</context>
+<context>
+    <name>RoundChoiceDialog</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Rounds on paper</source>
+        <translation>Runden auf Papier</translation>
+    </message>
+    <message>
+        <source>Rounds</source>
+        <translation>Runden</translation>
+    </message>
+    <message>
+        <source>A round (3), two rounds joined by a dash (3-5) or all, of rounds 1 to %1. The crosstable comes with all rounds.</source>
+        <translation>Eine Runde (3), zwei mit Bindestrich verbundene Runden (3-5) oder alle, von den Runden 1 bis %1. Die Kreuztabelle kommt nur mit allen Runden.</translation>
+    </message>
+    <message>
+        <source>&amp;Rounds</source>
+        <translation>&amp;Runden</translation>
+    </message>
+    <message>
+        <source>&amp;One round a page, in large type, for a noticeboard</source>
+        <translation>&amp;Eine Runde je Seite, in großer Schrift, für den Aushang</translation>
+    </message>
+    <message>
+        <source>One round a page, in large type, for a noticeboard</source>
+        <translation>Eine Runde je Seite, in großer Schrift, für den Aushang</translation>
+    </message>
+</context>
+<context>
     <name>RoundGames</name>
     <message>
         <source>Round %1 holds the game &quot;%2-%3&quot;, whose competitor numbers are not both whole numbers.</source>
@@ -1539,6 +1617,10 @@ Die ursprüngliche Datei bleibt erhalten, umbenannt in „%2“.</translation>
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>The rounds chosen for paper, %1, go past the last round of this schedule, round %2: choose them again with &quot;Rounds on paper…&quot;.</source>
+        <translation>Die für das Papier gewählten Runden, %1, gehen über die letzte Runde dieses Spielplans hinaus, Runde %2: Wählen Sie sie mit „Runden auf Papier …“ neu.</translation>
     </message>
 </context>
 <context>

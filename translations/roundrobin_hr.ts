@@ -519,6 +519,10 @@ Stranica priručnika: man roundrobin
         <source>Grey: competitor i has the black pieces</source>
         <translation>Sivo: natjecatelj i ima crne figure</translation>
     </message>
+    <message>
+        <source>The two cells in row i under column j hold the rounds in which competitor i meets competitor j in the first and the second cycle.</source>
+        <translation>Dvije ćelije u retku i ispod stupca j sadrže kola u kojima natjecatelj i igra s natjecateljem j u prvom i u drugom krugu.</translation>
+    </message>
 </context>
 <context>
     <name>CsvExport</name>
@@ -869,6 +873,10 @@ Izvorna datoteka se čuva, preimenovana u „%2”.</translation>
         <source>Ctrl+R</source>
         <translation>Ctrl+R</translation>
     </message>
+    <message>
+        <source>Rounds on paper…</source>
+        <translation>Kola na papiru…</translation>
+    </message>
 </context>
 <context>
     <name>NamesFile</name>
@@ -1025,10 +1033,6 @@ Izvorna datoteka se čuva, preimenovana u „%2”.</translation>
         <translation>Crni</translation>
     </message>
     <message>
-        <source>bye</source>
-        <translation>slobodan</translation>
-    </message>
-    <message>
         <source>Round %1</source>
         <translation>%1. kolo</translation>
     </message>
@@ -1043,6 +1047,22 @@ Izvorna datoteka se čuva, preimenovana u „%2”.</translation>
     <message>
         <source>page %1 of %2</source>
         <translation>stranica %1 od %2</translation>
+    </message>
+    <message>
+        <source>Bye: %1</source>
+        <translation>Slobodan: %1</translation>
+    </message>
+    <message>
+        <source>Round %1, %2</source>
+        <translation>Kolo %1, %2</translation>
+    </message>
+    <message>
+        <source>%1 – %2</source>
+        <translation>%1 – %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
@@ -1422,6 +1442,64 @@ Izvorna datoteka se čuva, preimenovana u „%2”.</translation>
     </message>
 </context>
 <context>
+    <name>RoundChoice</name>
+    <message>
+        <source>all</source>
+        <translation>sva</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a choice of rounds: type a round (&quot;3&quot;), two rounds joined by a dash (&quot;3-5&quot;) or &quot;all&quot;.</source>
+        <translation>„%1” nije izbor kola: upišite kolo („3”), dva kola spojena crticom („3-5”) ili „sva”.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds round 0: the rounds are numbered from 1.</source>
+        <translation>„%1” sadrži kolo 0: kola su numerirana od 1.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; runs backwards: the first round must come before the last.</source>
+        <translation>„%1” ide unatrag: prvo kolo mora doći prije zadnjeg.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; goes past the last round of this schedule, round %2.</source>
+        <translation>„%1” ide preko zadnjeg kola ovog rasporeda, kola %2.</translation>
+    </message>
+</context>
+<context>
+    <name>RoundChoiceDialog</name>
+    <message>
+        <source>OK</source>
+        <translation>U redu</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Odustani</translation>
+    </message>
+    <message>
+        <source>Rounds on paper</source>
+        <translation>Kola na papiru</translation>
+    </message>
+    <message>
+        <source>Rounds</source>
+        <translation>Kola</translation>
+    </message>
+    <message>
+        <source>A round (3), two rounds joined by a dash (3-5) or all, of rounds 1 to %1. The crosstable comes with all rounds.</source>
+        <translation>Jedno kolo (3), dva kola spojena crticom (3-5) ili sva, od kola 1 do %1. Križna tablica dolazi samo sa svim kolima.</translation>
+    </message>
+    <message>
+        <source>&amp;Rounds</source>
+        <translation>&amp;Kola</translation>
+    </message>
+    <message>
+        <source>&amp;One round a page, in large type, for a noticeboard</source>
+        <translation>&amp;Jedno kolo po stranici, velikim slovima, za oglasnu ploču</translation>
+    </message>
+    <message>
+        <source>One round a page, in large type, for a noticeboard</source>
+        <translation>Jedno kolo po stranici, velikim slovima, za oglasnu ploču</translation>
+    </message>
+</context>
+<context>
     <name>RoundGames</name>
     <message>
         <source>Round %1 holds the game &quot;%2-%3&quot;, whose competitor numbers are not both whole numbers.</source>
@@ -1547,6 +1625,10 @@ Izvorna datoteka se čuva, preimenovana u „%2”.</translation>
     <message>
         <source>Cancel</source>
         <translation>Odustani</translation>
+    </message>
+    <message>
+        <source>The rounds chosen for paper, %1, go past the last round of this schedule, round %2: choose them again with &quot;Rounds on paper…&quot;.</source>
+        <translation>Kola odabrana za papir, %1, idu preko zadnjeg kola ovog rasporeda, kola %2: odaberite ih ponovno naredbom „Kola na papiru…”.</translation>
     </message>
 </context>
 <context>

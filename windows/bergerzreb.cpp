@@ -172,6 +172,7 @@ void BergerZreb::setUpCombinations()
          [this] { m_paper.saveAsPdf(*ListKombinacije, Frame5); },
          [this] { m_paper.saveAsCsv(*ListKombinacije, Frame5); },
          [this] { m_paper.saveAsCalendar(*ListKombinacije, Frame5); },
+         [this] { m_paper.chooseRounds(*ListKombinacije, Frame5); },
          [this] { m_competitors.edit(this); }, [this] { m_results.open(*ListKombinacije); },
          [this] { AboutProgram::show(m_messages); }});
 }

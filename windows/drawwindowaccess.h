@@ -31,6 +31,9 @@ public:
     // "Save as calendar…" of a round list, as the draw window's own list does it.
     virtual void saveRoundsAsCalendar(const LineList &rounds, int typed, QWidget *commands) = 0;
 
+    // "Rounds on paper…" of a round list: which rounds go on paper, for both lists.
+    virtual void chooseRoundsOnPaper(const LineList &rounds, QWidget *commands) = 0;
+
     // "Competitors…": the dialog of the competitors' names over the window of parent.
     virtual void editCompetitors(QWidget *parent) = 0;
 

@@ -37,6 +37,8 @@ void ListCommands::attachRoundCommands(QAbstractItemView *view, const RoundComma
         Qt::WindowShortcut);
     add(view, "saveAsCalendarAction", tr("Save as calendar…"), QKeySequence(),
         commands.saveAsCalendar, Qt::WindowShortcut);
+    add(view, "roundsOnPaperAction", tr("Rounds on paper…"), QKeySequence(), commands.roundsOnPaper,
+        Qt::WindowShortcut);
     add(view, "competitorsAction", tr("Competitors…"), QKeySequence(tr("Ctrl+Shift+N")),
         commands.competitors, Qt::WindowShortcut);
     add(view, "resultsAction", tr("Results…"), QKeySequence(tr("Ctrl+R")), commands.results,

@@ -27,14 +27,15 @@ public:
         Command saveAsPdf;
         Command saveAsCsv;
         Command saveAsCalendar;
+        Command roundsOnPaper;
         Command competitors;
         Command results;
         Command about;
     };
 
     // Copy (Ctrl+C), Print… (Ctrl+P), Save as PDF… (Ctrl+Shift+S), Save as CSV…, Save as
-    // calendar…, Competitors… (Ctrl+Shift+N), Results… (Ctrl+R) and About Round Robin… (F1) of
-    // a round list, in that order.
+    // calendar…, Rounds on paper…, Competitors… (Ctrl+Shift+N), Results… (Ctrl+R) and About
+    // Round Robin… (F1) of a round list, in that order.
     static void attachRoundCommands(QAbstractItemView *view, const RoundCommands &commands);
 
     // Puts the text of the view's current line on the clipboard; nothing without one.

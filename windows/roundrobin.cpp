@@ -56,6 +56,7 @@ RoundRobin::RoundRobin(Messages &messages, DrawWindowAccess &drawWindow, QWidget
          [this] { m_drawWindow.saveRoundsAsPdf(*List1, m_typed, this); },
          [this] { m_drawWindow.saveRoundsAsCsv(*List1, m_typed, this); },
          [this] { m_drawWindow.saveRoundsAsCalendar(*List1, m_typed, this); },
+         [this] { m_drawWindow.chooseRoundsOnPaper(*List1, this); },
          [this] { m_drawWindow.editCompetitors(this); },
          [this] { m_drawWindow.openResults(*List1); }, [this] { AboutProgram::show(m_messages); }});
     txtPlayers->setFocus();

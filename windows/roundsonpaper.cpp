@@ -16,6 +16,7 @@
 #include "print/scheduledocument.h"
 #include "windows/longwork.h"
 #include "windows/printdialog.h"
+#include "windows/roundchoicedialog.h"
 #include "windows/savedialog.h"
 
 #include <QApplication>
@@ -49,9 +50,9 @@ RoundsOnPaper::RoundsOnPaper(Messages &messages, PrintDialog &printDialog, SaveD
 void RoundsOnPaper::print(const LineList &rounds, QWidget *commands, int typed)
 {
     const std::optional<Handout> given = handout(rounds, typed);
-    if (!given)
+    if (!given || !holdsChosenRounds(rounds))
         return;
-    const ScheduleDocument document(competitorsOf(rounds), given->names);
+    const ScheduleDocument document(given->competitors, given->names, m_plan, m_choice);
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageLayout(PaperFormat::forLocale(QLocale()));
     printer.setDocName(document.title());
@@ -87,7 +88,7 @@ void RoundsOnPaper::print(const LineList &rounds, QWidget *commands, int typed)
 void RoundsOnPaper::saveAsPdf(const LineList &rounds, QWidget *commands, int typed)
 {
     const std::optional<Handout> given = handout(rounds, typed);
-    if (!given)
+    if (!given || !holdsChosenRounds(rounds))
         return;
     const int competitors = competitorsOf(rounds);
     const QString path =
@@ -102,8 +103,9 @@ void RoundsOnPaper::saveAsPdf(const LineList &rounds, QWidget *commands, int typ
         LongWork work(commands,
                       tr("Saving %1 …").arg(UserText::isolated(QFileInfo(path).fileName())),
                       m_workClock);
-        outcome = PdfExport::write(path, ScheduleDocument(competitors, given->names), QLocale(),
-                                   work.cancellableCallback(), &error);
+        outcome = PdfExport::write(
+            path, ScheduleDocument(given->competitors, given->names, m_plan, m_choice), QLocale(),
+            work.cancellableCallback(), &error);
     }
     if (outcome == ScheduleDocument::Outcome::Failed)
         m_messages.inform(error);
@@ -190,6 +192,24 @@ std::optional<RoundsOnPaper::Handout> RoundsOnPaper::handout(const LineList &rou
     return Handout{named, m_names};
 }
 
+void RoundsOnPaper::chooseRounds(const LineList &rounds, QWidget *commands)
+{
+    if (!holdsSchedule(rounds))
+        return;
+    // A dialog just closed is deleted only later.
+    if (m_choiceDialog && m_choiceDialog->isVisible()) {
+        m_choiceDialog->raise();
+        m_choiceDialog->activateWindow();
+        return;
+    }
+    m_choiceDialog = new RoundChoiceDialog(
+        m_choice, roundsOf(rounds), [this](const RoundChoice &choice) { m_choice = choice; },
+        m_messages, commands ? commands->window() : nullptr);
+    m_choiceDialog->setAttribute(Qt::WA_DeleteOnClose);
+    m_choiceDialog->setWindowModality(Qt::ApplicationModal);
+    m_choiceDialog->show();
+}
+
 QString RoundsOnPaper::proposedName(const QString &numbered, QLatin1String extension) const
 {
     const QString titled = TitleFileName::of(m_names.tournament(), extension);
@@ -202,6 +222,23 @@ bool RoundsOnPaper::holdsSchedule(const LineList &rounds)
         return true;
     m_messages.inform(tr("There is no schedule in this list yet."));
     return false;
+}
+
+bool RoundsOnPaper::holdsChosenRounds(const LineList &rounds)
+{
+    const int schedule = roundsOf(rounds);
+    if (m_choice.fitsIn(schedule))
+        return true;
+    m_messages.inform(tr("The rounds chosen for paper, %1, go past the last round of this "
+                         "schedule, round %2: choose them again with \"Rounds on paper…\".")
+                          .arg(m_choice.text())
+                          .arg(schedule));
+    return false;
+}
+
+int RoundsOnPaper::roundsOf(const LineList &rounds) const
+{
+    return rounds.lineCount() * m_plan.cycles;
 }
 
 QString RoundsOnPaper::chooseFile(const QString &title, const QString &fileName,

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "print/roundchoice.h"
 #include "windows/longwork.h"
 #include "windows/programfiles.h"
 
 #include "core/competitornames.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -15,6 +17,7 @@ struct TournamentPlan;
 class LineList;
 class Messages;
 class PrintDialog;
+class RoundChoiceDialog;
 class SaveDialog;
 class QWidget;
 
@@ -69,6 +72,12 @@ public:
     // event a round on the plan's dates; refused while the plan has no dates.
     void saveAsCalendar(const LineList &rounds, QWidget *commands, int typed = 0);
 
+    // "Rounds on paper…": the dialog that chooses the rounds Print… and Save as PDF… put on
+    // paper from now on, of the schedule of rounds, over the window of commands.
+    void chooseRounds(const LineList &rounds, QWidget *commands);
+    // The rounds Print… and Save as PDF… put on paper.
+    const RoundChoice &roundChoice() const { return m_choice; }
+
     // The clock the printing and the PDF's long work count by; the steady one unless a test
     // hands in its own.
     void setWorkClock(LongWork::Clock clock) { m_workClock = std::move(clock); }
@@ -91,6 +100,11 @@ private:
     QString proposedName(const QString &numbered, QLatin1String extension) const;
     // Whether the list holds a schedule to put on paper; if not, the user is told so.
     bool holdsSchedule(const LineList &rounds);
+    // Whether the rounds chosen for paper are rounds of the schedule of the list; if not, the
+    // user is told so.
+    bool holdsChosenRounds(const LineList &rounds);
+    // The rounds of the schedule of the list, through every cycle.
+    int roundsOf(const LineList &rounds) const;
     // The path the user chose in the save dialog, from the folder given, or empty; folder
     // becomes the one chosen. One of the program's own files is refused with a message, as
     // if the dialog had been cancelled.
@@ -108,4 +122,6 @@ private:
     QString m_csvFolder;
     QString m_calendarFolder;
     LongWork::Clock m_workClock;
+    RoundChoice m_choice;
+    QPointer<RoundChoiceDialog> m_choiceDialog;
 };

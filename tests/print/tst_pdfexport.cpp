@@ -3,13 +3,18 @@
 #include "core/evencount.h"
 #include "core/namelimit.h"
 #include "core/schedule.h"
+#include "core/tournamentplan.h"
+#include "core/tournamentrounds.h"
 #include "filecontents.h"
 #include "files/shownpath.h"
 #include "pdfwords.h"
 #include "print/crosstable.h"
+#include "print/paperformat.h"
 #include "print/pdfexport.h"
+#include "print/roundchoice.h"
 #include "print/scheduledocument.h"
 #include "schedulelistings.h"
+#include "translations/programtranslations.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -49,30 +54,79 @@ std::map<int, QStringList> expectedTables(int competitors)
     return tables;
 }
 
-// What a named table's row shows of a competitor: number and name, the bye as "bye", a number
-// without a name alone.
-QString shown(const CompetitorNames &names, int competitors, int number)
+// What a named table's row shows of a competitor: number and name, a number without a name
+// alone.
+QString shown(const CompetitorNames &names, int number)
 {
-    if (number == names.byeIn(competitors))
-        return QStringLiteral("bye");
     const QString name = names.nameOf(number);
     return name.isEmpty() ? QString::number(number) : QString::number(number) + u' ' + name;
 }
 
-// The rows of every round as a document with names must show them.
-std::map<int, QStringList> expectedNamedTables(int competitors, const CompetitorNames &names)
+// A plan that pairs as the round lines do, in one cycle.
+TournamentPlan asListed(int cycles = 1)
+{
+    TournamentPlan plan;
+    plan.table = PairingTable::asListed;
+    plan.cycles = cycles;
+    return plan;
+}
+
+TournamentPlan fide(int cycles)
+{
+    TournamentPlan plan;
+    plan.table = PairingTable::fideBerger;
+    plan.cycles = cycles;
+    return plan;
+}
+
+// The rows of every round as a document with names must show them, with the lines of those
+// who sit the rounds out in the order of the rounds.
+std::map<int, QStringList> expectedNamedTables(const TournamentRounds &rounds,
+                                               const CompetitorNames &names,
+                                               QStringList *byes = nullptr)
 {
     std::map<int, QStringList> tables;
-    const Schedule schedule(competitors);
-    for (int round = 1; round <= schedule.rounds(); ++round)
-        for (int g = 0; g < schedule.gamesPerRound(); ++g) {
-            const Game game = schedule.game(round, g);
+    for (int round = 1; round <= rounds.rounds(); ++round) {
+        rounds.forEachGame(round, [&](int board, int white, int black) {
             tables[round] << QStringLiteral("%1 %2 %3")
-                                 .arg(g + 1)
-                                 .arg(shown(names, competitors, game.white),
-                                      shown(names, competitors, game.black));
-        }
+                                 .arg(board)
+                                 .arg(shown(names, white), shown(names, black));
+        });
+        if (byes && rounds.bye(round) != 0)
+            *byes << QStringLiteral("Bye: ") + shown(names, rounds.bye(round));
+    }
     return tables;
+}
+
+// The lines of those who sit rounds out, in the order of the document.
+QStringList byeLines(const QStringList &others)
+{
+    QStringList byes;
+    for (const QString &line : others)
+        if (line.startsWith(QLatin1String("Bye: ")))
+            byes << line;
+    return byes;
+}
+
+// Who meets whom when in each cycle, as the crosstable's row of competitor i must show it:
+// the label, then for every other j the rounds of each cycle.
+QString crossTableRow(const TournamentRounds &rounds, const QString &label, int i)
+{
+    std::map<std::pair<int, int>, int> met; // (opponent, cycle) -> round
+    const int perCycle = rounds.rounds() / rounds.cycles();
+    for (int round = 1; round <= rounds.rounds(); ++round)
+        rounds.forEachGame(round, [&](int, int white, int black) {
+            const int cycle = (round - 1) / perCycle + 1;
+            if (white == i)
+                met[{black, cycle}] = round;
+            else if (black == i)
+                met[{white, cycle}] = round;
+        });
+    QStringList row{label};
+    for (int j = 1; j <= rounds.competitors(); ++j)
+        for (int cycle = 1; cycle <= rounds.cycles() && j != i; ++cycle)
+            row << QString::number(met.at({j, cycle}));
+    return row.join(u' ');
 }
 
 QStringList numberedNames(int count)
@@ -87,6 +141,9 @@ const QLocale germany(QLocale::German, QLocale::Germany);
 
 } // namespace
 
+Q_DECLARE_METATYPE(TournamentPlan)
+Q_DECLARE_METATYPE(RoundChoice)
+
 // The schedule's PDF: what pdftotext reads out of it, its pages, and failures that leave
 // nothing behind and an old file as it was.
 class TestPdfExport : public QObject
@@ -95,14 +152,15 @@ class TestPdfExport : public QObject
 
 private:
     QList<PdfPage> written(int competitors, const QLocale &locale = germany,
-                           const CompetitorNames &names = {})
+                           const CompetitorNames &names = {},
+                           const TournamentPlan &plan = asListed(), const RoundChoice &choice = {})
     {
         const QString path = m_folder->filePath(PdfExport::fileName(qint16(competitors)));
         QString error;
         qint64 lastDone = -1;
         qint64 lastTotal = 0;
         const auto outcome = PdfExport::write(
-            path, ScheduleDocument(competitors, names), locale,
+            path, ScheduleDocument(competitors, names, plan, choice), locale,
             [&](qint64 done, qint64 total) {
                 if (done < lastDone)
                     qWarning("progress went back from %lld to %lld", lastDone, done);
@@ -115,7 +173,9 @@ private:
             qWarning("not made: %s", qPrintable(error));
             return {};
         }
-        const qint64 games = qint64(competitors - 1) * (competitors / 2);
+        const TournamentRounds rounds(plan.table, competitors, plan.cycles);
+        const qint64 games =
+            qint64(choice.lastIn(rounds.rounds()) - choice.first() + 1) * rounds.boards();
         if (lastDone != games || lastTotal != games)
             qWarning("progress ended at %lld of %lld", lastDone, lastTotal);
         QString problem;
@@ -246,7 +306,7 @@ private slots:
         QVERIFY(last.holds(QStringLiteral("Crosstable")));
         QVERIFY(last.holds(QStringLiteral("White: competitor i has the white pieces")));
         QVERIFY(last.holds(QStringLiteral("Grey: competitor i has the black pieces")));
-        const CrossTable table{Schedule(competitors)};
+        const CrossTable table{TournamentRounds(PairingTable::asListed, competitors, 1)};
         const QStringList lines = last.lines();
         QStringList header;
         for (int j = 1; j <= competitors; ++j)
@@ -266,7 +326,7 @@ private slots:
     {
         const int competitors = 10;
         const Schedule schedule(competitors);
-        const CrossTable table(schedule);
+        const CrossTable table{TournamentRounds(PairingTable::asListed, competitors, 1)};
         for (int round = 1; round <= schedule.rounds(); ++round) {
             for (int g = 0; g < schedule.gamesPerRound(); ++g) {
                 const Game game = schedule.game(round, g);
@@ -278,53 +338,335 @@ private slots:
         }
     }
 
-    // With names: the tournament above the title; every game's White and Black as number and
-    // name, "bye" for the bye of an odd list (9 names on the schedule of 10, 41 on 42); the
-    // crosstable's rows labelled with number and name; numbers no name covers (4 names on 12)
-    // by number alone.
+    // With names: the tournament above the title, which counts the competitors asked for; every
+    // game's White and Black as number and name, as the tournament's table and cycles pair
+    // them, rounds numbered on through both cycles; an odd number's bye on no board, named on a
+    // line under its round, boards numbered without it; the crosstable's rows labelled with
+    // number and name, no row for the bye, two cells to an opponent with two cycles (on a page
+    // turned on its side where 40 need the width); numbers no name covers (4 names on 12) by
+    // number alone.
     void withNames_data()
     {
         QTest::addColumn<int>("names");
         QTest::addColumn<int>("competitors");
-        QTest::newRow("4") << 4 << 4;
-        QTest::newRow("9, number 10 the bye") << 9 << 10;
-        QTest::newRow("41, number 42 the bye") << 41 << 42;
-        QTest::newRow("4 on a schedule of 12") << 4 << 12;
+        QTest::addColumn<TournamentPlan>("plan");
+        QTest::addColumn<bool>("landscapeTable");
+        QTest::newRow("4") << 4 << 4 << asListed() << false;
+        QTest::newRow("9, the bye off the boards") << 9 << 9 << asListed() << false;
+        QTest::newRow("41, the bye off the boards") << 41 << 41 << asListed() << false;
+        QTest::newRow("4 on a schedule of 12") << 4 << 12 << asListed() << false;
+        QTest::newRow("9, FIDE, two cycles") << 9 << 9 << fide(2) << false;
+        QTest::newRow("10, FIDE, two cycles") << 10 << 10 << fide(2) << false;
+        QTest::newRow("21, FIDE, two cycles") << 21 << 21 << fide(2) << true;
+        QTest::newRow("10, as listed, two cycles") << 10 << 10 << asListed(2) << false;
+        QTest::newRow("40, FIDE, two cycles") << 40 << 40 << fide(2) << true;
+        QTest::newRow("39, FIDE, one cycle") << 39 << 39 << fide(1) << false;
     }
     void withNames()
     {
         SKIP_WITHOUT_PDFTOTEXT();
         QFETCH(int, names);
         QFETCH(int, competitors);
+        QFETCH(TournamentPlan, plan);
+        QFETCH(bool, landscapeTable);
         const CompetitorNames list(QStringLiteral("Spring Open 2027"), numberedNames(names));
-        const QList<PdfPage> pages = written(competitors, germany, list);
+        const QList<PdfPage> pages = written(competitors, germany, list, plan);
         QVERIFY(!pages.isEmpty());
         const QStringList first = pages.first().lines();
         QCOMPARE(first.value(0), QStringLiteral("Spring Open 2027"));
         QCOMPARE(first.value(1),
                  QStringLiteral("Round-robin schedule for %1 competitors").arg(competitors));
-        for (const PdfPage &page : pages)
+        // Nothing overlaps or reaches into the margins of 15 mm, on any page the right way up
+        // or on its side.
+        const qreal margin = 15 / 25.4 * 72 - 1;
+        for (const PdfPage &page : pages) {
             QVERIFY2(page.overlap().isEmpty(), qPrintable(page.overlap()));
+            const QRectF printable(QPointF(margin, margin),
+                                   page.size - QSizeF(2 * margin, 2 * margin));
+            for (const PdfWord &word : page.words)
+                QVERIFY2(printable.contains(word.box), qPrintable(word.text));
+        }
 
+        const TournamentRounds rounds(plan.table, competitors, plan.cycles);
         QStringList others;
         const std::map<int, QStringList> tables = roundTables(pages, &others, true);
-        const std::map<int, QStringList> expected = expectedNamedTables(competitors, list);
+        QStringList byes;
+        const std::map<int, QStringList> expected = expectedNamedTables(rounds, list, &byes);
         QCOMPARE(tables.size(), expected.size());
         for (const auto &[round, rows] : expected)
             QCOMPARE(tables.at(round), rows);
+        QCOMPARE(byeLines(others), byes);
+        QCOMPARE(byes.size(), competitors % 2 == 1 ? rounds.rounds() : 0);
 
         if (competitors > CrossTable::largestCompetitors)
             return;
-        const QStringList lines = pages.last().lines();
-        QVERIFY(pages.last().holds(QStringLiteral("Crosstable")));
-        const CrossTable table{Schedule(competitors)};
+        const PdfPage &last = pages.last();
+        QVERIFY(last.holds(QStringLiteral("Crosstable")));
+        QCOMPARE(last.size.width() > last.size.height(), landscapeTable);
+        for (qsizetype p = 0; p + 1 < pages.size(); ++p)
+            QVERIFY(pages[p].size.width() < pages[p].size.height());
+        const QStringList lines = last.lines();
+        QStringList header;
+        for (int j = 1; j <= competitors; ++j)
+            header << QString::number(j);
+        QVERIFY2(lines.contains(header.join(u' ')), qPrintable(lines.join(u'\n')));
         for (int i = 1; i <= competitors; ++i) {
-            QStringList row{shown(list, competitors, i)};
-            for (int j = 1; j <= competitors; ++j)
-                if (j != i)
-                    row << QString::number(table.round(i, j));
-            QVERIFY2(lines.contains(row.join(u' ')), qPrintable(row.join(u' ')));
+            const QString row = crossTableRow(rounds, shown(list, i), i);
+            QVERIFY2(lines.contains(row), qPrintable(row + u'\n' + lines.join(u'\n')));
         }
+        // No row beyond the competitors asked for: none for the bye.
+        const QString beyond = QString::number(competitors + 1) + u' ';
+        for (const QString &line : lines)
+            QVERIFY2(!line.startsWith(beyond), qPrintable(line));
+    }
+
+    // FIDE's tables as its Handbook prints them, on paper: the highest number on board 1,
+    // changing colour; with 9 the bye's game off the boards, the one it would meet named under
+    // the round and the other boards numbered from 1; in the second cycle every game again with
+    // colours reversed, numbered on from N; the first cycle's last two rounds swapped.
+    void fideRoundsOnPaper_data()
+    {
+        QTest::addColumn<int>("competitors");
+        QTest::addColumn<int>("cycles");
+        QTest::addColumn<int>("round");
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<QString>("bye");
+        const auto rows = [](const char *games) {
+            QStringList table;
+            for (const QString &game : QString::fromLatin1(games).split(u' '))
+                table << QString::number(table.size() + 1) + u' ' +
+                             QString(game).replace(u'-', u' ');
+            return table;
+        };
+        QTest::newRow("10, round 1") << 10 << 1 << 1 << rows("1-10 2-9 3-8 4-7 5-6") << "";
+        QTest::newRow("10, round 2") << 10 << 1 << 2 << rows("10-6 7-5 8-4 9-3 1-2") << "";
+        QTest::newRow("10, round 3") << 10 << 1 << 3 << rows("2-10 3-1 4-9 5-8 6-7") << "";
+        QTest::newRow("10, round 9") << 10 << 1 << 9 << rows("5-10 6-4 7-3 8-2 9-1") << "";
+        QTest::newRow("9, round 1") << 9 << 1 << 1 << rows("2-9 3-8 4-7 5-6") << "Bye: 1";
+        QTest::newRow("9, round 2") << 9 << 1 << 2 << rows("7-5 8-4 9-3 1-2") << "Bye: 6";
+        QTest::newRow("9, round 3") << 9 << 1 << 3 << rows("3-1 4-9 5-8 6-7") << "Bye: 2";
+        QTest::newRow("10, two cycles, round 8 is the table's 9")
+            << 10 << 2 << 8 << rows("5-10 6-4 7-3 8-2 9-1") << "";
+        QTest::newRow("10, two cycles, round 9 is the table's 8")
+            << 10 << 2 << 9 << rows("10-9 1-8 2-7 3-6 4-5") << "";
+        QTest::newRow("10, two cycles, round 10 reverses round 1")
+            << 10 << 2 << 10 << rows("10-1 9-2 8-3 7-4 6-5") << "";
+        QTest::newRow("10, two cycles, round 18 reverses the table's 9")
+            << 10 << 2 << 18 << rows("10-5 4-6 3-7 2-8 1-9") << "";
+        QTest::newRow("9, two cycles, round 9 is the table's 8")
+            << 9 << 2 << 9 << rows("1-8 2-7 3-6 4-5") << "Bye: 9";
+        QTest::newRow("9, two cycles, round 10 reverses round 1")
+            << 9 << 2 << 10 << rows("9-2 8-3 7-4 6-5") << "Bye: 1";
+    }
+    void fideRoundsOnPaper()
+    {
+        SKIP_WITHOUT_PDFTOTEXT();
+        QFETCH(int, competitors);
+        QFETCH(int, cycles);
+        QFETCH(int, round);
+        QFETCH(QStringList, rows);
+        QFETCH(QString, bye);
+        const QList<PdfPage> pages = written(competitors, germany, {}, fide(cycles));
+        QVERIFY(!pages.isEmpty());
+        QVERIFY(pages.first().holds(
+            QStringLiteral("Round-robin schedule for %1 competitors").arg(competitors)));
+        QStringList others;
+        const std::map<int, QStringList> tables = roundTables(pages, &others);
+        QCOMPARE(int(tables.size()), cycles * (competitors - 1 + competitors % 2));
+        QCOMPARE(tables.at(round), rows);
+        const QStringList byes = byeLines(others);
+        QCOMPARE(byes.size(), competitors % 2 == 1 ? int(tables.size()) : 0);
+        if (!bye.isEmpty())
+            QCOMPARE(byes.value(round - 1), bye);
+    }
+
+    // With dates, each round's heading says when it is played, in the user's locale, and the
+    // tournament's first and last days and its venue head the first page; rounds without a
+    // date, and a plan without dates, keep the plain heading.
+    void datesOnPaper_data()
+    {
+        QTest::addColumn<TournamentPlan>("plan");
+        QTest::addColumn<QString>("details");
+        QTest::addColumn<QStringList>("headings");
+        TournamentPlan weekly = asListed(2);
+        weekly.firstDate = QDate(2027, 4, 12);
+        weekly.startTime = QTime(18, 30);
+        weekly.venue = QStringLiteral("Club hall");
+        QTest::newRow("weekly, two cycles, with time and venue")
+            << weekly << "12 Apr 2027 – 14 Jun 2027, Club hall"
+            << QStringList{"Round 1, 12 Apr 2027 18:30:00", "Round 2, 19 Apr 2027 18:30:00",
+                           "Round 6, 17 May 2027 18:30:00"};
+        TournamentPlan ownDates = asListed();
+        ownDates.roundDates = {QDate(2027, 5, 1), QDate(), QDate(2027, 5, 3)};
+        QTest::newRow("dates of some rounds, no time")
+            << ownDates << "1 May 2027"
+            << QStringList{"Round 1, 1 May 2027", "Round 2", "Round 3, 3 May 2027", "Round 5"};
+        TournamentPlan noDates = asListed();
+        noDates.venue = QStringLiteral("Club hall");
+        QTest::newRow("no dates, a venue")
+            << noDates << "Club hall" << QStringList{"Round 1", "Round 5"};
+        QTest::newRow("no dates") << asListed() << "" << QStringList{"Round 1", "Round 5"};
+    }
+    void datesOnPaper()
+    {
+        SKIP_WITHOUT_PDFTOTEXT();
+        QFETCH(TournamentPlan, plan);
+        QFETCH(QString, details);
+        QFETCH(QStringList, headings);
+        const CompetitorNames list(QStringLiteral("Spring Open 2027"), numberedNames(6));
+        const QList<PdfPage> pages = written(6, germany, list, plan);
+        QVERIFY(!pages.isEmpty());
+        const QStringList first = pages.first().lines();
+        QCOMPARE(first.value(0), QStringLiteral("Spring Open 2027"));
+        const QString title = QStringLiteral("Round-robin schedule for 6 competitors");
+        QCOMPARE(first.value(1), details.isEmpty() ? title : details);
+        if (!details.isEmpty())
+            QCOMPARE(first.value(2), title);
+        for (const QString &heading : headings) {
+            QVERIFY2(pages.first().holds(heading), qPrintable(heading));
+            // A round without a date has its plain heading, with nothing after the number.
+            if (!heading.contains(u','))
+                QVERIFY2(!pages.first().holds(heading + u','), qPrintable(heading));
+        }
+        QStringList others;
+        const std::map<int, QStringList> tables = roundTables(pages, &others, true);
+        QCOMPARE(int(tables.size()), 5 * plan.cycles);
+        for (const PdfPage &page : pages)
+            QVERIFY2(page.overlap().isEmpty(), qPrintable(page.overlap()));
+    }
+
+    // A crosstable turned on its side leaves the device as it found it, so that the next
+    // drawing on it (a preview's repaint) starts with rounds the right way up; drawn alone, as
+    // a printer's page range asks, it is on its side as well.
+    void crossTableOnItsSideLeavesTheDeviceAsItWas_data()
+    {
+        QTest::addColumn<int>("firstPage");
+        QTest::newRow("the whole document") << 1;
+        QTest::newRow("the crosstable alone") << 0;
+    }
+    void crossTableOnItsSideLeavesTheDeviceAsItWas()
+    {
+        QFETCH(int, firstPage);
+        const ScheduleDocument document(30, {}, fide(2));
+        QBuffer output;
+        QVERIFY(output.open(QIODevice::WriteOnly));
+        QPdfWriter writer(&output);
+        writer.setResolution(600);
+        writer.setPageLayout(PaperFormat::forLocale(germany));
+        const int pages = document.pageCount(writer).value_or(0);
+        QVERIFY(pages > 1);
+        const int first = firstPage == 0 ? pages : firstPage;
+        QString problem;
+        QCOMPARE(document.paint(writer, {}, &problem, first, pages),
+                 ScheduleDocument::Outcome::Made);
+        QCOMPARE(writer.pageLayout().orientation(), QPageLayout::Portrait);
+        output.close();
+        const QString path = m_folder->filePath(QStringLiteral("pages.pdf"));
+        QVERIFY(writeFile(path, output.data()));
+        SKIP_WITHOUT_PDFTOTEXT();
+        const QList<PdfPage> read = readPdfWords(path, &problem);
+        QCOMPARE(int(read.size()), pages - first + 1);
+        QVERIFY(read.last().holds(QStringLiteral("Crosstable")));
+        QVERIFY(read.last().size.width() > read.last().size.height());
+        QVERIFY(read.first().size.width() < read.first().size.height() || first == pages);
+    }
+
+    // In the user's language: the line of the one who sits a round out and the dated heading.
+    void translatedPaper_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("bye");
+        QTest::addColumn<QString>("heading");
+        QTest::newRow("German") << "de"
+                                << "Spielfrei: 1 Competitor 1"
+                                << "Runde 1, 12 Apr 2027";
+        QTest::newRow("Croatian") << "hr"
+                                  << "Slobodan: 1 Competitor 1"
+                                  << "Kolo 1, 12 Apr 2027";
+    }
+    void translatedPaper()
+    {
+        SKIP_WITHOUT_PDFTOTEXT();
+        QFETCH(QString, language);
+        QFETCH(QString, bye);
+        QFETCH(QString, heading);
+        const ProgramTranslations translations{QLocale(language)};
+        TournamentPlan plan = fide(1);
+        plan.firstDate = QDate(2027, 4, 12);
+        const QList<PdfPage> pages =
+            written(9, germany, CompetitorNames(QString(), numberedNames(9)), plan);
+        QVERIFY(!pages.isEmpty());
+        QVERIFY2(pages.first().holds(bye), qPrintable(pages.first().lines().join(u'\n')));
+        QVERIFY2(pages.first().holds(heading), qPrintable(pages.first().lines().join(u'\n')));
+    }
+
+    // Chosen rounds alone, in order, without the crosstable; one round a page in large type
+    // for a noticeboard, the whole schedule so with its crosstable.
+    void chosenRounds_data()
+    {
+        QTest::addColumn<int>("competitors");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("onePerPage");
+        QTest::addColumn<QList<int>>("rounds");
+        QTest::addColumn<bool>("crossTable");
+        QTest::newRow("3") << 10 << "3" << false << QList<int>{3} << false;
+        QTest::newRow("3-5") << 10 << "3-5" << false << QList<int>{3, 4, 5} << false;
+        QTest::newRow("the last") << 10 << "9" << false << QList<int>{9} << false;
+        QTest::newRow("all") << 10 << "all" << false << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}
+                             << true;
+        QTest::newRow("3-5, one a page") << 10 << "3-5" << true << QList<int>{3, 4, 5} << false;
+        QTest::newRow("all, one a page") << 6 << "all" << true << QList<int>{1, 2, 3, 4, 5} << true;
+        QTest::newRow("a long round, one a page")
+            << 200 << "7-8" << true << QList<int>{7, 8} << false;
+    }
+    void chosenRounds()
+    {
+        SKIP_WITHOUT_PDFTOTEXT();
+        QFETCH(int, competitors);
+        QFETCH(QString, typed);
+        QFETCH(bool, onePerPage);
+        QFETCH(QList<int>, rounds);
+        QFETCH(bool, crossTable);
+        QString problem;
+        const auto choice =
+            RoundChoice::read(typed, competitors - 1 + competitors % 2, onePerPage, &problem);
+        QVERIFY2(choice, qPrintable(problem));
+        const QList<PdfPage> pages = written(competitors, germany, {}, asListed(), *choice);
+        QVERIFY(!pages.isEmpty());
+        QVERIFY(pages.first().holds(
+            QStringLiteral("Round-robin schedule for %1 competitors").arg(competitors)));
+        const bool found = std::any_of(pages.begin(), pages.end(), [](const PdfPage &page) {
+            return page.lines().contains(QStringLiteral("Crosstable"));
+        });
+        QCOMPARE(found, crossTable);
+
+        QStringList others;
+        const std::map<int, QStringList> tables = roundTables(pages, &others);
+        const std::map<int, QStringList> expected = expectedTables(competitors);
+        QList<int> shownRounds;
+        for (const auto &[round, rows] : tables) {
+            shownRounds << round;
+            QCOMPARE(rows, expected.at(round));
+        }
+        QCOMPARE(shownRounds, rounds);
+        if (!onePerPage)
+            return;
+        // Every round starts a page of its own, its heading in type twice the usual size.
+        const qsizetype roundPages = pages.size() - (crossTable ? 1 : 0);
+        int starts = 0;
+        for (qsizetype p = 0; p < roundPages; ++p) {
+            QStringList pageOthers;
+            const auto onPage = roundTables({pages[p]}, &pageOthers);
+            for (const PdfWord &word : pages[p].words)
+                if (word.text == QLatin1String("Round")) {
+                    ++starts;
+                    QVERIFY2(word.box.height() > 20,
+                             qPrintable(QString::number(word.box.height())));
+                }
+            QVERIFY(onPage.size() <= 1);
+        }
+        QVERIFY(starts >= rounds.size());
+        QVERIFY(roundPages >= rounds.size());
     }
 
     // A name longer than its cell is cut short with "…", a right-to-left name keeps to itself

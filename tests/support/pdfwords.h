@@ -117,7 +117,8 @@ inline QList<PdfPage> readPdfWords(const QString &path, QString *problem)
 // The games of every round as the tables of the document show them, read column by column
 // (a column starts at each table header's "Board"), page by page: for round k, its rows as
 // "board white black", or with names any line that starts with a board number, as
-// "board white name black name". Lines that are not headings or rows end up in *others.
+// "board white name black name". Lines that are not headings or rows end up in *others, in the
+// order of the document (so a round's "Bye: …" line comes after those of the rounds before).
 inline std::map<int, QStringList> roundTables(const QList<PdfPage> &pages, QStringList *others,
                                               bool named = false)
 {
@@ -150,10 +151,12 @@ inline std::map<int, QStringList> roundTables(const QList<PdfPage> &pages, QStri
         for (const PdfPage &column : columns) {
             for (const QString &line : column.lines()) {
                 const QStringList parts = line.split(u' ');
-                if (parts.size() >= 2 && parts[0] == QLatin1String("Round") &&
-                    parts[1].toInt() > 0 &&
-                    (parts.size() == 2 || line.endsWith(QLatin1String("(continued)"))))
-                    round = parts[1].toInt();
+                // A heading with its date has a comma after the round's number.
+                const bool dated = parts.size() > 2 && parts[1].endsWith(u',');
+                const QString number = dated ? parts[1].chopped(1) : parts.value(1);
+                if (parts.size() >= 2 && parts[0] == QLatin1String("Round") && number.toInt() > 0 &&
+                    (parts.size() == 2 || dated || line.endsWith(QLatin1String("(continued)"))))
+                    round = number.toInt();
                 else if (line == QLatin1String("Board White Black"))
                     continue;
                 else if (named && round > 0 && parts.size() >= 3 && parts[0].toInt() > 0)

@@ -218,13 +218,13 @@ private slots:
         QTest::addColumn<QStringList>("shared");
         // Words the printout must show.
         QTest::addColumn<QStringList>("printed");
+        // The bye sits out on no board: a schedule of ten for nine names has none.
         QTest::newRow("German") << "de" << QStringList{"OK", "in"}
-                                << QStringList{"Brett",     "Weiß",         "Schwarz", "Runde",
-                                               "spielfrei", "Kreuztabelle", "Seite",   "von"};
+                                << QStringList{"Brett",        "Weiß",  "Schwarz", "Runde",
+                                               "Kreuztabelle", "Seite", "von"};
         QTest::newRow("Croatian") << "hr" << QStringList{}
-                                  << QStringList{"Ploča",   "Bijeli",   "Crni",
-                                                 "kolo",    "slobodan", "Križna",
-                                                 "tablica", "stranica", "od"};
+                                  << QStringList{"Ploča",  "Bijeli",  "Crni",     "kolo",
+                                                 "Križna", "tablica", "stranica", "od"};
     }
     void everythingTranslated()
     {

@@ -752,8 +752,9 @@ private slots:
         const QList<PdfPage> pages = readPdfWords(m_printDialog.outputFile, &problem);
         QVERIFY2(!pages.isEmpty(), qPrintable(problem));
         QCOMPARE(pages.first().lines().value(0), QStringLiteral("Club night"));
-        QVERIFY(pages.first().holds(QStringLiteral("1 1 Ann Smith bye")));
-        QVERIFY(pages.first().holds(QStringLiteral("2 2 Bob, Jones 3 =Cy")));
+        // The bye is no competitor on a board.
+        QVERIFY(!pages.first().holds(QStringLiteral("bye")));
+        QVERIFY(pages.first().holds(QStringLiteral("2 Bob, Jones 3 =Cy")));
     }
 
     // The text file and the store, byte for byte, as a copy of the program without names

@@ -2,6 +2,7 @@
 #include "calendarreader.h"
 #include "core/roundlinelist.h"
 #include "core/tournamentplan.h"
+#include "core/tournamentrounds.h"
 #include "filecontents.h"
 #include "files/shownpath.h"
 #include "formats/namesfile.h"
@@ -11,11 +12,13 @@
 #include "windows/bergerzreb.h"
 #include "windows/gridcopy.h"
 #include "windows/longwork.h"
+#include "windows/roundchoicedialog.h"
 #include "windows/roundrobin.h"
 #include "windows/roundsonpaper.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
@@ -24,6 +27,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTableView>
 #include <QTest>
@@ -31,22 +35,16 @@
 
 namespace {
 
-// The rows of every round as the document must show them: board, white, black, in the order
-// of the round line.
-std::map<int, QStringList> expectedTables(const RoundLineList &rounds)
+// The rows of every round as the document must show them: board, white, black, as the
+// tournament's plan pairs the schedule whose round lines the list holds.
+std::map<int, QStringList> expectedTables(const RoundLineList &rounds, const TournamentPlan &plan)
 {
     std::map<int, QStringList> tables;
-    static const QRegularExpression game(QStringLiteral("(\\d+)-(\\d+) "));
-    for (int row = 0; row < rounds.lineCount(); ++row) {
-        int board = 0;
-        auto it = game.globalMatch(rounds.line(row));
-        while (it.hasNext()) {
-            const auto match = it.next();
-            tables[row + 1] << QStringLiteral("%1 %2 %3")
-                                   .arg(++board)
-                                   .arg(match.captured(1), match.captured(2));
-        }
-    }
+    const TournamentRounds paired(plan.table, rounds.lineCount() + 1, plan.cycles);
+    for (int round = 1; round <= paired.rounds(); ++round)
+        paired.forEachGame(round, [&](int board, int white, int black) {
+            tables[round] << QStringLiteral("%1 %2 %3").arg(board).arg(white).arg(black);
+        });
     return tables;
 }
 
@@ -133,6 +131,16 @@ private:
     }
     QTableView *grid() { return window().findChild<QTableView *>("DBGrid1"); }
 
+    // The "Rounds on paper" dialog on the screen, or null.
+    static RoundChoiceDialog *choiceDialog()
+    {
+        for (QWidget *widget : QApplication::topLevelWidgets())
+            if (auto *dialog = qobject_cast<RoundChoiceDialog *>(widget);
+                dialog && dialog->isVisible())
+                return dialog;
+        return nullptr;
+    }
+
     static QAction *action(QWidget *view, const char *name)
     {
         return view->findChild<QAction *>(QLatin1String(name));
@@ -147,7 +155,7 @@ private:
             QStringLiteral("Round-robin schedule for %1 competitors").arg(rounds.lineCount() + 1)));
         QStringList others;
         const auto tables = roundTables(pages, &others);
-        const auto expected = expectedTables(rounds);
+        const auto expected = expectedTables(rounds, m_program->competitors().plan());
         QCOMPARE(tables.size(), expected.size());
         for (const auto &[round, rows] : expected)
             QCOMPARE(tables.at(round), rows);
@@ -163,9 +171,15 @@ private slots:
     {
         QTest::addColumn<QString>("view");
         QTest::addColumn<QStringList>("texts");
-        const QStringList round{
-            "Copy",         "Print…",   "Save as PDF…",      "Save as CSV…", "Save as calendar…",
-            "Competitors…", "Results…", "About Round Robin…"};
+        const QStringList round{"Copy",
+                                "Print…",
+                                "Save as PDF…",
+                                "Save as CSV…",
+                                "Save as calendar…",
+                                "Rounds on paper…",
+                                "Competitors…",
+                                "Results…",
+                                "About Round Robin…"};
         QTest::newRow("pairing list") << "pairing" << round;
         QTest::newRow("draw list") << "draw" << round;
         QTest::newRow("grid") << "grid" << QStringList{"Copy"};
@@ -324,6 +338,104 @@ private slots:
         QVERIFY(m_messages.informed.isEmpty());
         SKIP_WITHOUT_PDFTOTEXT();
         checkDocument(m_printDialog.outputFile, window().combinations());
+    }
+
+    // "Rounds on paper…" from either list: a dialog of its own, reached and filled from the
+    // keyboard, every control named; a bad choice is refused naming what was typed and leaves
+    // the dialog open and the choice as it was; a good one holds for Print… and Save as PDF…
+    // of both lists from then on; Cancel keeps the choice before.
+    void roundsOnPaper_data()
+    {
+        QTest::addColumn<QString>("list");
+        QTest::newRow("pairing list") << "pairing";
+        QTest::newRow("draw list") << "draw";
+    }
+    void roundsOnPaper()
+    {
+        QFETCH(QString, list);
+        runPairing("10");
+        m_messages.clear();
+        action(roundList(list), "roundsOnPaperAction")->trigger();
+        RoundChoiceDialog *dialog = choiceDialog();
+        QVERIFY(dialog);
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Rounds on paper"));
+        auto *rounds = dialog->findChild<QLineEdit *>("txtRounds");
+        auto *onePerPage = dialog->findChild<QCheckBox *>("chkOnePerPage");
+        auto *ok = dialog->findChild<QPushButton *>("cmdOK");
+        auto *cancel = dialog->findChild<QPushButton *>("cmdCancel");
+        QVERIFY(rounds && onePerPage && ok && cancel);
+        for (QWidget *control : {static_cast<QWidget *>(rounds), static_cast<QWidget *>(onePerPage),
+                                 static_cast<QWidget *>(ok), static_cast<QWidget *>(cancel)})
+            QVERIFY2(!control->accessibleName().isEmpty(), control->metaObject()->className());
+        QCOMPARE(rounds->text(), QStringLiteral("all"));
+        // Tab goes from the rounds to the box and the buttons; Enter is OK.
+        QCOMPARE(rounds->nextInFocusChain(), onePerPage);
+        QVERIFY(ok->isDefault());
+
+        rounds->setText(QStringLiteral("7-3"));
+        QTest::keyClick(rounds, Qt::Key_Return);
+        QCOMPARE(m_messages.informed,
+                 QStringList{QStringLiteral("\"\u20687-3\u2069\" runs backwards: the first round "
+                                            "must come before the last.")});
+        QVERIFY(dialog->isVisible());
+        QVERIFY(m_program->paper().roundChoice().isWhole());
+
+        m_messages.clear();
+        rounds->setText(QStringLiteral("2-3"));
+        QTest::keyClick(onePerPage, Qt::Key_Space);
+        QVERIFY(onePerPage->isChecked());
+        QTest::keyClick(rounds, Qt::Key_Return);
+        QVERIFY(!dialog->isVisible());
+        QVERIFY(m_messages.informed.isEmpty());
+        QCOMPARE(m_program->paper().roundChoice().text(), QStringLiteral("2-3"));
+        QVERIFY(m_program->paper().roundChoice().onePerPage());
+
+        // Cancel keeps the choice.
+        const QString other = list == QLatin1String("draw") ? "pairing" : "draw";
+        action(roundList(other), "roundsOnPaperAction")->trigger();
+        RoundChoiceDialog *again = choiceDialog();
+        QVERIFY(again);
+        QCOMPARE(again->findChild<QLineEdit *>("txtRounds")->text(), QStringLiteral("2-3"));
+        again->findChild<QLineEdit *>("txtRounds")->setText(QStringLiteral("5"));
+        again->findChild<QPushButton *>("cmdCancel")->click();
+        QCOMPARE(m_program->paper().roundChoice().text(), QStringLiteral("2-3"));
+
+        SKIP_WITHOUT_PDFTOTEXT();
+        action(roundList(other), "saveAsPdfAction")->trigger();
+        QCOMPARE(m_messages.informed, QStringList());
+        QString problem;
+        const QList<PdfPage> pages =
+            readPdfWords(m_folder->filePath(QStringLiteral("Berger10.pdf")), &problem);
+        QVERIFY2(!pages.isEmpty(), qPrintable(problem));
+        QStringList others;
+        const auto tables = roundTables(pages, &others);
+        const auto expected =
+            expectedTables(window().combinations(), m_program->competitors().plan());
+        QCOMPARE(int(tables.size()), 2);
+        QCOMPARE(tables.at(2), expected.at(2));
+        QCOMPARE(tables.at(3), expected.at(3));
+        QCOMPARE(pages.size(), 2);
+    }
+
+    // A choice of rounds the list's schedule no longer has is said, and nothing is put on paper.
+    void chosenRoundsPastTheSchedule()
+    {
+        runPairing("10");
+        action(roundList("pairing"), "roundsOnPaperAction")->trigger();
+        RoundChoiceDialog *dialog = choiceDialog();
+        QVERIFY(dialog);
+        dialog->findChild<QLineEdit *>("txtRounds")->setText(QStringLiteral("7-9"));
+        dialog->findChild<QPushButton *>("cmdOK")->click();
+        runPairing("4");
+        m_messages.clear();
+        action(roundList("draw"), "saveAsPdfAction")->trigger();
+        QCOMPARE(m_saveDialog.requests.size(), 0);
+        QCOMPARE(m_messages.informed.size(), 1);
+        QVERIFY2(m_messages.informed[0].startsWith(
+                     QStringLiteral("The rounds chosen for paper, 7-9, go past the last round "
+                                    "of this schedule, round 3")),
+                 qPrintable(m_messages.informed[0]));
     }
 
     // A window's paper commands answer their shortcuts wherever the keyboard is in it, for
