@@ -1,39 +1,25 @@
 #include "core/linelist.h"
 
-#include <algorithm>
+#include <atomic>
+
+namespace {
+
+// The last version any list's lines took.
+std::atomic<quint64> g_lastLinesVersion{0};
+
+} // namespace
 
 LineList::LineList(QObject *parent) : QAbstractListModel(parent)
 {
+    takeNewVersion();
     // Every change of the lines is a reset.
-    connect(this, &QAbstractItemModel::modelAboutToBeReset, this, &LineList::keepTextsAsSpares);
-    connect(this, &QAbstractItemModel::modelReset, this, &LineList::keepTextsAsSpares);
+    connect(this, &QAbstractItemModel::modelAboutToBeReset, this, &LineList::takeNewVersion);
+    connect(this, &QAbstractItemModel::modelReset, this, &LineList::takeNewVersion);
 }
 
-void LineList::keepTextsAsSpares()
+void LineList::takeNewVersion()
 {
-    qsizetype room = 0;
-    for (const auto &spare : m_spareTexts)
-        room += spare->capacity();
-    const QList<int> rows = m_madeLines.keys();
-    for (const int row : rows) {
-        std::unique_ptr<QString> text(m_madeLines.take(row));
-        // One that a view still holds is left to it.
-        if (text->isDetached() && room + text->capacity() <= keptCharacters) {
-            room += text->capacity();
-            m_spareTexts.push_back(std::move(text));
-        }
-    }
-}
-
-std::unique_ptr<QString> LineList::spareText() const
-{
-    while (!m_spareTexts.empty()) {
-        std::unique_ptr<QString> spare = std::move(m_spareTexts.back());
-        m_spareTexts.pop_back();
-        if (spare->isDetached())
-            return spare;
-    }
-    return std::make_unique<QString>();
+    m_linesVersion = ++g_lastLinesVersion;
 }
 
 QString LineList::line(int row) const
@@ -61,18 +47,7 @@ QVariant LineList::data(const QModelIndex &index, int role) const
         return {};
     if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole)
         return {};
-    if (const QString *made = m_madeLines.object(index.row()))
-        return *made;
     m_lineBytes.resize(0);
     appendLine(index.row(), m_lineBytes);
-    std::unique_ptr<QString> made = spareText();
-    // Resized while nobody shares it, the text keeps its storage when it is large enough.
-    made->resize(m_lineBytes.size());
-    char16_t *characters = reinterpret_cast<char16_t *>(made->data());
-    const char *bytes = m_lineBytes.constData();
-    for (qsizetype i = 0; i < m_lineBytes.size(); ++i)
-        characters[i] = uchar(bytes[i]);
-    const QString text = *made;
-    m_madeLines.insert(index.row(), made.release(), std::max<qsizetype>(1, text.size()));
-    return text;
+    return QString::fromLatin1(m_lineBytes);
 }

@@ -4,12 +4,9 @@
 
 #include <QAbstractListModel>
 #include <QByteArray>
-#include <QCache>
 #include <QString>
 
-#include <memory>
 #include <optional>
-#include <vector>
 
 // A list of text lines whose line k is produced when it is asked for, so that a list of
 // a whole schedule costs no more memory than one line.
@@ -31,31 +28,24 @@ public:
 
     QString line(int row) const;
 
+    // A number that stands for the lines as they are: it changes at every change of them, and
+    // no list has had or will have the same number for other lines.
+    quint64 linesVersion() const { return m_linesVersion; }
+
     int rowCount(const QModelIndex &parent = {}) const override;
     // The standard list's index, the count of lines asked for once: a view goes through
     // every row of its list at each change, 6549 of them in the longest schedule.
     QModelIndex index(int row, int column = 0, const QModelIndex &parent = {}) const override;
-    // A line's text; the lines a view asks for again at every paint are made once.
+    // A line's whole text, as its display and its accessible text, made each time it is
+    // asked for and kept by nobody: a view that paints only the part of a line it shows reads
+    // that part through appendLine(), so no whole line of 31,600 characters is held for it.
+    // The list answers no other role.
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
 
 private:
-    // How many characters of lines data() keeps at most: the rows a maximised list shows of
-    // the longest schedule, a few megabytes.
-    static constexpr qsizetype keptCharacters = qsizetype(4) << 20;
+    void takeNewVersion();
 
-    // A text for a line to be made in: a spare one, its storage used again, when one is left
-    // that nobody else shares, otherwise a new one.
-    std::unique_ptr<QString> spareText() const;
-    // The lines made are dropped whenever the lines change, but their texts are kept as
-    // spares, so that the next lines are made in the same storage: a schedule's screenful
-    // takes megabytes, which would otherwise go back to the system at every change and be
-    // fetched from it again.
-    void keepTextsAsSpares();
-
-    // The lines data() made last, by row.
-    mutable QCache<int, QString> m_madeLines{keptCharacters};
-    // Texts of lines made before the last change, up to keptCharacters of room in all.
-    mutable std::vector<std::unique_ptr<QString>> m_spareTexts;
-    // The bytes of the line being made.
+    quint64 m_linesVersion = 0;
+    // The bytes of the line being made, its storage used again for the next.
     mutable QByteArray m_lineBytes;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QLatin1String>
 #include <QStringView>
 #include <array>
 #include <limits>
@@ -25,11 +26,15 @@ public:
     static bool covers(QChar character) { return char16_t(character.unicode() - first) < count; }
     // Whether every character of text is.
     static bool covers(QStringView text);
+    // The same for a line's bytes, each byte one character.
+    static bool covers(QLatin1String text);
 
     // The advance of text from its first character to the start of character end (which may be
     // text.size()), text being covered.
-    double advance(QStringView text, qsizetype end) const;
+    double advance(QStringView text, qsizetype end) const { return advanceOf(text, end); }
+    double advance(QLatin1String text, qsizetype end) const { return advanceOf(text, end); }
     double advance(QStringView text) const { return advance(text, text.size()); }
+    double advance(QLatin1String text) const { return advance(text, text.size()); }
 
     // The advance of one covered character followed by its covered neighbour, less the
     // neighbour's own: what a character adds to a line, given what comes next.
@@ -55,6 +60,13 @@ private:
     static constexpr Units unmeasured = std::numeric_limits<Units>::min();
 
     static int index(QChar character) { return character.unicode() - first; }
+    template <typename Text> double advanceOf(Text text, qsizetype end) const
+    {
+        qint64 total = 0;
+        for (qsizetype i = 0; i < end; ++i)
+            total += i + 1 < text.size() ? step(text[i], text[i + 1]) : single(text[i]);
+        return double(total) / unitsPerPixel;
+    }
     Units measured(const QString &text) const;
     Units measuredStep(QChar character, QChar next) const;
 

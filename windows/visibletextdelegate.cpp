@@ -1,5 +1,7 @@
 #include "windows/visibletextdelegate.h"
 
+#include "core/linelist.h"
+
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QPainter>
@@ -71,8 +73,8 @@ ShapedText shapedAsTheStyleLaysOut(const QString &text, const TextAdvances &adva
 
 // The stretch of text, which advances covers, shown between the advances shownFrom and
 // shownTo.
-Stretch stretchShown(QStringView text, const TextAdvances &advances, double shownFrom,
-                     double shownTo)
+template <typename Text>
+Stretch stretchShown(Text text, const TextAdvances &advances, double shownFrom, double shownTo)
 {
     // The advance before character i, in whole units, and the bounds rounded so that the
     // comparisons in units are those in pixels.
@@ -99,12 +101,49 @@ Stretch stretchShown(QStringView text, const TextAdvances &advances, double show
 
 } // namespace
 
-bool VisibleTextDelegate::ShownStretch::isFor(const QStyleOptionViewItem &item, double from,
+bool VisibleTextDelegate::ShownStretch::isFor(const LineList *lines,
+                                              const QStyleOptionViewItem &item, double from,
                                               double to) const
 {
-    return line.constData() == item.text.constData() && line.size() == item.text.size() &&
-           itemWidth == item.rect.width() && elideMode == item.textElideMode && shownFrom == from &&
-           shownTo == to && font == item.font;
+    const bool sameLine = lines ? linesVersion == lines->linesVersion()
+                                : linesVersion == 0 && line.constData() == item.text.constData() &&
+                                      line.size() == item.text.size();
+    return sameLine && itemWidth == item.rect.width() && elideMode == item.textElideMode &&
+           shownFrom == from && shownTo == to && font == item.font;
+}
+
+const LineList *VisibleTextDelegate::lineListOf(const QModelIndex &index)
+{
+    return qobject_cast<const LineList *>(index.model());
+}
+
+void VisibleTextDelegate::setUp(QStyleOptionViewItem &item, const QModelIndex &index,
+                                const LineList *lines) const
+{
+    if (!lines) {
+        initStyleOption(&item, index);
+        return;
+    }
+    // A list of lines answers no role but its text, so the standard set-up of an index that
+    // answers nothing is its set-up, less the text.
+    initStyleOption(&item, QModelIndex());
+    item.index = index;
+    item.features |= QStyleOptionViewItem::HasDisplay;
+}
+
+void VisibleTextDelegate::paintWhole(QPainter *painter, QStyleOptionViewItem &item,
+                                     const LineList *lines, int row)
+{
+    if (lines)
+        item.text = lines->line(row);
+    styleOf(item)->drawControl(QStyle::CE_ItemViewItem, &item, painter, item.widget);
+}
+
+QLatin1String VisibleTextDelegate::lineBytes(const LineList &lines, int row) const
+{
+    m_lineBytes.resize(0);
+    lines.appendLine(row, m_lineBytes);
+    return QLatin1String(m_lineBytes);
 }
 
 bool VisibleTextDelegate::laidOutAsMeasured(const QStyleOptionViewItem &item)
@@ -128,13 +167,16 @@ const TextAdvances &VisibleTextDelegate::advancesIn(const QFont &font) const
 }
 
 VisibleTextDelegate::ShownStretch
-VisibleTextDelegate::shownStretch(int row, const QStyleOptionViewItem &item, int margin,
-                                  double from, double to) const
+VisibleTextDelegate::shownStretch(int row, const LineList *lines, const QStyleOptionViewItem &item,
+                                  int margin, double from, double to) const
 {
-    if (const ShownStretch *kept = m_shown.object(row); kept && kept->isFor(item, from, to))
+    if (const ShownStretch *kept = m_shown.object(row); kept && kept->isFor(lines, item, from, to))
         return *kept;
     ShownStretch shown;
-    shown.line = item.text;
+    if (lines)
+        shown.linesVersion = lines->linesVersion();
+    else
+        shown.line = item.text;
     shown.font = item.font;
     shown.itemWidth = item.rect.width();
     shown.elideMode = item.textElideMode;
@@ -142,19 +184,27 @@ VisibleTextDelegate::shownStretch(int row, const QStyleOptionViewItem &item, int
     shown.shownTo = to;
     // Any character the advances do not cover, even one beyond the part shown, may have the
     // font's layout place the whole line otherwise.
-    if (isCovered(item.text)) {
+    const auto findStretch = [&](auto text) {
         const TextAdvances &advances = advancesIn(item.font);
-        const Stretch stretch = stretchShown(item.text, advances, from, to);
+        const Stretch stretch = stretchShown(text, advances, from, to);
         shown.stretch = stretch;
-        shown.text = item.text.mid(stretch.first, stretch.end - stretch.first);
+        shown.text = text.mid(stretch.first, stretch.end - stretch.first).toString();
         const ShapedText shaped = shapedAsTheStyleLaysOut(
             shown.text, advances, item,
             item.rect.width() - int(std::floor(stretch.firstAdvance)) - 2 * margin, m_lineHeight);
         shown.glyphs = shaped.glyphs;
         shown.height = shaped.height;
+    };
+    if (lines) {
+        if (const QLatin1String bytes = lineBytes(*lines, row); TextAdvances::covers(bytes))
+            findStretch(bytes);
+    } else if (isCovered(item.text)) {
+        findStretch(QStringView(item.text));
     }
-    // A line longer than all that is kept is not kept, and is found again at every paint.
-    m_shown.insert(row, new ShownStretch(shown), std::max<qsizetype>(1, item.text.size()));
+    // What a stretch keeps of a list of lines is its own text; a line of other text longer than
+    // all that is kept is not kept, and is found again at every paint.
+    const qsizetype cost = lines ? shown.text.size() : item.text.size();
+    m_shown.insert(row, new ShownStretch(shown), std::max<qsizetype>(1, cost));
     return shown;
 }
 
@@ -162,10 +212,11 @@ void VisibleTextDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
                                 const QModelIndex &index) const
 {
     QStyleOptionViewItem item = option;
-    initStyleOption(&item, index);
+    const LineList *lines = lineListOf(index);
+    setUp(item, index, lines);
     const QStyle *style = styleOf(item);
     if (!laidOutAsMeasured(item)) {
-        style->drawControl(QStyle::CE_ItemViewItem, &item, painter, item.widget);
+        paintWhole(painter, item, lines, index.row());
         return;
     }
 
@@ -176,10 +227,10 @@ void VisibleTextDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
     const double slack = QFontMetricsF(item.font).height();
     const double textLeft = item.rect.left() + margin;
     const ShownStretch found =
-        shownStretch(index.row(), item, margin, shown.left() - textLeft - slack,
+        shownStretch(index.row(), lines, item, margin, shown.left() - textLeft - slack,
                      shown.right() + 1 - textLeft + slack);
     if (!found.stretch) {
-        style->drawControl(QStyle::CE_ItemViewItem, &item, painter, item.widget);
+        paintWhole(painter, item, lines, index.row());
         return;
     }
     // The style draws the focus over the text.
@@ -258,16 +309,27 @@ QSize VisibleTextDelegate::sizeHint(const QStyleOptionViewItem &option,
     if (index.data(Qt::SizeHintRole).isValid())
         return QStyledItemDelegate::sizeHint(option, index);
     QStyleOptionViewItem item = option;
-    initStyleOption(&item, index);
-    if (!laidOutAsMeasured(item) || !isCovered(item.text))
+    const LineList *lines = lineListOf(index);
+    setUp(item, index, lines);
+    if (!laidOutAsMeasured(item))
         return QStyledItemDelegate::sizeHint(option, index);
-    const TextAdvances &advances = advancesIn(item.font);
     // The style's size of the line's first character, widened by what the rest of the line
-    // adds.
-    const QString line = item.text;
-    item.text = line.left(1);
-    const QSize start =
-        styleOf(item)->sizeFromContents(QStyle::CT_ItemViewItem, &item, QSize(), item.widget);
-    const double rest = std::ceil(advances.advance(line)) - std::ceil(advances.advance(item.text));
-    return {start.width() + int(rest), start.height()};
+    // adds: the whole line's advance, so the list scrolls across all of it.
+    const auto widened = [&](auto line) {
+        const TextAdvances &advances = advancesIn(item.font);
+        item.text = line.left(1).toString();
+        const QSize start =
+            styleOf(item)->sizeFromContents(QStyle::CT_ItemViewItem, &item, QSize(), item.widget);
+        const double rest =
+            std::ceil(advances.advance(line)) - std::ceil(advances.advance(item.text));
+        return QSize(start.width() + int(rest), start.height());
+    };
+    if (lines) {
+        if (const QLatin1String bytes = lineBytes(*lines, index.row()); TextAdvances::covers(bytes))
+            return widened(bytes);
+        return QStyledItemDelegate::sizeHint(option, index);
+    }
+    if (!isCovered(item.text))
+        return QStyledItemDelegate::sizeHint(option, index);
+    return widened(QStringView(item.text));
 }

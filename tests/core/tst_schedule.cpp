@@ -359,6 +359,34 @@ private slots:
         QCOMPARE(listings.rounds.lineCount(), 0);
     }
 
+    // Every change of the lines, at any link of the chain, gives each list it reaches a version
+    // of its lines that no list has had before; a list that did not change keeps its own.
+    void refillGivesNewLinesVersions()
+    {
+        ScheduleListings listings(10);
+        ScheduleListings same(10);
+        QSet<quint64> seen;
+        const auto versions = [&](const ScheduleListings &of) {
+            return QList<quint64>{of.codes.linesVersion(), of.numbered.linesVersion(),
+                                  of.rounds.linesVersion()};
+        };
+        for (const quint64 version : versions(listings) + versions(same))
+            QVERIFY2(!seen.contains(version), "two lists share a version");
+        for (const quint64 version : versions(listings) + versions(same))
+            seen.insert(version);
+        const QList<quint64> before = versions(same);
+        listings.codes.fill(10);
+        for (const quint64 version : versions(listings)) {
+            QVERIFY2(!seen.contains(version), "a refill kept a version");
+            seen.insert(version);
+        }
+        QCOMPARE(versions(same), before);
+        const quint64 codes = listings.codes.linesVersion();
+        listings.rounds.fillFrom(&same.numbered);
+        QVERIFY(!seen.contains(listings.rounds.linesVersion()));
+        QCOMPARE(listings.codes.linesVersion(), codes);
+    }
+
     // A refill makes its lines in the storage of the lines before, but never in a text that
     // a view still holds: that one keeps the old line. Lines longer and shorter than the ones
     // before come out whole either way.

@@ -1,8 +1,11 @@
+#include "core/linelist.h"
 #include "schedulelistings.h"
+#include "windows/listcommands.h"
 #include "windows/visibletextdelegate.h"
 
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QListView>
 #include <QScrollBar>
 #include <QStringListModel>
@@ -19,7 +22,27 @@ class TestVisibleTextDelegate : public QObject
 {
     Q_OBJECT
 
-    enum class Scroll { start, third, end };
+    enum class Scroll { start, third, end, middle };
+
+    // The lines of another list, counting each whole line read of them as a view's text.
+    class CountedLines final : public LineList
+    {
+    public:
+        explicit CountedLines(const LineList &lines) : m_lines(lines) {}
+        int lineCount() const override { return m_lines.lineCount(); }
+        void appendLine(int row, QByteArray &out) const override { m_lines.appendLine(row, out); }
+        QVariant data(const QModelIndex &index, int role) const override
+        {
+            if (role == Qt::DisplayRole)
+                ++wholeLinesRead;
+            return LineList::data(index, role);
+        }
+
+        mutable int wholeLinesRead = 0;
+
+    private:
+        const LineList &m_lines;
+    };
 
     // A list view as the pairing window has it, over model, with the given font.
     static void setUp(QListView &view, QAbstractItemModel &model, double points)
@@ -45,7 +68,7 @@ class TestVisibleTextDelegate : public QObject
         view.doItemsLayout();
         QCoreApplication::processEvents();
         QScrollBar *bar = view.horizontalScrollBar();
-        const int values[] = {0, bar->maximum() / 3, bar->maximum()};
+        const int values[] = {0, bar->maximum() / 3, bar->maximum(), bar->maximum() / 2};
         bar->setValue(values[int(horizontal)]);
         view.scrollTo(view.model()->index(topRow, 0), QAbstractItemView::PositionAtTop);
         return view.viewport()->grab().toImage();
@@ -200,6 +223,54 @@ private slots:
             const QModelIndex index = listings.rounds.index(row);
             QCOMPARE(visible.sizeHint(option, index), standard.sizeHint(option, index));
         }
+    }
+
+    // Over a list of lines the delegate reads no whole line as text, yet paints the standard
+    // picture wherever a long line is scrolled, and scrolls across the whole line; the line
+    // copied and the accessible text are still the whole line.
+    void paintsOnlyWhatItShowsOfLongLines_data()
+    {
+        QTest::addColumn<int>("competitors");
+        QTest::addColumn<Scroll>("horizontal");
+        QTest::addColumn<int>("topRow");
+        QTest::addColumn<int>("currentRow");
+
+        QTest::newRow("6550, start") << 6550 << Scroll::start << 0 << 3;
+        QTest::newRow("6550, the middle") << 6550 << Scroll::middle << 3200 << 3205;
+        QTest::newRow("6550, the end") << 6550 << Scroll::end << 6520 << 6548;
+        QTest::newRow("1000, the middle") << 1000 << Scroll::middle << 0 << 0;
+        QTest::newRow("10, whole lines") << 10 << Scroll::start << 0 << 8;
+    }
+    void paintsOnlyWhatItShowsOfLongLines()
+    {
+        QFETCH(int, competitors);
+        QFETCH(Scroll, horizontal);
+        QFETCH(int, topRow);
+        QFETCH(int, currentRow);
+
+        const ScheduleListings listings(competitors);
+        CountedLines lines(listings.rounds);
+        QListView view;
+        setUp(view, lines, 8.25);
+        view.setCurrentIndex(lines.index(currentRow));
+        QStyledItemDelegate standard;
+        VisibleTextDelegate visible;
+        const QImage expected = shot(view, standard, horizontal, topRow);
+        const int wholeWidth = view.horizontalScrollBar()->maximum();
+        lines.wholeLinesRead = 0;
+        const QImage actual = shot(view, visible, horizontal, topRow);
+        QCOMPARE(lines.wholeLinesRead, 0);
+        QCOMPARE(view.horizontalScrollBar()->maximum(), wholeWidth);
+        const QString apart =
+            difference(expected, actual, view.visualRect(lines.index(currentRow)));
+        QVERIFY2(apart.isEmpty(), qPrintable(apart));
+        QVERIFY(expected != QImage(expected.size(), expected.format()));
+
+        const QString whole = listings.rounds.line(currentRow);
+        QApplication::clipboard()->clear();
+        ListCommands::copyCurrentLine(&view);
+        QCOMPARE(QApplication::clipboard()->text(), whole);
+        QCOMPARE(lines.index(currentRow).data(Qt::AccessibleTextRole).toString(), whole);
     }
 
     // Only the painting is cut: the list and what a screen reader reads of it keep every
