@@ -105,6 +105,7 @@ void BergerZreb::connectCommands(const ControlBuilder &controls)
                                                       m_ownFolder, m_messages, m_pairing);
     connect(controls.control<QPushButton>("cmdIzhod"), &QPushButton::clicked, this,
             &BergerZreb::programEndRequested);
+    // The window owns it, as it owns the grid and the record bar it joins.
     new GridRecordSync(DBGrid1, Data1, controls.control<QLineEdit>("txtBrisiSystem"), this);
     connect(Data1->model(), &ZrebGridModel::rowCountsFoundWrong, this,
             [this] { m_commands->store().recountRows(); });
