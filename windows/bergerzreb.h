@@ -6,25 +6,21 @@
 #include <QWidget>
 #include <memory>
 
+class Competitors;
+class ControlBuilder;
 class DataControl;
 class DrawGrid;
 class DrawWindowCommands;
 class Messages;
 class PairingAccess;
 class QFrame;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
 class QListView;
-class QPushButton;
-class QTableView;
 class RoundLineList;
 class RoundsOnPaper;
 
 // The draw window: the current schedule's round lines beside the stored systems, with the
-// commands that make, store, browse, delete and export them.
-class Competitors;
-struct ControlRow;
+// commands that make, store, browse, delete and export them. Its controls come from its table
+// (DrawWindowTable), its presses are the command classes DrawWindowCommands binds.
 class TournamentResults;
 
 class BergerZreb final : public QWidget
@@ -66,15 +62,10 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    QList<ControlRow> controlTable();
     void setUpCombinations();
     void setUpGrid();
-    void connectCommands();
+    void connectCommands(const ControlBuilder &controls);
     void centreOnScreen();
-
-    void copyGridSelection();
-    void DBGrid1_RowColChange();
-    void showRecordInGrid(int row);
 
     QString m_programFolder;
     QString m_ownFolder;
@@ -83,33 +74,12 @@ private:
     RoundsOnPaper &m_paper;
     Competitors &m_competitors;
     TournamentResults &m_results;
-    bool m_showingRecord = false;
     std::unique_ptr<DrawWindowCommands> m_commands;
 
+    // The controls the window itself wires; the commands find theirs in the table.
     QFrame *Frame5;
-    QGroupBox *Frame6;
-    QLineEdit *txtKoloVnos;
-    QLabel *lblInfo0;
-    QLineEdit *txtSystemVnos;
-    QLabel *lblInfo1;
-    QPushButton *Command1;
-    QPushButton *cmdKoloVnosMinus;
-    QPushButton *cmdKoloVnosPlus;
-    QPushButton *cmdSystemVnosMinus;
-    QPushButton *cmdSystemVnosPlus;
-    QGroupBox *Frame3;
-    QLineEdit *txtBrisiSystem;
-    QPushButton *cmdMinus2;
-    QPushButton *cmdPlus2;
-    QPushButton *cmdKreirajSystem;
-    QPushButton *cmdSnimiTekst;
     RoundLineList *ListKombinacije;
     QListView *m_combinationsView;
-    QFrame *Frame4;
     DrawGrid *DBGrid1;
     DataControl *Data1;
-    QFrame *Frame2;
-    QPushButton *cmdDelete_all;
-    QPushButton *cmdIzbrisiSystem;
-    QPushButton *cmdIzhod;
 };

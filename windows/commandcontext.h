@@ -7,7 +7,7 @@
 
 class Messages;
 
-// What a command of the draw window may ask of whoever runs it: the boxes that talk to the
+// What a window's command may ask of whoever runs it: the boxes that talk to the
 // user, and long work, which holds the window back, shows its progress once it lasts and
 // gives the keyboard back when it ends.
 class CommandContext

@@ -11,10 +11,11 @@ class DrawCommand;
 class QAbstractButton;
 class QWidget;
 
-// Runs the draw window's commands: it keeps them, runs each at its button's press, tells the
-// user through the window's messages, and runs their long work, which holds back the
-// commands' frame and the program's other windows, shows the progress box and gives the
-// keyboard back to the widget that had it once the work is over.
+// Runs a window's commands (the draw window's, and the steps of the pairing window's run): it
+// keeps them, runs each at its button's press, tells the user through the window's messages,
+// and runs their long work, which holds back the commands' frame and the program's other
+// windows, shows the progress box and gives the keyboard back to the widget that had it once
+// the work is over.
 class DrawCommandRunner final : public CommandContext
 {
 public:

@@ -7,18 +7,13 @@
 #include <memory>
 
 class CombinationsList;
-class DataControl;
+class ControlBuilder;
 class DataControlRows;
 class DrawCommandRunner;
-class DrawGrid;
 class DrawGridSelection;
 class DrawStoreSession;
 class Messages;
 class PairingAccess;
-class QAbstractButton;
-class QLineEdit;
-class QListView;
-class QWidget;
 class RoundLineList;
 class SystemClipboard;
 
@@ -27,38 +22,10 @@ class SystemClipboard;
 class DrawWindowCommands
 {
 public:
-    // The buttons that run a command.
-    struct Buttons
-    {
-        QAbstractButton *showAll;
-        QAbstractButton *previousRound;
-        QAbstractButton *nextRound;
-        QAbstractButton *previousSystem;
-        QAbstractButton *nextSystem;
-        QAbstractButton *systemDown;
-        QAbstractButton *systemUp;
-        QAbstractButton *makeAndSave;
-        QAbstractButton *deleteAll;
-        QAbstractButton *deleteSystem;
-        QAbstractButton *saveText;
-    };
-
-    // The controls the commands read and change.
-    struct Controls
-    {
-        // Held back while a command's long work lasts.
-        QWidget *commandFrame;
-        QLineEdit *previewRound;
-        QLineEdit *previewSystem;
-        QLineEdit *system;
-        RoundLineList *rounds;
-        QListView *roundsView;
-        DrawGrid *grid;
-        DataControl *data;
-    };
-
+    // Binds each command to its button, found with the controls it reads and changes by its
+    // name in the window's table; rounds is the list the window's round list shows.
     // ownFolder is read at each "Save text" (see SaveTextFileCommand).
-    DrawWindowCommands(const Buttons &buttons, const Controls &controls,
+    DrawWindowCommands(const ControlBuilder &controls, RoundLineList &rounds,
                        const QString &programFolder, const QString &ownFolder, Messages &messages,
                        PairingAccess &pairing);
     ~DrawWindowCommands();
@@ -76,10 +43,9 @@ public:
     void setCopyLimit(qint64 bytes);
 
 private:
-    void bindPreview(const Buttons &buttons, const Controls &controls);
-    void bindCreateAndDelete(const Buttons &buttons, const Controls &controls,
-                             const QString &programFolder, const QString &ownFolder,
-                             PairingAccess &pairing);
+    void bindPreview(const ControlBuilder &controls);
+    void bindCreateAndDelete(const ControlBuilder &controls, const QString &programFolder,
+                             const QString &ownFolder, PairingAccess &pairing);
 
     std::unique_ptr<DrawCommandRunner> m_runner;
     std::unique_ptr<DrawStoreSession> m_store;

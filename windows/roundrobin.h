@@ -1,11 +1,14 @@
 #pragma once
 
-#include <QList>
+#include "windows/createpairingscommand.h"
+
 #include <QWidget>
+#include <memory>
 
 class ClearOnClickLineEdit;
 class CodeLineList;
-struct ControlRow;
+class ControlBuilder;
+class DrawCommandRunner;
 class DrawWindowAccess;
 class Messages;
 class NumberedCodeLineList;
@@ -14,13 +17,14 @@ class QPushButton;
 class RoundLineList;
 
 // The pairing window: the number of competitors in, the round lines of its schedule out,
-// here and in the draw window.
+// here and in the draw window. Its controls come from its table (PairingWindowTable), its
+// presses are command classes run by its command runner.
 class RoundRobin final : public QWidget
 {
     Q_OBJECT
 
 public:
-    static constexpr int maxCompetitors = 6550;
+    static constexpr int maxCompetitors = CreatePairingsCommand::maxCompetitors;
 
     RoundRobin(Messages &messages, DrawWindowAccess &drawWindow, QWidget *parent = nullptr);
     ~RoundRobin() override;
@@ -33,15 +37,12 @@ public:
     const RoundLineList &roundLines() const { return *List1; }
 
 private:
-    QList<ControlRow> controlTable();
-    void cmdGo_Click();
-    void cmdCal_Click();
-    void cmdPrepisi_Click();
-    void cmdIzdvoji_Click();
+    void bindCommands(const ControlBuilder &controls);
     void centreOnScreen();
 
     Messages &m_messages;
     DrawWindowAccess &m_drawWindow;
+    std::unique_ptr<DrawCommandRunner> m_commands;
     // The count typed for the lists' schedule before an odd one was raised to even.
     int m_typed = 0;
 
@@ -52,8 +53,4 @@ private:
     CodeLineList *lstMatch;
     NumberedCodeLineList *ListKonacno;
     RoundLineList *List1;
-
-    QPushButton *cmdCal;
-    QPushButton *cmdPrepisi;
-    QPushButton *cmdIzdvoji;
 };
