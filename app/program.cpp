@@ -148,9 +148,9 @@ void Program::editCompetitors(QWidget *parent)
     m_competitors.edit(parent);
 }
 
-void Program::openResults(const LineList &rounds)
+void Program::openResults(const LineList &rounds, int typed)
 {
-    m_results.open(rounds);
+    m_results.open(rounds, typed);
 }
 
 void Program::runPairing(const QString &count)

@@ -73,7 +73,7 @@ private:
     void saveRoundsAsCalendar(const LineList &rounds, int typed, QWidget *commands) override;
     void chooseRoundsOnPaper(const LineList &rounds, QWidget *commands) override;
     void editCompetitors(QWidget *parent) override;
-    void openResults(const LineList &rounds) override;
+    void openResults(const LineList &rounds, int typed) override;
     void runPairing(const QString &count) override;
 
     QString m_programFolder;

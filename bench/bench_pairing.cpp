@@ -67,7 +67,7 @@ public:
     void saveRoundsAsCalendar(const LineList &, int, QWidget *) override {}
     void chooseRoundsOnPaper(const LineList &, QWidget *) override {}
     void editCompetitors(QWidget *) override {}
-    void openResults(const LineList &) override {}
+    void openResults(const LineList &, int) override {}
 
 private:
     RoundLineList m_combinations;

@@ -37,6 +37,7 @@ public:
     // "Competitors…": the dialog of the competitors' names over the window of parent.
     virtual void editCompetitors(QWidget *parent) = 0;
 
-    // "Results…": the Results window for the tournament of the list of rounds.
-    virtual void openResults(const LineList &rounds) = 0;
+    // "Results…": the Results window for the tournament of the list of rounds, made from
+    // typed competitors (0 when not typed).
+    virtual void openResults(const LineList &rounds, int typed) = 0;
 };

@@ -49,15 +49,15 @@ RoundRobin::RoundRobin(Messages &messages, DrawWindowAccess &drawWindow, QWidget
     cmdGo->setDefault(true);
     m_list1View->setModel(List1);
     ListCommands::attachRoundCommands(
-        m_list1View,
-        {[this] { ListCommands::copyCurrentLine(m_list1View); },
-         [this] { m_drawWindow.printRounds(*List1, m_typed, this); },
-         [this] { m_drawWindow.saveRoundsAsPdf(*List1, m_typed, this); },
-         [this] { m_drawWindow.saveRoundsAsCsv(*List1, m_typed, this); },
-         [this] { m_drawWindow.saveRoundsAsCalendar(*List1, m_typed, this); },
-         [this] { m_drawWindow.chooseRoundsOnPaper(*List1, this); },
-         [this] { m_drawWindow.editCompetitors(this); },
-         [this] { m_drawWindow.openResults(*List1); }, [this] { AboutProgram::show(m_messages); }});
+        m_list1View, {[this] { ListCommands::copyCurrentLine(m_list1View); },
+                      [this] { m_drawWindow.printRounds(*List1, m_typed, this); },
+                      [this] { m_drawWindow.saveRoundsAsPdf(*List1, m_typed, this); },
+                      [this] { m_drawWindow.saveRoundsAsCsv(*List1, m_typed, this); },
+                      [this] { m_drawWindow.saveRoundsAsCalendar(*List1, m_typed, this); },
+                      [this] { m_drawWindow.chooseRoundsOnPaper(*List1, this); },
+                      [this] { m_drawWindow.editCompetitors(this); },
+                      [this] { m_drawWindow.openResults(*List1, m_typed); },
+                      [this] { AboutProgram::show(m_messages); }});
     txtPlayers->setFocus();
 
     bindCommands(built);

@@ -1,5 +1,6 @@
 #include "windows/tournamentresults.h"
 
+#include "core/askedcount.h"
 #include "core/linelist.h"
 #include "core/messages.h"
 #include "formats/resultsfile.h"
@@ -27,12 +28,12 @@ ResultsWindow *TournamentResults::window() const
     return m_window && m_window->isVisible() ? m_window.get() : nullptr;
 }
 
-void TournamentResults::open(const LineList &rounds)
+void TournamentResults::open(const LineList &rounds, int typed)
 {
     const CompetitorNames &names = m_competitors.names();
     const TournamentPlan &plan = m_competitors.plan();
     const int listed = rounds.lineCount() > 0 ? rounds.lineCount() + 1 : 0;
-    const int competitors = names.count() > 0 ? names.count() : listed;
+    const int competitors = names.count() > 0 ? names.count() : AskedCount::of(listed, typed);
     if (competitors < 2) {
         m_messages.inform(tr("There is no schedule in this list yet."));
         return;

@@ -37,9 +37,10 @@ public:
     }
 
     // Opens the window for the tournament of the list of rounds: the names' count of
-    // competitors, or the list's without names. Results typed for another schedule are kept
-    // aside only when the user says so; otherwise nothing opens and nothing changes.
-    void open(const LineList &rounds);
+    // competitors, or without names the count the list was asked for (typed, when it was made
+    // from that number typed, as the paper commands count). Results typed for another schedule
+    // are kept aside only when the user says so; otherwise nothing opens and nothing changes.
+    void open(const LineList &rounds, int typed = 0);
 
     // The open window, or null.
     ResultsWindow *window() const;

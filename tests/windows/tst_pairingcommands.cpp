@@ -77,7 +77,7 @@ public:
         log << QStringLiteral("rounds on paper");
     }
     void editCompetitors(QWidget *) override { log << QStringLiteral("competitors"); }
-    void openResults(const LineList &) override { log << QStringLiteral("results"); }
+    void openResults(const LineList &, int) override { log << QStringLiteral("results"); }
 };
 
 QStringList linesOf(const LineList &list)

@@ -422,6 +422,17 @@ private slots:
         QVERIFY(m_messages.informed.isEmpty());
     }
 
+    // Without names the window is for the count typed, as the paper is: 7 typed give 7
+    // competitors, number 8 being the bye on no board.
+    void typedOddCountHasItsBye()
+    {
+        startWith({}, 7);
+        ResultsWindow *window = openResults();
+        QVERIFY(window);
+        QCOMPARE(window->schedule().competitors, 7);
+        QCOMPARE(window->standings().rows().size(), 7);
+    }
+
     // Results typed for another schedule are kept aside only on Yes; on No the window does not
     // open and the file is as it was.
     void anotherScheduleAsksFirst_data()
