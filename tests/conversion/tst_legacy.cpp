@@ -367,7 +367,6 @@ void TestLegacy::foreignFileIsNotOffered()
     QVERIFY(messages.informed.isEmpty());
 
     QString problem;
-
     const StoreFile::Preparation preparation = StoreFile::prepare(storePath(), &problem);
     QVERIFY(preparation != StoreFile::Preparation::Ready);
     QVERIFY2(problem.contains(QDir::toNativeSeparators(storePath())), qPrintable(problem));

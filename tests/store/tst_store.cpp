@@ -32,7 +32,6 @@ private slots:
         QCOMPARE(QFileInfo(path).fileName(), QStringLiteral("data.mdb"));
 
         QString problem;
-
         const StoreFile::Preparation preparation = StoreFile::prepare(path, &problem);
         QVERIFY2(preparation == StoreFile::Preparation::Ready, qPrintable(problem));
         QCOMPARE(namesIn(folder.path()), QStringList{"data.mdb"});
@@ -59,6 +58,28 @@ private slots:
 
         // A second look finds the store ready and keeps its row.
         QVERIFY(StoreFile::prepare(path, nullptr) == StoreFile::Preparation::Ready);
+    }
+
+    // A store found ready, made now or there before, leaves what the caller holds in *error as
+    // it was: only a failure sets it.
+    void readyStoreLeavesErrorAlone_data()
+    {
+        QTest::addColumn<bool>("presentBefore");
+        QTest::newRow("made now") << false;
+        QTest::newRow("there before") << true;
+    }
+    void readyStoreLeavesErrorAlone()
+    {
+        QFETCH(bool, presentBefore);
+        const QTemporaryDir folder;
+        const QString path = StoreFile::pathIn(folder.path());
+        if (presentBefore)
+            QVERIFY(StoreFile::prepare(path, nullptr) == StoreFile::Preparation::Ready);
+
+        const QString before = QStringLiteral("what the caller held");
+        QString error = before;
+        QCOMPARE(StoreFile::prepare(path, &error), StoreFile::Preparation::Ready);
+        QCOMPARE(error, before);
     }
 
     // A store that cannot be made says why in the program's words, and leaves nothing behind.
@@ -143,7 +164,6 @@ private slots:
         file.close();
 
         QString problem;
-
         const StoreFile::Preparation preparation = StoreFile::prepare(path, &problem);
         QCOMPARE(preparation, StoreFile::Preparation::NotTheStore);
         QVERIFY2(problem.contains(QDir::toNativeSeparators(path)), qPrintable(problem));
@@ -187,7 +207,6 @@ private slots:
         const QByteArray before = bytesOf(path);
 
         QString problem;
-
         const StoreFile::Preparation preparation = StoreFile::prepare(path, &problem);
         QCOMPARE(preparation, StoreFile::Preparation::NotTheStore);
         QVERIFY2(problem.contains(QDir::toNativeSeparators(path)), qPrintable(problem));
@@ -207,7 +226,6 @@ private slots:
         leftover.close();
 
         QString problem;
-
         const StoreFile::Preparation preparation = StoreFile::prepare(path, &problem);
         QCOMPARE(preparation, StoreFile::Preparation::NotReady);
         QVERIFY(problem.contains(QDir::toNativeSeparators(leftover.fileName())));
