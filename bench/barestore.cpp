@@ -24,7 +24,7 @@ QString freshStore(const QString &name)
 {
     const QString path = scratchFolder().filePath(name);
     removeStore(path);
-    if (!StoreFile::prepare(path).ready)
+    if (StoreFile::prepare(path, nullptr) != StoreFile::Preparation::Ready)
         qFatal("the store file %s could not be prepared", qPrintable(path));
     return path;
 }

@@ -218,12 +218,14 @@ void copyLibrary(benchmark::State &state)
     for (auto _ : state) {
         probe.start();
         timer.start();
-        const GridCopy::Result copied = GridCopy::text(model, all);
+        QByteArray copied;
+        QString copyError;
+        const GridCopy::Outcome outcome = GridCopy::text(model, all, &copied, &copyError);
         timer.stop();
         probe.stop();
-        if (copied.outcome != GridCopy::Outcome::Copied)
-            state.SkipWithError(qPrintable(copied.message));
-        checkText(state, size, copied.text.constData(), copied.text.size());
+        if (outcome != GridCopy::Outcome::Copied)
+            state.SkipWithError(qPrintable(copyError));
+        checkText(state, size, copied.constData(), copied.size());
     }
     report(state, "library", size, timer, probe);
 }

@@ -276,7 +276,7 @@ bool copyRows(const QString &path, LegacyRows &source, const std::function<bool(
 bool convertedMeanwhile(const QString &storePath)
 {
     return QFileInfo::exists(storePath) && !LegacyRows::hasAccessHeader(storePath) &&
-           StoreFile::prepare(storePath).ready;
+           StoreFile::prepare(storePath, nullptr) == StoreFile::Preparation::Ready;
 }
 
 } // namespace
@@ -382,8 +382,8 @@ bool offerIfNeeded(const QString &programFolder, Messages &messages,
 
     // Declined or cancelled: the file is foreign to this program's store like any other.
     const auto leftAsItIs = [&] {
-        QString problem = StoreFile::prepare(storePath).problem;
-        if (problem.isEmpty())
+        QString problem;
+        if (StoreFile::prepare(storePath, &problem) == StoreFile::Preparation::Ready)
             problem =
                 QCoreApplication::translate(
                     "LegacyConversion", "The database file \"%1\" is not in this program's format, "

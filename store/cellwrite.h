@@ -17,17 +17,12 @@ enum class Outcome {
     Refused, // the engine, or something in the database, did not take the change
 };
 
-struct Result
-{
-    Outcome outcome = Outcome::Refused;
-    QString message; // for the user, naming the file, when not stored
-};
-
 // Sets the field (a Schema::Field) to value in the row whose identifier is rowid, only while
 // that row still holds the four fields shown (Kolo, Bijeli, Crni, System as they were read):
 // another copy of the program may have removed the row and stored others under the same
-// identifier since.
-Result write(StoreConnection &connection, const QString &fileName, qint64 rowid,
-             const std::array<QVariant, 4> &shown, int field, qint16 value);
+// identifier since. When not stored, sets *error to a sentence for the user that names the
+// file.
+Outcome write(StoreConnection &connection, const QString &fileName, qint64 rowid,
+              const std::array<QVariant, 4> &shown, int field, qint16 value, QString *error);
 
 } // namespace CellWrite

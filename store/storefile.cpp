@@ -122,76 +122,69 @@ QString unreadableProblem(const QString &path, const QString &reason)
         .arg(ShownPath::of(path), reason);
 }
 
+// Says why the store is not ready, and how.
+StoreFile::Preparation notReady(StoreFile::Preparation preparation, QString *error,
+                                const QString &problem)
+{
+    if (error)
+        *error = problem;
+    return preparation;
+}
+
 // Reads the present file without writing to it: an SQLite database whose table Zreb has
 // the four fields and a row identifier.
-StoreFile::Status checkPresent(const QString &path)
+StoreFile::Preparation checkPresent(const QString &path, QString *error)
 {
-    StoreFile::Status status;
+    using StoreFile::Preparation;
     QString reason;
     switch (readHeader(path, &reason)) {
     case Header::Unreadable:
-        status.problem = unreadableProblem(path, reason);
-        return status;
+        return notReady(Preparation::NotReady, error, unreadableProblem(path, reason));
     case Header::Foreign:
-        status.problem = foreignProblem(path);
-        status.notTheStore = true;
-        return status;
+        return notReady(Preparation::NotTheStore, error, foreignProblem(path));
     case Header::Sqlite:
         break;
     }
 
     StoreConnection connection(readUri(path), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
                                g_busyTimeoutMs);
-    if (!connection.isOpen()) {
-        status.problem = unreadableProblem(path, connection.problem());
-        return status;
-    }
+    if (!connection.isOpen())
+        return notReady(Preparation::NotReady, error,
+                        unreadableProblem(path, connection.problem()));
     {
         Statement table(connection, Schema::countTables);
         if (!table.next()) {
             // A file with a valid header but damaged inside ends here too.
-            status.problem = unreadableProblem(path, connection.problem());
-            status.notTheStore = connection.foundNoDatabase();
-            return status;
+            return notReady(connection.foundNoDatabase() ? Preparation::NotTheStore
+                                                         : Preparation::NotReady,
+                            error, unreadableProblem(path, connection.problem()));
         }
-        if (table.columnInt(0) != 1) {
-            status.problem = tableProblem(path);
-            status.notTheStore = true;
-            return status;
-        }
+        if (table.columnInt(0) != 1)
+            return notReady(Preparation::NotTheStore, error, tableProblem(path));
         // Preparing names every field the grid reads; a missing one fails here.
-        if (!Statement(connection, Schema::readsEveryField).prepared()) {
-            status.problem = tableProblem(path);
-            status.notTheStore = true;
-            return status;
-        }
+        if (!Statement(connection, Schema::readsEveryField).prepared())
+            return notReady(Preparation::NotTheStore, error, tableProblem(path));
         // The program tells rows apart by their identifier, rowid; a field of that name
         // would stand in its place, and an edit of one row could change many.
         Statement shadowing(connection, Schema::countRowidFields);
-        if (!shadowing.next()) {
-            status.problem = unreadableProblem(path, connection.problem());
-            return status;
-        }
-        if (shadowing.columnInt(0) != 0) {
-            status.problem = shadowedRowsProblem(path);
-            status.notTheStore = true;
-            return status;
-        }
+        if (!shadowing.next())
+            return notReady(Preparation::NotReady, error,
+                            unreadableProblem(path, connection.problem()));
+        if (shadowing.columnInt(0) != 0)
+            return notReady(Preparation::NotTheStore, error, shadowedRowsProblem(path));
     }
-    status.ready = true;
-    return status;
+    return Preparation::Ready;
 }
 
 // Makes the table and its index in a fresh file beside the final one, then gives it the
 // final name in one step, so the store is either absent or complete.
-StoreFile::Status create(const QString &path)
+StoreFile::Preparation create(const QString &path, QString *error)
 {
-    StoreFile::Status status;
     const auto failure = [&](const QString &reason) {
-        status.problem = QCoreApplication::translate(
-                             "StoreFile", "The database file \"%1\" could not be created: %2")
-                             .arg(ShownPath::of(path), reason);
-        return status;
+        return notReady(StoreFile::Preparation::NotReady, error,
+                        QCoreApplication::translate(
+                            "StoreFile", "The database file \"%1\" could not be created: %2")
+                            .arg(ShownPath::of(path), reason));
     };
 
     // Held while it is built, so another copy of the program starting meanwhile leaves it be.
@@ -221,11 +214,10 @@ StoreFile::Status create(const QString &path)
     if (!building.place(BuildingFile::Placing::keepExisting, &reason)) {
         building.remove();
         if (QFileInfo::exists(path))
-            return checkPresent(path);
+            return checkPresent(path, error);
         return failure(reason);
     }
-    status.ready = true;
-    return status;
+    return StoreFile::Preparation::Ready;
 }
 
 // Why the store is not used when it, or a file the engine keeps beside it, is a link or not
@@ -287,32 +279,28 @@ QString pathIn(const QString &programFolder)
     return QDir(programFolder).filePath(fileName());
 }
 
-Status prepare(const QString &path)
+Preparation prepare(const QString &path, QString *error)
 {
-    if (QString refusal = refusalOf(path); !refusal.isEmpty()) {
-        Status status;
-        status.problem = std::move(refusal);
-        return status;
-    }
+    if (const QString refusal = refusalOf(path); !refusal.isEmpty())
+        return notReady(Preparation::NotReady, error, refusal);
     const QFileInfo info(path);
     if (info.exists() || info.isSymLink())
-        return checkPresent(path);
+        return checkPresent(path, error);
 
     // Journal files without their database would be replayed into a new file of the same
     // name and damage it; they are the user's to look at, so nothing is made.
     for (const char *suffix : {"-journal", "-wal"}) {
         const QString leftover = path + QLatin1String(suffix);
         if (QFileInfo::exists(leftover)) {
-            Status status;
-            status.problem = QCoreApplication::translate(
-                                 "StoreFile", "The database file \"%1\" is missing, but \"%2\" "
-                                              "is left over from it. Move that file away to start "
-                                              "with a new, empty database.")
-                                 .arg(ShownPath::of(path), ShownPath::of(leftover));
-            return status;
+            return notReady(Preparation::NotReady, error,
+                            QCoreApplication::translate(
+                                "StoreFile", "The database file \"%1\" is missing, but \"%2\" "
+                                             "is left over from it. Move that file away to start "
+                                             "with a new, empty database.")
+                                .arg(ShownPath::of(path), ShownPath::of(leftover)));
         }
     }
-    return create(path);
+    return create(path, error);
 }
 
 std::unique_ptr<StoreConnection> open(const QString &path, QString *error)

@@ -22,23 +22,20 @@ void setBusyTimeout(int milliseconds);
 QString pathIn(const QString &programFolder);
 
 // What prepare() found.
-struct Status
-{
-    bool ready = false;
-    QString problem; // when not ready: a sentence for the user that names the file
-    // When not ready: the file is there but is not this program's store, so a later try
-    // cannot find it ready. A store that was busy, unreadable or not made may be.
-    bool notTheStore = false;
+enum class Preparation {
+    Ready,
+    // The file is there but is not this program's store, so a later try cannot find it ready.
+    NotTheStore,
+    // Busy, unreadable or not made: a later try may find it ready.
+    NotReady,
 };
 
 // Creates the file with the table and its index when it is absent; checks that a present
 // file is an SQLite database whose Zreb has the four fields. Never writes to a file that
-// fails the check.
-Status prepare(const QString &path);
+// fails the check. When not ready, sets *error (unless null) to a sentence for the user that
+// names the file.
+Preparation prepare(const QString &path, QString *error);
 
-// Opens a new connection of its own on a prepared file, in WAL mode with synchronous=FULL and
-// a busy timeout of a few seconds. On failure returns nothing and sets *error to a sentence
-// that names the file.
 std::unique_ptr<StoreConnection> open(const QString &path, QString *error);
 
 // Adds the row counts (their tables, the triggers that keep them and the index they follow)

@@ -13,17 +13,14 @@
 ZrebTable::ZrebTable() = default;
 ZrebTable::~ZrebTable() = default;
 
-bool ZrebTable::open(const QString &path, QString *problem)
+bool ZrebTable::open(const QString &path, QString *error)
 {
     if (m_connection && m_path == path && m_connection->isOpen())
         return true;
     close();
-    const StoreFile::Status status = StoreFile::prepare(path);
-    if (!status.ready) {
-        *problem = status.problem;
+    if (StoreFile::prepare(path, error) != StoreFile::Preparation::Ready)
         return false;
-    }
-    m_connection = StoreFile::open(path, problem);
+    m_connection = StoreFile::open(path, error);
     if (!m_connection)
         return false;
     m_path = path;
@@ -86,12 +83,13 @@ void ZrebTable::distrustCounts()
     m_countsFoundWrong = true;
 }
 
-CellWrite::Result ZrebTable::write(qint64 rowid, const std::array<QVariant, 4> &shown, int field,
-                                   qint16 value)
+CellWrite::Outcome ZrebTable::write(qint64 rowid, const std::array<QVariant, 4> &shown, int field,
+                                    qint16 value, QString *error)
 {
-    if (!m_connection)
-        return {CellWrite::Outcome::Refused,
-                QCoreApplication::translate("ZrebTable",
-                                            "The change was not stored: no database is open.")};
-    return CellWrite::write(*m_connection, m_path, rowid, shown, field, value);
+    if (!m_connection) {
+        *error = QCoreApplication::translate("ZrebTable",
+                                             "The change was not stored: no database is open.");
+        return CellWrite::Outcome::Refused;
+    }
+    return CellWrite::write(*m_connection, m_path, rowid, shown, field, value, error);
 }

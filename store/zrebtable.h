@@ -24,8 +24,8 @@ public:
     ZrebTable &operator=(const ZrebTable &) = delete;
 
     // Makes the store file at path ready (created when absent) and opens it, unless it is
-    // open already. On failure sets *problem to a sentence for the user that names the file.
-    bool open(const QString &path, QString *problem);
+    // open already. On failure sets *error to a sentence for the user that names the file.
+    bool open(const QString &path, QString *error);
     void close();
     bool isOpen() const;
     // The file open now, or empty.
@@ -50,8 +50,8 @@ public:
 
     // Sets one field of the row whose identifier is rowid, while it still holds what was
     // shown (see CellWrite::write).
-    CellWrite::Result write(qint64 rowid, const std::array<QVariant, 4> &shown, int field,
-                            qint16 value);
+    CellWrite::Outcome write(qint64 rowid, const std::array<QVariant, 4> &shown, int field,
+                             qint16 value, QString *error);
 
 private:
     QString m_path;

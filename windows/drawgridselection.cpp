@@ -9,7 +9,9 @@ bool DrawGridSelection::isEmpty() const
     return m_grid->selectionModel()->selection().isEmpty();
 }
 
-GridCopy::Result DrawGridSelection::copy(const CancellableProgress &progress)
+GridCopy::Outcome DrawGridSelection::copy(const CancellableProgress &progress, QByteArray *copied,
+                                          QString *error)
 {
-    return GridCopy::text(m_model, m_grid->selectionModel()->selection(), progress, m_limit);
+    return GridCopy::text(m_model, m_grid->selectionModel()->selection(), copied, error, progress,
+                          m_limit);
 }

@@ -15,7 +15,8 @@ public:
     void setLimit(qint64 bytes) { m_limit = bytes; }
 
     bool isEmpty() const override;
-    GridCopy::Result copy(const CancellableProgress &progress) override;
+    GridCopy::Outcome copy(const CancellableProgress &progress, QByteArray *copied,
+                           QString *error) override;
 
 private:
     DrawGrid *m_grid;

@@ -32,7 +32,7 @@ void DrawStoreSession::load()
         });
     if (!prepare()) {
         if (!told)
-            m_context.messages().inform(m_status.problem);
+            m_context.messages().inform(m_problem);
         return;
     }
     pointRowsAtStore();
@@ -43,8 +43,9 @@ void DrawStoreSession::load()
 // false when it is not ready.
 bool DrawStoreSession::prepare()
 {
-    m_status = StoreFile::prepare(m_storePath);
-    if (!m_status.ready)
+    m_problem.clear();
+    m_preparation = StoreFile::prepare(m_storePath, &m_problem);
+    if (m_preparation != StoreFile::Preparation::Ready)
         return false;
     // A store made without the row counts gets them once; the grid needs them to find any
     // row at once however many are stored.
@@ -83,15 +84,15 @@ void DrawStoreSession::pointRowsAtStore()
 
 bool DrawStoreSession::available()
 {
-    if (m_status.ready)
+    if (m_preparation == StoreFile::Preparation::Ready)
         return true;
     // A store that was busy, unreadable or not made before may be ready now; then the grid
     // reads it as the load would have. A file that is not this program's store stays so.
-    if (!m_status.notTheStore && prepare()) {
+    if (m_preparation != StoreFile::Preparation::NotTheStore && prepare()) {
         pointRowsAtStore();
         return true;
     }
-    m_context.messages().inform(tr("The database is not available. %1").arg(m_status.problem));
+    m_context.messages().inform(tr("The database is not available. %1").arg(m_problem));
     return false;
 }
 

@@ -42,7 +42,8 @@ private:
 
     QString m_programFolder;
     QString m_storePath;
-    StoreFile::Status m_status;
+    StoreFile::Preparation m_preparation = StoreFile::Preparation::NotReady;
+    QString m_problem; // why the store is not ready
     bool m_recounted = false;
     CommandContext &m_context;
     DataControl &m_rows;

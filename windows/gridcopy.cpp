@@ -99,15 +99,16 @@ std::vector<LineColumn> lineColumns(quint64 columns, quint64 shown)
     return line;
 }
 
-Result nothingCopied(Outcome outcome, const QString &message = {})
+Outcome nothingCopied(Outcome outcome, QString *error, const QString &sentence)
 {
-    return {outcome, {}, message};
+    *error = sentence;
+    return outcome;
 }
 
 } // namespace
 
-Result text(ZrebGridModel &model, const QItemSelection &selection,
-            const CancellableProgress &progress, qint64 limit)
+Outcome text(ZrebGridModel &model, const QItemSelection &selection, QByteArray *copied,
+             QString *error, const CancellableProgress &progress, qint64 limit)
 {
     const std::vector<Stretch> stretches = stretchesOf(selection);
     quint64 columns = 0;
@@ -116,9 +117,10 @@ Result text(ZrebGridModel &model, const QItemSelection &selection,
         columns |= stretch.columns;
         total += stretch.count;
     }
-    Result result;
-    if (stretches.empty())
-        return result;
+    if (stretches.empty()) {
+        copied->clear();
+        return Outcome::Copied;
+    }
 
     GrowingText text;
     QByteArray captions;
@@ -171,35 +173,36 @@ Result text(ZrebGridModel &model, const QItemSelection &selection,
         const int last = stretch.first + stretch.count - 1;
         const ZrebRowReader::Shown shown{stretch.first, stretch.count,
                                          model.shownRow(stretch.first), model.shownRow(last)};
-        QString error;
-        switch (reader.read(shown, addRow, &error)) {
+        QString problem;
+        switch (reader.read(shown, addRow, &problem)) {
         case ZrebRowReader::Reading::Read:
             break;
         case ZrebRowReader::Reading::Failed:
-            return nothingCopied(Outcome::Failed, error + QCoreApplication::translate(
-                                                              "GridCopy", " Nothing was copied."));
+            return nothingCopied(
+                Outcome::Failed, error,
+                problem + QCoreApplication::translate("GridCopy", " Nothing was copied."));
         case ZrebRowReader::Reading::Changed:
             if (reader.countsFoundWrong())
                 model.leaveCountsAside();
             return nothingCopied(
-                Outcome::Changed,
+                Outcome::Changed, error,
                 QCoreApplication::translate("GridCopy",
                                             "The rows shown have changed in the database; press "
                                             "\"show all\" and select again."));
         }
         if (cancelled)
-            return nothingCopied(Outcome::Cancelled);
+            return Outcome::Cancelled;
     }
     if (tooLarge)
         return nothingCopied(
-            Outcome::TooLarge,
+            Outcome::TooLarge, error,
             QCoreApplication::translate(
                 "GridCopy", "The selected rows make more than %1 of text, more than can be copied "
                             "at once, so nothing was copied. To keep a system's rounds in a file, "
                             "use \"Save text\".")
                 .arg(QLocale::c().formattedDataSize(limit, 0, QLocale::DataSizeSIFormat)));
-    result.text = text.take();
-    return result;
+    *copied = text.take();
+    return Outcome::Copied;
 }
 
 } // namespace GridCopy

@@ -20,20 +20,13 @@ inline constexpr qint64 textLimit = 1'000'000'000;
 
 enum class Outcome { Copied, Cancelled, TooLarge, Failed, Changed };
 
-struct Result
-{
-    Outcome outcome = Outcome::Copied;
-    // The text, when copied.
-    QByteArray text;
-    // For the user, when the text is too large, the rows could not be read or have changed.
-    QString message;
-};
-
 // The text of the cells selected in the model's grid, of the very rows it shows: where the
 // store no longer holds them as shown, nothing is copied (Changed), and counts found wrong on
 // the way are left aside by the model. The progress counts rows, and the copy stops, with
-// nothing made, once it says so or the text would pass limit bytes.
-Result text(ZrebGridModel &model, const QItemSelection &selection,
-            const CancellableProgress &progress = {}, qint64 limit = textLimit);
+// nothing made, once it says so or the text would pass limit bytes. When Copied, *copied is the
+// text; when too large, the rows could not be read or have changed, *error is a sentence for
+// the user.
+Outcome text(ZrebGridModel &model, const QItemSelection &selection, QByteArray *copied,
+             QString *error, const CancellableProgress &progress = {}, qint64 limit = textLimit);
 
 } // namespace GridCopy

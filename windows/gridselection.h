@@ -12,5 +12,6 @@ public:
     virtual bool isEmpty() const = 0;
 
     // The selection's text, as GridCopy::text makes it.
-    virtual GridCopy::Result copy(const CancellableProgress &progress) = 0;
+    virtual GridCopy::Outcome copy(const CancellableProgress &progress, QByteArray *copied,
+                                   QString *error) = 0;
 };

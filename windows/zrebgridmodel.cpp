@@ -246,16 +246,18 @@ bool ZrebGridModel::setData(const QModelIndex &index, const QVariant &value, int
     }
     if (wholeNumber(stored->fields[std::size_t(column)]) == int(*number))
         return true;
-    const CellWrite::Result written = m_table.write(stored->rowid, stored->fields, column, *number);
-    if (written.outcome == CellWrite::Outcome::Refused) {
-        emit editRefused(written.message);
+    QString error;
+    const CellWrite::Outcome written =
+        m_table.write(stored->rowid, stored->fields, column, *number, &error);
+    if (written == CellWrite::Outcome::Refused) {
+        emit editRefused(error);
         return false;
     }
     // The changed row may now sort elsewhere or have left the selection; a row found changed
     // since it was read leaves the rows shown as they are now.
     showAnew();
-    if (written.outcome == CellWrite::Outcome::Changed) {
-        emit editRefused(written.message);
+    if (written == CellWrite::Outcome::Changed) {
+        emit editRefused(error);
         return false;
     }
     return true;

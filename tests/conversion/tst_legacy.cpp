@@ -180,7 +180,7 @@ void TestLegacy::convertsEveryRowInOrder()
     for (const QString &name : taken)
         QCOMPARE(bytesOf(m_folder->filePath(name)), name.toUtf8());
 
-    QVERIFY(StoreFile::prepare(storePath()).ready);
+    QVERIFY(StoreFile::prepare(storePath(), nullptr) == StoreFile::Preparation::Ready);
     QCOMPARE(storedRows(storePath()), fixtureRows());
     {
         // The shape of a store the program makes new: its tables, index and triggers, and
@@ -233,7 +233,9 @@ void TestLegacy::declinedLeavesTheFileAlone()
     QVERIFY(!LegacyConversion::offerIfNeeded(m_folder->path(), messages));
 
     QCOMPARE(messages.asked.size(), 1);
-    QCOMPARE(messages.informed, QStringList{StoreFile::prepare(storePath()).problem});
+    QString problem;
+    StoreFile::prepare(storePath(), &problem);
+    QCOMPARE(messages.informed, QStringList{problem});
     QCOMPARE(bytesOf(storePath()), m_fixture);
     QCOMPARE(namesIn(m_folder->path()), QStringList{StoreFile::fileName()});
 
@@ -364,10 +366,10 @@ void TestLegacy::foreignFileIsNotOffered()
     QVERIFY(messages.asked.isEmpty());
     QVERIFY(messages.informed.isEmpty());
 
-    const StoreFile::Status status = StoreFile::prepare(storePath());
-    QVERIFY(!status.ready);
-    QVERIFY2(status.problem.contains(QDir::toNativeSeparators(storePath())),
-             qPrintable(status.problem));
+    QString problem;
+    const StoreFile::Preparation preparation = StoreFile::prepare(storePath(), &problem);
+    QVERIFY(preparation != StoreFile::Preparation::Ready);
+    QVERIFY2(problem.contains(QDir::toNativeSeparators(storePath())), qPrintable(problem));
     QCOMPARE(bytesOf(storePath()), bytes);
     QCOMPARE(namesIn(m_folder->path()), QStringList{StoreFile::fileName()});
 }

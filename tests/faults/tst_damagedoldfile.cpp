@@ -76,7 +76,7 @@ private:
             const QStringList expected{QStringLiteral("data-access.mdb"), StoreFile::fileName()};
             if (namesIn(m_folder->path()) != expected ||
                 bytesOf(m_folder->filePath(QStringLiteral("data-access.mdb"))) != bytes ||
-                !StoreFile::prepare(storePath()).ready)
+                StoreFile::prepare(storePath(), nullptr) != StoreFile::Preparation::Ready)
                 return {true, QStringLiteral("converted, but the folder holds %1").arg(names)};
             return {true, {}};
         }

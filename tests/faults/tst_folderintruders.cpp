@@ -51,7 +51,7 @@ private slots:
         m_outside = std::make_unique<QTemporaryDir>();
         QVERIFY(m_folder->isValid() && m_outside->isValid());
         // A store of the program's own outside the folder, with rows of system 4.
-        QVERIFY(StoreFile::prepare(outside("data.mdb")).ready);
+        QVERIFY(StoreFile::prepare(outside("data.mdb"), nullptr) == StoreFile::Preparation::Ready);
         startIn(m_outside->path());
         box("txtBrisiSystem")->setText(QStringLiteral("4"));
         press("cmdKreirajSystem");
@@ -99,7 +99,7 @@ private slots:
         const QString path = m_folder->filePath(name);
         if (name != StoreFile::fileName()) {
             // The folder's own store, with a file beside it that the engine would follow.
-            QVERIFY(StoreFile::prepare(storePath()).ready);
+            QVERIFY(StoreFile::prepare(storePath(), nullptr) == StoreFile::Preparation::Ready);
         }
         const QString pointedAt =
             name == StoreFile::fileName() ? outside("data.mdb") : outside("notes.txt");

@@ -139,7 +139,7 @@ private slots:
 
         // Both bases are single files: the last connection to close folds its log back in.
         m_withoutLargest = m_folder.filePath(QStringLiteral("without.mdb"));
-        QVERIFY(StoreFile::prepare(m_withoutLargest).ready);
+        QVERIFY(StoreFile::prepare(m_withoutLargest, nullptr) == StoreFile::Preparation::Ready);
         for (const int system : keptSystems)
             QVERIFY(saveSchedule(m_withoutLargest, system));
         m_withLargest = m_folder.filePath(QStringLiteral("with.mdb"));

@@ -141,7 +141,9 @@ private slots:
         QCOMPARE(label, QStringLiteral("Converting the old database file …"));
         QVERIFY(cancelOffered);
         QCOMPARE(m_messages.asked.size(), 1);
-        QCOMPARE(m_messages.informed, QStringList{StoreFile::prepare(storePath()).problem});
+        QString problem;
+        StoreFile::prepare(storePath(), &problem);
+        QCOMPARE(m_messages.informed, QStringList{problem});
         QCOMPARE(namesIn(m_folder->path()), QStringList{StoreFile::fileName()});
         QCOMPARE(bytesOf(storePath()), m_fixture);
         QVERIFY(pairing().isEnabled());

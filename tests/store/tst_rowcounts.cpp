@@ -194,7 +194,7 @@ bool withoutTriggers(const QString &path, const QStringList &statements)
 // A store of another program given the counts, as the draw window gives them on opening.
 void addCounts(const QString &path)
 {
-    QVERIFY(StoreFile::prepare(path).ready);
+    QVERIFY(StoreFile::prepare(path, nullptr) == StoreFile::Preparation::Ready);
     QString error;
     QVERIFY2(StoreFile::addRowCounts(path, {}, &error), qPrintable(error));
 }
@@ -331,7 +331,7 @@ private slots:
         const QTemporaryDir folder;
         const QString path = StoreFile::pathIn(folder.path());
         if (table.isEmpty()) {
-            QVERIFY(StoreFile::prepare(path).ready);
+            QVERIFY(StoreFile::prepare(path, nullptr) == StoreFile::Preparation::Ready);
         } else {
             QVERIFY(makeDatabase(path, {table}));
             addCounts(path);
@@ -563,7 +563,7 @@ private slots:
         for (const bool counting : {miscounted, false}) {
             qint64 lastDone = -1;
             qint64 lastTotal = -1;
-            QVERIFY(StoreFile::prepare(fixture.path()).ready);
+            QVERIFY(StoreFile::prepare(fixture.path(), nullptr) == StoreFile::Preparation::Ready);
             QString error;
             QVERIFY2(StoreFile::addRowCounts(
                          fixture.path(),
@@ -637,7 +637,7 @@ private slots:
         const QTemporaryDir folder;
         const QString path = StoreFile::pathIn(folder.path());
         QVERIFY(makeDatabase(path, making));
-        QVERIFY(StoreFile::prepare(path).ready);
+        QVERIFY(StoreFile::prepare(path, nullptr) == StoreFile::Preparation::Ready);
         qint64 lastDone = -1;
         qint64 lastTotal = -1;
         QString error;
@@ -859,7 +859,7 @@ private slots:
                                 "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n "
                                 "WHERE i < 59999) INSERT INTO Zreb "
                                 "SELECT i % 59 + 1, i % 7, i % 11, i / 1000 FROM n"}));
-        QVERIFY(StoreFile::prepare(path).ready);
+        QVERIFY(StoreFile::prepare(path, nullptr) == StoreFile::Preparation::Ready);
         QList<QPair<qint64, qint64>> reports;
         QString error;
         QVERIFY2(StoreFile::addRowCounts(

@@ -31,8 +31,9 @@ private slots:
         const QString path = StoreFile::pathIn(folder.path());
         QCOMPARE(QFileInfo(path).fileName(), QStringLiteral("data.mdb"));
 
-        const StoreFile::Status status = StoreFile::prepare(path);
-        QVERIFY2(status.ready, qPrintable(status.problem));
+        QString problem;
+        const StoreFile::Preparation preparation = StoreFile::prepare(path, &problem);
+        QVERIFY2(preparation == StoreFile::Preparation::Ready, qPrintable(problem));
         QCOMPARE(namesIn(folder.path()), QStringList{"data.mdb"});
         QCOMPARE(bytesOf(path).left(16), QByteArray("SQLite format 3\0", 16));
 
@@ -56,7 +57,29 @@ private slots:
         }
 
         // A second look finds the store ready and keeps its row.
-        QVERIFY(StoreFile::prepare(path).ready);
+        QVERIFY(StoreFile::prepare(path, nullptr) == StoreFile::Preparation::Ready);
+    }
+
+    // A store found ready, made now or there before, leaves what the caller holds in *error as
+    // it was: only a failure sets it.
+    void readyStoreLeavesErrorAlone_data()
+    {
+        QTest::addColumn<bool>("presentBefore");
+        QTest::newRow("made now") << false;
+        QTest::newRow("there before") << true;
+    }
+    void readyStoreLeavesErrorAlone()
+    {
+        QFETCH(bool, presentBefore);
+        const QTemporaryDir folder;
+        const QString path = StoreFile::pathIn(folder.path());
+        if (presentBefore)
+            QVERIFY(StoreFile::prepare(path, nullptr) == StoreFile::Preparation::Ready);
+
+        const QString before = QStringLiteral("what the caller held");
+        QString error = before;
+        QCOMPARE(StoreFile::prepare(path, &error), StoreFile::Preparation::Ready);
+        QCOMPARE(error, before);
     }
 
     // A store that cannot be made says why in the program's words, and leaves nothing behind.
@@ -71,18 +94,16 @@ private slots:
         QFETCH(int, bytesLeft);
         const QTemporaryDir folder;
         const QString path = StoreFile::pathIn(folder.path());
-        StoreFile::Status status;
+        QString problem;
+        StoreFile::Preparation preparation = StoreFile::Preparation::NotReady;
         {
             const FileSizeLimit limit{rlim_t(bytesLeft)};
             QVERIFY(limit.set());
-            status = StoreFile::prepare(path);
+            preparation = StoreFile::prepare(path, &problem);
         }
-        QVERIFY(!status.ready);
-        QVERIFY(!status.notTheStore);
-        QVERIFY2(status.problem.contains(QDir::toNativeSeparators(path)),
-                 qPrintable(status.problem));
-        QVERIFY2(status.problem.contains(QLatin1String("The disk is full.")),
-                 qPrintable(status.problem));
+        QCOMPARE(preparation, StoreFile::Preparation::NotReady);
+        QVERIFY2(problem.contains(QDir::toNativeSeparators(path)), qPrintable(problem));
+        QVERIFY2(problem.contains(QLatin1String("The disk is full.")), qPrintable(problem));
         QVERIFY(namesIn(folder.path()).isEmpty());
     }
 
@@ -142,11 +163,10 @@ private slots:
         QCOMPARE(file.write(content), content.size());
         file.close();
 
-        const StoreFile::Status status = StoreFile::prepare(path);
-        QVERIFY(!status.ready);
-        QVERIFY(status.notTheStore);
-        QVERIFY2(status.problem.contains(QDir::toNativeSeparators(path)),
-                 qPrintable(status.problem));
+        QString problem;
+        const StoreFile::Preparation preparation = StoreFile::prepare(path, &problem);
+        QCOMPARE(preparation, StoreFile::Preparation::NotTheStore);
+        QVERIFY2(problem.contains(QDir::toNativeSeparators(path)), qPrintable(problem));
 
         QString error;
         const int connectionsBefore = StoreConnection::openCount();
@@ -186,12 +206,11 @@ private slots:
         QVERIFY(makeDatabase(path, schema.split(u';')));
         const QByteArray before = bytesOf(path);
 
-        const StoreFile::Status status = StoreFile::prepare(path);
-        QVERIFY(!status.ready);
-        QVERIFY(status.notTheStore);
-        QVERIFY2(status.problem.contains(QDir::toNativeSeparators(path)),
-                 qPrintable(status.problem));
-        QVERIFY(status.problem.contains(QStringLiteral("Zreb")));
+        QString problem;
+        const StoreFile::Preparation preparation = StoreFile::prepare(path, &problem);
+        QCOMPARE(preparation, StoreFile::Preparation::NotTheStore);
+        QVERIFY2(problem.contains(QDir::toNativeSeparators(path)), qPrintable(problem));
+        QVERIFY(problem.contains(QStringLiteral("Zreb")));
         QCOMPARE(bytesOf(path), before);
         QCOMPARE(namesIn(folder.path()), QStringList{"data.mdb"});
     }
@@ -206,10 +225,10 @@ private slots:
         leftover.write("frames of a lost database");
         leftover.close();
 
-        const StoreFile::Status status = StoreFile::prepare(path);
-        QVERIFY(!status.ready);
-        QVERIFY(!status.notTheStore);
-        QVERIFY(status.problem.contains(QDir::toNativeSeparators(leftover.fileName())));
+        QString problem;
+        const StoreFile::Preparation preparation = StoreFile::prepare(path, &problem);
+        QCOMPARE(preparation, StoreFile::Preparation::NotReady);
+        QVERIFY(problem.contains(QDir::toNativeSeparators(leftover.fileName())));
         QCOMPARE(namesIn(folder.path()), QStringList{"data.mdb-wal"});
     }
 
@@ -227,7 +246,7 @@ private slots:
         QFETCH(bool, folderWritable);
         QTemporaryDir folder;
         const QString path = StoreFile::pathIn(folder.path());
-        QVERIFY(StoreFile::prepare(path).ready);
+        QVERIFY(StoreFile::prepare(path, nullptr) == StoreFile::Preparation::Ready);
         {
             StoreLook fill(path);
             QVERIFY(fill.insert({{1, 1, 4, 4}, {1, 2, 3, 4}}));
@@ -246,7 +265,7 @@ private slots:
                                   QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         });
 
-        QVERIFY(StoreFile::prepare(path).ready);
+        QVERIFY(StoreFile::prepare(path, nullptr) == StoreFile::Preparation::Ready);
         {
             QString error;
             const std::unique_ptr<StoreConnection> read = StoreFile::open(path, &error);
@@ -265,10 +284,10 @@ private slots:
     {
         const QTemporaryDir folder;
         const QString path = StoreFile::pathIn(folder.filePath(QStringLiteral("missing")));
-        const StoreFile::Status status = StoreFile::prepare(path);
-        QVERIFY(!status.ready);
-        QVERIFY(!status.notTheStore);
-        QVERIFY(status.problem.contains(QDir::toNativeSeparators(path)));
+        QString problem;
+        const StoreFile::Preparation preparation = StoreFile::prepare(path, &problem);
+        QCOMPARE(preparation, StoreFile::Preparation::NotReady);
+        QVERIFY(problem.contains(QDir::toNativeSeparators(path)));
         QString error;
         QVERIFY(!StoreFile::open(path, &error));
         QVERIFY(error.contains(QDir::toNativeSeparators(path)));

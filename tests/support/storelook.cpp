@@ -57,11 +57,8 @@ StoreLook::StoreLook(const QString &path, Opening opening)
         }
         return;
     }
-    const StoreFile::Status status = StoreFile::prepare(path);
-    if (!status.ready) {
-        m_problem = status.problem;
+    if (StoreFile::prepare(path, &m_problem) != StoreFile::Preparation::Ready)
         return;
-    }
     m_connection = StoreFile::open(path, &m_problem);
     if (!m_connection && m_problem.isEmpty())
         m_problem = QStringLiteral("the store did not open");

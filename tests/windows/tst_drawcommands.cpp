@@ -171,14 +171,14 @@ public:
     void runPairing(const QString &count) override { log << QStringLiteral("pair: ") + count; }
 
     bool isEmpty() const override { return !m_state.selected; }
-    GridCopy::Result copy(const CancellableProgress &) override
+    GridCopy::Outcome copy(const CancellableProgress &, QByteArray *copied, QString *error) override
     {
         log << QStringLiteral("selection: copy");
         if (m_state.copied == GridCopy::Outcome::Copied)
-            return {m_state.copied, copiedText, {}};
-        return {m_state.copied,
-                {},
-                m_state.copied == GridCopy::Outcome::Cancelled ? QString() : copyMessage};
+            *copied = copiedText;
+        else if (m_state.copied != GridCopy::Outcome::Cancelled)
+            *error = copyMessage;
+        return m_state.copied;
     }
 
     void setUtf8(const QByteArray &text) override

@@ -36,6 +36,22 @@ QItemSelection selectionOf(const ZrebGridModel &model, const QList<Range> &range
     return selection;
 }
 
+// What a copy gave: its outcome, the text and the sentence for the user.
+struct Copy
+{
+    GridCopy::Outcome outcome;
+    QByteArray text;
+    QString message;
+};
+
+Copy copyOf(ZrebGridModel &model, const QItemSelection &selection,
+            const CancellableProgress &progress = {}, qint64 limit = GridCopy::textLimit)
+{
+    Copy copy;
+    copy.outcome = GridCopy::text(model, selection, &copy.text, &copy.message, progress, limit);
+    return copy;
+}
+
 // The selected cells as the grid shows them, cell by cell, in the copy's layout.
 QByteArray shownText(const ZrebGridModel &model, const QList<Range> &ranges)
 {
@@ -138,7 +154,7 @@ private slots:
         fillSmall(fixture, model);
         if (QTest::currentTestFailed())
             return;
-        const GridCopy::Result copied = GridCopy::text(model, selectionOf(model, ranges));
+        const Copy copied = copyOf(model, selectionOf(model, ranges));
         QCOMPARE(copied.outcome, GridCopy::Outcome::Copied);
         QCOMPARE(copied.text, expected);
         QCOMPARE(copied.text, shownText(model, ranges));
@@ -162,7 +178,7 @@ private slots:
         QVERIFY2(model.reload(path, RecordSource::allRows(), &error), qPrintable(error));
         QCOMPARE(model.rowCount(), 8);
         const QList<Range> all{{0, 7, 0, 3}};
-        const GridCopy::Result copied = GridCopy::text(model, selectionOf(model, all));
+        const Copy copied = copyOf(model, selectionOf(model, all));
         QCOMPARE(copied.outcome, GridCopy::Outcome::Copied);
         QCOMPARE(copied.text, shownText(model, all));
         QCOMPARE(copied.text, QByteArray("Kolo\tBijeli\tCrni\tSystem\n"
@@ -232,8 +248,8 @@ private slots:
 
         qint64 lastDone = 0;
         qint64 reportedTotal = 0;
-        const GridCopy::Result copied =
-            GridCopy::text(model, selectionOf(model, ranges), [&](qint64 done, qint64 total) {
+        const Copy copied =
+            copyOf(model, selectionOf(model, ranges), [&](qint64 done, qint64 total) {
                 lastDone = done;
                 reportedTotal = total;
                 return true;
@@ -347,7 +363,7 @@ private slots:
             }
         }
 
-        const GridCopy::Result copied = GridCopy::text(model, selectionOf(model, ranges));
+        const Copy copied = copyOf(model, selectionOf(model, ranges));
         if (!refused) {
             QCOMPARE(copied.outcome, GridCopy::Outcome::Copied);
             QCOMPARE(copied.text, shown);
@@ -360,7 +376,7 @@ private slots:
 
         // Shown anew, the same selection is copied as the grid shows it now.
         QVERIFY2(model.reload(fixture.path(), source, &error), qPrintable(error));
-        const GridCopy::Result again = GridCopy::text(model, selectionOf(model, ranges));
+        const Copy again = copyOf(model, selectionOf(model, ranges));
         QCOMPARE(again.outcome, GridCopy::Outcome::Copied);
         QCOMPARE(again.text, shownText(model, ranges));
     }
@@ -387,7 +403,7 @@ private slots:
         const QList<Range> all{{0, model.rowCount() - 1, 0, 3}};
         const qint64 size = shownText(model, all).size();
         int reports = 0;
-        const GridCopy::Result copied = GridCopy::text(
+        const Copy copied = copyOf(
             model, selectionOf(model, all),
             [&](qint64, qint64) { return ++reports < 1 || stop != QLatin1String("cancel"); },
             stop == QLatin1String("over") ? size - 1 : size);
@@ -419,7 +435,7 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         QVERIFY(fixture.run(QStringLiteral("DROP TABLE Zreb")));
-        const GridCopy::Result copied = GridCopy::text(model, selectionOf(model, {{0, 5, 0, 3}}));
+        const Copy copied = copyOf(model, selectionOf(model, {{0, 5, 0, 3}}));
         QCOMPARE(copied.outcome, GridCopy::Outcome::Failed);
         QVERIFY(copied.text.isEmpty());
         const QString start = QStringLiteral("The stored rows of \"%1\" could not be read: ")

@@ -606,17 +606,20 @@ private slots:
         ZrebGridModel model;
         QString error;
         QVERIFY2(model.reload(path, RecordSource::allRows(), &error), qPrintable(error));
-        const GridCopy::Result copied =
-            GridCopy::text(model, QItemSelection(model.index(0, 0),
-                                                 model.index(1, ZrebGridModel::ColumnCount - 1)));
-        QCOMPARE(copied.outcome, GridCopy::Outcome::Copied);
+        QByteArray copied;
+        QString copyError;
+        QCOMPARE(GridCopy::text(model,
+                                QItemSelection(model.index(0, 0),
+                                               model.index(1, ZrebGridModel::ColumnCount - 1)),
+                                &copied, &copyError),
+                 GridCopy::Outcome::Copied);
         StoreLook look(path, StoreLook::Opening::ReadOnly);
         const QStringList stored =
             look.names(QStringLiteral("SELECT Bijeli FROM Zreb WHERE Kolo = 1"));
         QCOMPARE(stored.size(), 1);
         QCOMPARE(stored.first().size(), tenMebibytes);
-        QVERIFY(copied.text == "Kolo\tBijeli\tCrni\tSystem\n1\t" + stored.first().toUtf8() +
-                                   "\t4\t4\n2\t1\t4\t4\n");
+        QVERIFY(copied == "Kolo\tBijeli\tCrni\tSystem\n1\t" + stored.first().toUtf8() +
+                              "\t4\t4\n2\t1\t4\t4\n");
     }
 
     void captionsAndAlignment()
