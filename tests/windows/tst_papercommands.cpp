@@ -123,12 +123,6 @@ class TestPaperCommands : public ProgramTest
     Q_OBJECT
 
 private:
-    QListView *roundList(const QString &which)
-    {
-        if (which == QLatin1String("pairing"))
-            return pairing().findChild<QListView *>("List1");
-        return window().findChild<QListView *>("ListKombinacije");
-    }
     QTableView *grid() { return window().findChild<QTableView *>("DBGrid1"); }
 
     // The "Rounds on paper" dialog on the screen, or null.
