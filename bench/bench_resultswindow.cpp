@@ -12,6 +12,7 @@
 #include "core/roundpairings.h"
 #include "core/standings.h"
 #include "core/tournamentplan.h"
+#include "drawnresults.h"
 #include "fakesavedialog.h"
 #include "idleloop.h"
 #include "iterationtimer.h"
@@ -30,7 +31,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -64,21 +64,12 @@ TournamentRounds roundsOf(int competitors)
 // Every game with a result, drawn the same way each run.
 ResultTable fullResults(const TournamentRounds &rounds)
 {
-    ResultTable results(rounds.rounds(), rounds.boards());
-    std::uint64_t state = 0x9e3779b97f4a7c15u;
-    for (int round = 1; round <= results.rounds(); ++round)
-        for (int board = 1; board <= results.boardsPerRound(); ++board) {
-            state ^= state << 13;
-            state ^= state >> 7;
-            state ^= state << 17;
-            const auto draw = int(state % 100);
-            results.setResult(round, board,
-                              draw < 36   ? GameResult::whiteWins
-                              : draw < 64 ? GameResult::blackWins
-                              : draw < 65 ? GameResult::whiteWinsByForfeit
-                                          : GameResult::draw);
-        }
-    return results;
+    return drawnResults(rounds.rounds(), rounds.boards(), 100, [](int draw) {
+        return draw < 36   ? GameResult::whiteWins
+               : draw < 64 ? GameResult::blackWins
+               : draw < 65 ? GameResult::whiteWinsByForfeit
+                           : GameResult::draw;
+    });
 }
 
 // What every window shares: its messages, save dialog and the files saves refuse.
@@ -99,6 +90,18 @@ std::unique_ptr<ResultsWindow> windowOf(WindowParts &parts, int competitors, Res
         std::make_unique<MemoryResults>(std::move(results)), parts.plan.points,
         parts.plan.tieBreaks, parts.messages, parts.files,
         [](GamePoints, const TieBreaks &) { return true; });
+    return window;
+}
+
+// The window over every result, shown, once its first count of the standings, made beside
+// it, is done.
+std::unique_ptr<ResultsWindow> countedWindowOf(WindowParts &parts, int competitors)
+{
+    auto window = windowOf(parts, competitors, fullResults(roundsOf(competitors)));
+    window->show();
+    runToIdle();
+    while (window->counting())
+        runToIdle();
     return window;
 }
 
@@ -181,12 +184,7 @@ void resultTyped(benchmark::State &state)
 {
     const int competitors = int(state.range(0));
     WindowParts parts;
-    auto window = windowOf(parts, competitors, fullResults(roundsOf(competitors)));
-    window->show();
-    runToIdle();
-    // The first count of the standings, made beside the window.
-    while (window->counting())
-        runToIdle();
+    const auto window = countedWindowOf(parts, competitors);
     auto *games = window->findChild<ResultsGamesView *>(QStringLiteral("gamesView"));
     IterationTimer timer(state);
     bool white = true;
@@ -212,12 +210,7 @@ void windowRepainted(benchmark::State &state)
 {
     const int competitors = int(state.range(0));
     WindowParts parts;
-    auto window = windowOf(parts, competitors, fullResults(roundsOf(competitors)));
-    window->show();
-    runToIdle();
-    // The first count of the standings, made beside the window.
-    while (window->counting())
-        runToIdle();
+    const auto window = countedWindowOf(parts, competitors);
     IterationTimer timer(state);
     for (auto _ : state) {
         timer.start();

@@ -8,6 +8,7 @@
 #include "core/resulttable.h"
 #include "core/schedule.h"
 #include "core/standings.h"
+#include "drawnresults.h"
 #include "iterationtimer.h"
 #include "memoryprobe.h"
 #include "ratioreport.h"
@@ -55,28 +56,19 @@ const ResultTable &fullResults()
 {
     static const ResultTable table = [] {
         const Schedule schedule(competitors);
-        ResultTable results(2 * schedule.rounds(), schedule.gamesPerRound());
-        std::uint64_t state = 0x9e3779b97f4a7c15u;
-        for (int round = 1; round <= results.rounds(); ++round)
-            for (int board = 1; board <= results.boardsPerRound(); ++board) {
-                state ^= state << 13;
-                state ^= state >> 7;
-                state ^= state << 17;
-                const auto draw = int(state % 1000);
-                GameResult result = GameResult::draw;
-                if (draw < 360)
-                    result = GameResult::whiteWins;
-                else if (draw < 640)
-                    result = GameResult::blackWins;
-                else if (draw < 645)
-                    result = GameResult::whiteWinsByForfeit;
-                else if (draw < 649)
-                    result = GameResult::blackWinsByForfeit;
-                else if (draw < 650)
-                    result = GameResult::bothForfeit;
-                results.setResult(round, board, result);
-            }
-        return results;
+        return drawnResults(2 * schedule.rounds(), schedule.gamesPerRound(), 1000, [](int draw) {
+            if (draw < 360)
+                return GameResult::whiteWins;
+            if (draw < 640)
+                return GameResult::blackWins;
+            if (draw < 645)
+                return GameResult::whiteWinsByForfeit;
+            if (draw < 649)
+                return GameResult::blackWinsByForfeit;
+            if (draw < 650)
+                return GameResult::bothForfeit;
+            return GameResult::draw;
+        });
     }();
     return table;
 }

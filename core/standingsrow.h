@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/pointparts.h"
+#include "core/tiebreak.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -26,4 +29,8 @@ struct StandingsRow
 
     // "3", or "3–4" for a shared place.
     QString placeText() const;
+    // The points in their parts, and the value of a tie-break, or nothing for a direct
+    // encounter that ranked nobody.
+    PointParts pointParts() const { return {points, 2}; }
+    std::optional<PointParts> tieBreakValue(TieBreak tieBreak) const;
 };

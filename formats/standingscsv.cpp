@@ -27,33 +27,18 @@ QByteArray headerOf(TieBreak tieBreak)
     return QByteArray();
 }
 
-// count (never negative) of unit-th parts, unit 2 or 4, as a decimal number without trailing
-// zeros: 5 halves are "2.5", 25 quarters "6.25".
-QByteArray decimal(qint64 count, int unit)
+// A count (never negative) of parts as a decimal number without trailing zeros: 5 halves are
+// "2.5", 25 quarters "6.25".
+QByteArray decimal(PointParts value)
 {
-    QByteArray text = QByteArray::number(count / unit);
-    const qint64 rest = count % unit;
+    QByteArray text = QByteArray::number(value.count / value.perPoint);
+    const qint64 rest = value.count % value.perPoint;
     if (rest == 0)
         return text;
-    QByteArray hundredths = QByteArray::number(rest * 100 / unit);
+    QByteArray hundredths = QByteArray::number(rest * 100 / value.perPoint);
     if (hundredths.endsWith('0'))
         hundredths.chop(1);
     return text + '.' + hundredths;
-}
-
-QByteArray tieBreakCell(const StandingsRow &row, TieBreak tieBreak)
-{
-    switch (tieBreak) {
-    case TieBreak::sonnebornBerger:
-        return decimal(row.sonnebornBerger, 4);
-    case TieBreak::wins:
-        return QByteArray::number(row.wins);
-    case TieBreak::directEncounter:
-        return row.directEncounter ? decimal(*row.directEncounter, 2) : QByteArray();
-    case TieBreak::koya:
-        return decimal(row.koya, 2);
-    }
-    return QByteArray();
 }
 
 } // namespace
@@ -72,12 +57,13 @@ QByteArray bytes(const std::vector<StandingsRow> &rows, const TieBreaks &tieBrea
         out += ',';
         out += CsvExport::field(names.nameOf(row.competitor));
         out += ',';
-        out += decimal(row.points, 2);
+        out += decimal(row.pointParts());
         out += ',';
         out += QByteArray::number(row.gamesPlayed);
         for (const TieBreak tieBreak : tieBreaks) {
             out += ',';
-            out += tieBreakCell(row, tieBreak);
+            if (const std::optional<PointParts> value = row.tieBreakValue(tieBreak))
+                out += decimal(*value);
         }
         out += "\r\n";
     }

@@ -54,27 +54,20 @@ QString competitor(int number, const CompetitorNames &names)
     return name.isEmpty() ? QString::number(number) : QString::number(number) + u' ' + name;
 }
 
-namespace {
-
-QString withFraction(qint64 whole, const QString &fraction)
+QString points(qint64 halfPoints)
 {
+    return points(PointParts{halfPoints, 2});
+}
+
+QString points(PointParts value)
+{
+    static const QString quarterFractions[] = {QString(), QStringLiteral("\u00bc"),
+                                               QStringLiteral("\u00bd"), QStringLiteral("\u00be")};
+    const qint64 whole = value.count / value.perPoint;
+    const QString &fraction = quarterFractions[value.count % value.perPoint * 4 / value.perPoint];
     if (fraction.isEmpty())
         return QString::number(whole);
     return whole == 0 ? fraction : QString::number(whole) + fraction;
-}
-
-} // namespace
-
-QString points(qint64 halfPoints)
-{
-    return withFraction(halfPoints / 2, halfPoints % 2 ? QStringLiteral("\u00bd") : QString());
-}
-
-QString quarterPoints(qint64 quarters)
-{
-    static const QString fractions[] = {QString(), QStringLiteral("\u00bc"),
-                                        QStringLiteral("\u00bd"), QStringLiteral("\u00be")};
-    return withFraction(quarters / 4, fractions[quarters % 4]);
 }
 
 } // namespace ResultTexts

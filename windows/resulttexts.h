@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/gameresult.h"
+#include "core/pointparts.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -24,7 +25,8 @@ QString competitor(int number, const CompetitorNames &names);
 // Half-points as points: "2", "2½", "½".
 QString points(qint64 halfPoints);
 
-// Quarter-points as points: "6", "6¼", "6½", "6¾".
-QString quarterPoints(qint64 quarters);
+// Any count of parts as points: "3" wins, "2½" from 5 halves, "6", "6¼", "6½", "6¾" from
+// quarters.
+QString points(PointParts value);
 
 } // namespace ResultTexts

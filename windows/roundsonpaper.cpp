@@ -17,11 +17,9 @@
 #include "windows/longwork.h"
 #include "windows/printdialog.h"
 #include "windows/roundchoicedialog.h"
-#include "windows/savedialog.h"
 
 #include <QApplication>
 #include <QDateTime>
-#include <QDir>
 #include <QFileInfo>
 #include <QLocale>
 #include <QPrinter>
@@ -41,9 +39,10 @@ RoundsOnPaper::RoundsOnPaper(Messages &messages, PrintDialog &printDialog, SaveD
                              const QString &firstSaveFolder, const CompetitorNames &names,
                              const TournamentPlan &plan, Pairing pair,
                              const ProgramFiles &programFiles)
-    : m_messages(messages), m_printDialog(printDialog), m_saveDialog(saveDialog), m_names(names),
-      m_plan(plan), m_pair(std::move(pair)), m_programFiles(programFiles),
-      m_pdfFolder(firstSaveFolder), m_csvFolder(firstSaveFolder), m_calendarFolder(firstSaveFolder)
+    : m_messages(messages), m_printDialog(printDialog),
+      m_saveChooser(messages, saveDialog, programFiles), m_names(names), m_plan(plan),
+      m_pair(std::move(pair)), m_pdfFolder(firstSaveFolder), m_csvFolder(firstSaveFolder),
+      m_calendarFolder(firstSaveFolder)
 {
 }
 
@@ -245,18 +244,5 @@ QString RoundsOnPaper::chooseFile(const QString &title, const QString &fileName,
                                   const QString &filter, const QString &suffix, QString &folder,
                                   QWidget *commands)
 {
-    // A folder that is not there (the documents folder of a fresh home, one removed since) would
-    // have the dialog open wherever the program was started.
-    const QDir opensIn(QFileInfo(folder).isDir() ? folder : QDir::homePath());
-    const QString path =
-        m_saveDialog.chooseFile({title, opensIn.filePath(fileName), filter, suffix}, commands);
-    if (path.isEmpty())
-        return path;
-    const QString refusal = m_programFiles.refusal(path);
-    if (!refusal.isEmpty()) {
-        m_messages.inform(refusal);
-        return QString();
-    }
-    folder = QFileInfo(path).absolutePath();
-    return path;
+    return m_saveChooser.choose(title, fileName, filter, suffix, folder, commands);
 }

@@ -3,6 +3,7 @@
 #include "print/roundchoice.h"
 #include "windows/longwork.h"
 #include "windows/programfiles.h"
+#include "windows/savechooser.h"
 
 #include "core/competitornames.h"
 
@@ -53,7 +54,10 @@ public:
                   const TournamentPlan &plan, Pairing pair, const ProgramFiles &programFiles);
 
     // The files no save may write over from now on, once the program's folder is known.
-    void setProgramFiles(const ProgramFiles &programFiles) { m_programFiles = programFiles; }
+    void setProgramFiles(const ProgramFiles &programFiles)
+    {
+        m_saveChooser.setProgramFiles(programFiles);
+    }
 
     // The print dialog with a preview of the schedule of rounds; commands are held back
     // while pages are drawn. typed: the count typed for the list's schedule, 0 for none.
@@ -113,11 +117,10 @@ private:
 
     Messages &m_messages;
     PrintDialog &m_printDialog;
-    SaveDialog &m_saveDialog;
+    SaveChooser m_saveChooser;
     const CompetitorNames &m_names;
     const TournamentPlan &m_plan;
     Pairing m_pair;
-    ProgramFiles m_programFiles;
     QString m_pdfFolder;
     QString m_csvFolder;
     QString m_calendarFolder;

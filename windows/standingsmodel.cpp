@@ -50,17 +50,9 @@ QString StandingsModel::text(const StandingsRow &row, int column) const
     default:
         break;
     }
-    switch (m_tieBreaks.at(column - fixedColumns)) {
-    case TieBreak::sonnebornBerger:
-        return ResultTexts::quarterPoints(row.sonnebornBerger);
-    case TieBreak::wins:
-        return QString::number(row.wins);
-    case TieBreak::directEncounter:
-        return row.directEncounter ? ResultTexts::points(*row.directEncounter) : QString();
-    case TieBreak::koya:
-        return ResultTexts::points(row.koya);
-    }
-    return QString();
+    const std::optional<PointParts> value =
+        row.tieBreakValue(m_tieBreaks.at(column - fixedColumns));
+    return value ? ResultTexts::points(*value) : QString();
 }
 
 QVariant StandingsModel::data(const QModelIndex &index, int role) const

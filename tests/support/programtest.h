@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QLineEdit>
+#include <QListView>
 #include <QObject>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -67,6 +68,18 @@ protected:
 
     BergerZreb &window() { return *m_program->drawWindow(); }
     RoundRobin &pairing() { return m_program->pairingWindow(); }
+    // The pairing window for "pairing", else the draw window, and the round list of each.
+    QWidget *windowCalled(const QString &which)
+    {
+        if (which == QLatin1String("pairing"))
+            return &pairing();
+        return &window();
+    }
+    QListView *roundList(const QString &which)
+    {
+        return windowCalled(which)->findChild<QListView *>(
+            which == QLatin1String("pairing") ? "List1" : "ListKombinacije");
+    }
     QString storePath() const { return StoreFile::pathIn(m_folder->path()); }
 
     // A text box or a button of the draw window, by its name.

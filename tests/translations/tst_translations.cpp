@@ -124,12 +124,6 @@ class TestTranslations : public ProgramTest
     Q_OBJECT
 
 private:
-    QListView *roundList(const char *which)
-    {
-        if (qstrcmp(which, "pairing") == 0)
-            return pairing().findChild<QListView *>("List1");
-        return window().findChild<QListView *>("ListKombinacije");
-    }
     void trigger(const char *list, const char *action)
     {
         roundList(list)->findChild<QAction *>(QLatin1String(action))->trigger();

@@ -18,17 +18,6 @@ class TestBothWindows : public ProgramTest
     Q_OBJECT
 
 private:
-    QWidget *windowCalled(const QString &which)
-    {
-        if (which == QLatin1String("pairing"))
-            return &pairing();
-        return &window();
-    }
-    QListView *roundList(const QString &which)
-    {
-        return windowCalled(which)->findChild<QListView *>(
-            which == QLatin1String("pairing") ? "List1" : "ListKombinacije");
-    }
     // Every accessible below node, the list's rows left out.
     static QList<QAccessibleInterface *> descendants(QAccessibleInterface *node)
     {

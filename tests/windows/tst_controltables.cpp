@@ -18,13 +18,6 @@ class TestControlTables : public ProgramTest
     Q_OBJECT
 
 private:
-    QWidget *windowCalled(const QString &which)
-    {
-        if (which == QLatin1String("pairing"))
-            return &pairing();
-        return &window();
-    }
-
     // The caption a control shows: a button's, a text box's text, a label's, a frame's.
     static QString shownText(const QWidget *control)
     {

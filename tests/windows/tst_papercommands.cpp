@@ -123,12 +123,6 @@ class TestPaperCommands : public ProgramTest
     Q_OBJECT
 
 private:
-    QListView *roundList(const QString &which)
-    {
-        if (which == QLatin1String("pairing"))
-            return pairing().findChild<QListView *>("List1");
-        return window().findChild<QListView *>("ListKombinacije");
-    }
     QTableView *grid() { return window().findChild<QTableView *>("DBGrid1"); }
 
     // The "Rounds on paper" dialog on the screen, or null.
@@ -159,6 +153,18 @@ private:
         QCOMPARE(tables.size(), expected.size());
         for (const auto &[round, rows] : expected)
             QCOMPARE(tables.at(round), rows);
+    }
+
+    // The program restarted with the nine players kept as the names of "Spring Open", typed
+    // paired, and nothing said so far; false, with error, where the names were not kept.
+    bool pairedWithNineNames(const QString &typed, QString *error)
+    {
+        if (!NamesFile::write(m_folder->path(), CompetitorNames("Spring Open", nine), error))
+            return false;
+        restartProgram();
+        runPairing(typed);
+        m_messages.clear();
+        return true;
     }
 
 private slots:
@@ -663,11 +669,7 @@ private slots:
         if (command != QLatin1String("saveAsCsvAction"))
             SKIP_WITHOUT_PDFTOTEXT();
         QString error;
-        QVERIFY2(NamesFile::write(m_folder->path(), CompetitorNames("Spring Open", nine), &error),
-                 qPrintable(error));
-        restartProgram();
-        runPairing("6");
-        m_messages.clear();
+        QVERIFY2(pairedWithNineNames("6", &error), qPrintable(error));
         m_messages.choices << answer;
         action(roundList(list), qPrintable(command))->trigger();
         QCOMPARE(m_messages.asked,
@@ -701,11 +703,7 @@ private slots:
     void numbersOnlyForTheCountTyped()
     {
         QString error;
-        QVERIFY2(NamesFile::write(m_folder->path(), CompetitorNames("Spring Open", nine), &error),
-                 qPrintable(error));
-        restartProgram();
-        runPairing("5");
-        m_messages.clear();
+        QVERIFY2(pairedWithNineNames("5", &error), qPrintable(error));
         m_messages.choices << 0;
         action(roundList("pairing"), "saveAsCsvAction")->trigger();
         QCOMPARE(m_messages.asked,
@@ -728,11 +726,7 @@ private slots:
     {
         QFETCH(QString, typed);
         QString error;
-        QVERIFY2(NamesFile::write(m_folder->path(), CompetitorNames("Spring Open", nine), &error),
-                 qPrintable(error));
-        restartProgram();
-        runPairing(typed);
-        m_messages.clear();
+        QVERIFY2(pairedWithNineNames(typed, &error), qPrintable(error));
         action(roundList("pairing"), "saveAsCsvAction")->trigger();
         QVERIFY(m_messages.asked.isEmpty());
         QCOMPARE(m_messages.informed, QStringList());
@@ -753,11 +747,7 @@ private slots:
     {
         QFETCH(QString, list);
         QString error;
-        QVERIFY2(NamesFile::write(m_folder->path(), CompetitorNames("Spring Open", nine), &error),
-                 qPrintable(error));
-        restartProgram();
-        runPairing("6");
-        m_messages.clear();
+        QVERIFY2(pairedWithNineNames("6", &error), qPrintable(error));
         action(roundList(list), "saveAsCalendarAction")->trigger();
         QCOMPARE(m_messages.informed,
                  QStringList{"The rounds have no dates yet, so there is nothing to put in a "
