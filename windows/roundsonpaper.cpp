@@ -53,7 +53,8 @@ void RoundsOnPaper::print(const LineList &rounds, QWidget *commands, int typed)
     const std::optional<Handout> given = handout(rounds, typed);
     if (!given || !holdsChosenRounds(rounds))
         return;
-    const ScheduleDocument document(given->competitors, given->names, m_plan, m_choice);
+    const ScheduleDocument document(given->competitors, given->names, m_plan, m_choice,
+                                    resultsFor(*given));
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageLayout(PaperFormat::forLocale(QLocale()));
     printer.setDocName(document.title());
@@ -104,9 +105,10 @@ void RoundsOnPaper::saveAsPdf(const LineList &rounds, QWidget *commands, int typ
         LongWork work(commands,
                       tr("Saving %1 …").arg(UserText::isolated(QFileInfo(path).fileName())),
                       m_workClock);
-        outcome = PdfExport::write(
-            path, ScheduleDocument(given->competitors, given->names, m_plan, m_choice), QLocale(),
-            work.cancellableCallback(), &error);
+        outcome = PdfExport::write(path,
+                                   ScheduleDocument(given->competitors, given->names, m_plan,
+                                                    m_choice, resultsFor(*given)),
+                                   QLocale(), work.cancellableCallback(), &error);
     }
     if (outcome == ScheduleDocument::Outcome::Failed)
         m_messages.inform(error);

@@ -610,9 +610,9 @@ private slots:
         QCOMPARE(bytes.count('\n'), 1 + rows);
     }
 
-    // Results typed in the Results window reach the CSV as they are typed; results of another
-    // schedule, or a damaged results file, give the CSV without results. The results file is
-    // left byte for byte as it was, and nothing is set aside.
+    // Results typed in the Results window reach the CSV and the PDF as they are typed; results
+    // of another schedule, or a damaged results file, give paper without results. The results file
+    // is left byte for byte as it was, and nothing is set aside.
     void resultsInTheCsv_data()
     {
         QTest::addColumn<int>("typedFor");
@@ -665,6 +665,16 @@ private slots:
         QStringList namesAfter = QStringList(names) << "Berger4.csv";
         namesAfter.sort();
         QCOMPARE(namesIn(m_folder->path()), namesAfter);
+
+        // The PDF shows the same results in its rounds' tables.
+        action(roundList("pairing"), "saveAsPdfAction")->trigger();
+        QCOMPARE(m_messages.informed, QStringList());
+        const QString pdf = handedOutText(m_folder->filePath("Berger4.pdf"));
+        QVERIFY(pdf.contains(QStringLiteral("Board White Black")));
+        QCOMPARE(pdf.contains(QStringLiteral("1 1 4 1\u20130")), bytes.contains("1-0"));
+        QCOMPARE(pdf.contains(QStringLiteral("2 2 3 \u00bd\u2013\u00bd")), bytes.contains("1-0"));
+        QCOMPARE(pdf.contains(QStringLiteral("Result")), bytes.contains("1-0"));
+        QCOMPARE(bytesOf(resultsPath), kept);
     }
 
     // Names for another number of competitors than the list's schedule: every command asks,
