@@ -29,6 +29,7 @@ Program::Program(const QString &dataFolder, const QString &firstSaveFolder, Mess
                 ProgramFiles(dataFolder, dataFolder))
 {
     BuildingFile::keepRecordsIn(dataFolder);
+    m_paper.setResultsFolder(dataFolder);
     m_competitors.load();
     createPairingWindow();
 }
@@ -43,6 +44,7 @@ Program::Program(const QString &dataFolder, Messages &messages, PrintDialog &pri
                 ProgramFiles(dataFolder, dataFolder))
 {
     BuildingFile::keepRecordsIn(dataFolder);
+    m_paper.setResultsFolder(dataFolder);
     m_competitors.load();
     createPairingWindow();
 }

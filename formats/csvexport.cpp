@@ -2,6 +2,7 @@
 
 #include "core/bergerfilename.h"
 #include "core/competitornames.h"
+#include "core/resulttable.h"
 #include "core/tournamentplan.h"
 #include "core/tournamentrounds.h"
 #include "files/replacingfile.h"
@@ -66,6 +67,28 @@ QByteArray roundCells(int round, const TournamentPlan &plan, bool dated)
     return cells;
 }
 
+// A game's result as FIDE's files write it, forfeits with "+" and "-".
+QByteArrayView resultCell(GameResult result)
+{
+    switch (result) {
+    case GameResult::none:
+        break;
+    case GameResult::whiteWins:
+        return "1-0";
+    case GameResult::blackWins:
+        return "0-1";
+    case GameResult::draw:
+        return "1/2-1/2";
+    case GameResult::whiteWinsByForfeit:
+        return "+/-";
+    case GameResult::blackWinsByForfeit:
+        return "-/+";
+    case GameResult::bothForfeit:
+        return "-/-";
+    }
+    return {};
+}
+
 } // namespace
 
 QString fileName(int competitors)
@@ -86,8 +109,11 @@ QByteArray field(const QString &name)
 }
 
 Outcome write(const QString &path, const TournamentRounds &rounds, const CompetitorNames &names,
-              const TournamentPlan &plan, const CancellableProgress &progress, QString *error)
+              const TournamentPlan &plan, const CancellableProgress &progress, QString *error,
+              const ResultTable *results)
 {
+    Q_ASSERT(!results || (results->rounds() == rounds.rounds() &&
+                          results->boardsPerRound() == rounds.boards()));
     ReplacingFile file(path);
     QString reason;
     if (!file.open(&reason))
@@ -100,9 +126,9 @@ Outcome write(const QString &path, const TournamentRounds &rounds, const Competi
     BatchWriter writer(file.file());
     QByteArray batch;
     batch.reserve(BatchWriter::batchCapacity);
-    batch += dated
-                 ? QByteArrayLiteral("Round,Date,Time,Board,White,White name,Black,Black name\r\n")
-                 : QByteArrayLiteral("Round,Board,White,White name,Black,Black name\r\n");
+    batch += dated ? QByteArrayLiteral("Round,Date,Time,Board,White,White name,Black,Black name")
+                   : QByteArrayLiteral("Round,Board,White,White name,Black,Black name");
+    batch += results ? QByteArrayLiteral(",Result\r\n") : QByteArrayLiteral("\r\n");
     for (int round = 1; round <= rounds.rounds(); ++round) {
         const QByteArray roundCell = roundCells(round, plan, dated);
         rounds.forEachGame(round, [&](int board, int white, int black) {
@@ -112,13 +138,17 @@ Outcome write(const QString &path, const TournamentRounds &rounds, const Competi
             batch += cells[white];
             batch += ',';
             batch += cells[black];
+            if (results) {
+                batch += ',';
+                batch.append(resultCell(results->result(round, board)));
+            }
             batch += "\r\n";
         });
         if (const int sitsOut = rounds.bye(round)) {
             batch += roundCell;
             batch += ',';
             batch += cells[sitsOut];
-            batch += ",,bye\r\n";
+            batch += results ? ",,bye,\r\n" : ",,bye\r\n";
         }
         done += rounds.boards();
         if (batch.size() >= BatchWriter::batchSize) {

@@ -228,6 +228,33 @@ ResultsFile::Opening ResultsFile::open(const ResultsSchedule &schedule)
     return Opening::opened;
 }
 
+std::optional<ResultTable> ResultsFile::typedFor(const QString &folder,
+                                                 const ResultsSchedule &schedule)
+{
+    ResultsFile reading(folder);
+    reading.m_schedule = schedule;
+    const QString file = reading.path();
+    if (!OwnFile::refusal(file).isEmpty())
+        return std::nullopt;
+    // Read only: a damaged file or one of another schedule is the Results window's to set aside.
+    reading.m_handle =
+        ::open(QFile::encodeName(file).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+    if (reading.m_handle < 0)
+        return std::nullopt;
+    struct stat status;
+    if (::fstat(reading.m_handle, &status) != 0 || !S_ISREG(status.st_mode))
+        return std::nullopt;
+    QString fault;
+    bool foreign = false;
+    if (!reading.readable(status.st_size, &fault, &foreign) || !reading.m_results)
+        return std::nullopt;
+    const ResultTable &results = *reading.m_results;
+    if (std::all_of(results.data(), results.data() + results.games(),
+                    [](GameResult result) { return result == GameResult::none; }))
+        return std::nullopt;
+    return std::move(reading.m_results);
+}
+
 bool ResultsFile::readable(qint64 size, QString *fault, bool *foreign)
 {
     const QString file = path();

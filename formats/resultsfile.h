@@ -47,6 +47,12 @@ public:
 
     // Reads the results typed for schedule.
     Opening open(const ResultsSchedule &schedule);
+
+    // The results typed for schedule kept in folder, read without changing anything there;
+    // nothing when none were typed for it, when the file is for another schedule, damaged,
+    // not one of this program's or cannot be read. For what is handed out, never for keeping.
+    static std::optional<ResultTable> typedFor(const QString &folder,
+                                               const ResultsSchedule &schedule);
     // The sentence for the user of an opening other than opened, naming the file.
     const QString &message() const { return m_message; }
 

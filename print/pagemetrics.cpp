@@ -68,6 +68,12 @@ PageMetrics::PageMetrics(const QPaintDevice &device, const CompetitorNames &name
         nameWidth = playerWidth - numberWidth - 3 * cellPadding;
     }
     tableWidth = cellWidth + 2 * playerWidth;
+    if (style.withResults) {
+        resultWidth = std::max(header.horizontalAdvance(PrintedWords::result()),
+                               body.horizontalAdvance(QStringLiteral("\u00bd\u2013\u00bd"))) +
+                      2 * cellPadding;
+        tableWidth += resultWidth;
+    }
     const QFontMetricsF heading(headingFont, &device);
     headingWidth =
         std::max({tableWidth,

@@ -43,6 +43,7 @@ struct PageMetrics
     qreal playerWidth = 0; // of the White and Black cells
     qreal numberWidth = 0; // of the widest competitor's number
     qreal nameWidth = 0;   // the room for a name beside its number; 0 without names
+    qreal resultWidth = 0; // of the Result cell, 0 without results
     qreal tableWidth = 0;
     // The widest heading a table can have, "Round 9997 (continued)": wider than its table, it
     // reaches into the gap after it, and the last column leaves room for it.

@@ -13,4 +13,6 @@ struct PageStyle
     QString widestHeading;
     // Whether a line of the tournament's dates and venue goes under its title.
     bool withDetails = false;
+    // Whether each round's table ends in a column of its games' results.
+    bool withResults = false;
 };

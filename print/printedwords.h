@@ -13,6 +13,7 @@ public:
     static QString board() { return tr("Board"); }
     static QString white() { return tr("White"); }
     static QString black() { return tr("Black"); }
+    static QString result() { return tr("Result"); }
     // The line under a round of the one who sits it out: number, and name if known.
     static QString bye(const QString &competitor) { return tr("Bye: %1").arg(competitor); }
     static QString round(int number) { return tr("Round %1").arg(number); }

@@ -1,6 +1,7 @@
 #include "print/scheduledocument.h"
 
 #include "core/namelimit.h"
+#include "core/resulttexts.h"
 #include "core/tournamentrounds.h"
 #include "print/crosstable.h"
 #include "print/crosstablepage.h"
@@ -82,9 +83,11 @@ QString detailsOf(const TournamentPlan &plan, int rounds)
     return PrintedWords::periodAndVenue(period, venue);
 }
 
-PageStyle styleOf(const TournamentPlan &plan, const RoundChoice &choice, const ChosenRounds &chosen)
+PageStyle styleOf(const TournamentPlan &plan, const RoundChoice &choice, const ChosenRounds &chosen,
+                  bool withResults)
 {
     PageStyle style;
+    style.withResults = withResults;
     style.typeScale = choice.onePerPage() ? noticeboardType : 1;
     // The first and last rounds' headings stand for all: their dates have as many digits as
     // any between in a numeric format.
@@ -109,12 +112,12 @@ class PageMaker
 public:
     PageMaker(QPainter &painter, QPagedPaintDevice &device, const PageMetrics &metrics,
               const ChosenRounds &chosen, const CompetitorNames &names, const TournamentPlan &plan,
-              int pages)
+              int pages, const ResultTable *results)
         : m_painter(painter), m_device(device), m_metrics(metrics), m_chosen(chosen), m_plan(plan),
           m_tournament(names.tournament()), m_details(detailsOf(plan, chosen.rounds.rounds())),
           m_pages(pages), m_numbers(metrics.numberFont),
           m_names(metrics, names, chosen.rounds.competitors(), device), m_shownNames(names),
-          m_withNames(metrics.nameWidth > 0)
+          m_withNames(metrics.nameWidth > 0), m_results(results)
     {
         m_rule.setWidthF(metrics.rowHeight / 24);
     }
@@ -171,6 +174,10 @@ public:
         for (int c = 1; c < 3; ++c)
             m_painter.drawText(QRectF(left + cell + (c - 1) * player, headerTop, player, row),
                                Qt::AlignCenter | Qt::TextSingleLine, captions[c]);
+        const qreal resultLeft = left + cell + 2 * player;
+        if (m_results)
+            m_painter.drawText(QRectF(resultLeft, headerTop, m_metrics.resultWidth, row),
+                               Qt::AlignCenter | Qt::TextSingleLine, PrintedWords::result());
 
         const qreal gamesTop = headerTop + row;
         for (int i = 1; i < piece.games; i += 2)
@@ -185,13 +192,21 @@ public:
             addPlayer(game.white, left + cell, baseline);
             addPlayer(game.black, left + cell + player, baseline);
         }
+        if (m_results) {
+            m_painter.setFont(m_metrics.bodyFont);
+            for (int i = 0; i < piece.games; ++i)
+                m_painter.drawText(
+                    QRectF(resultLeft, gamesTop + i * row, m_metrics.resultWidth, row),
+                    Qt::AlignCenter | Qt::TextSingleLine,
+                    ResultTexts::shown(m_results->result(round, piece.firstGame + i + 1)));
+        }
 
         // The table's frame and the lines between its cells.
         m_painter.setPen(m_rule);
         const qreal bottom = gamesTop + piece.games * row;
         m_painter.drawRect(QRectF(left, headerTop, m_metrics.tableWidth, bottom - headerTop));
         m_painter.drawLine(QPointF(left, gamesTop), QPointF(left + m_metrics.tableWidth, gamesTop));
-        for (int c = 0; c < 2; ++c)
+        for (int c = 0; c < (m_results ? 3 : 2); ++c)
             m_painter.drawLine(QPointF(left + cell + c * player, headerTop),
                                QPointF(left + cell + c * player, bottom));
         m_painter.setPen(QPen());
@@ -288,6 +303,7 @@ private:
     NameRun m_names;
     const CompetitorNames &m_shownNames;
     bool m_withNames;
+    const ResultTable *m_results;
     QPen m_rule;
     bool m_drawnAny = false;
     int m_page = 0;
@@ -345,8 +361,10 @@ private:
 } // namespace
 
 ScheduleDocument::ScheduleDocument(int competitors, const CompetitorNames &names,
-                                   const TournamentPlan &plan, const RoundChoice &choice)
-    : m_competitors(competitors), m_names(fitted(names)), m_plan(plan), m_choice(choice)
+                                   const TournamentPlan &plan, const RoundChoice &choice,
+                                   std::optional<ResultTable> results)
+    : m_competitors(competitors), m_names(fitted(names)), m_plan(plan), m_choice(choice),
+      m_results(std::move(results))
 {
 }
 
@@ -365,7 +383,8 @@ std::optional<int> ScheduleDocument::pageCount(const QPaintDevice &device,
 {
     const ChosenRounds chosen(m_competitors, m_plan, m_choice);
     const PageMetrics metrics =
-        metricsOf(device, m_names, chosen, styleOf(m_plan, m_choice, chosen), progress);
+        metricsOf(device, m_names, chosen, styleOf(m_plan, m_choice, chosen, m_results.has_value()),
+                  progress);
     if (!metrics.complete)
         return std::nullopt;
     return flowFor(chosen, m_choice, metrics).pageCount() + (hasCrossTable() ? 1 : 0);
@@ -378,7 +397,8 @@ ScheduleDocument::Outcome ScheduleDocument::paint(QPagedPaintDevice &device,
 {
     const ChosenRounds chosen(m_competitors, m_plan, m_choice);
     const PageMetrics metrics =
-        metricsOf(device, m_names, chosen, styleOf(m_plan, m_choice, chosen), progress);
+        metricsOf(device, m_names, chosen, styleOf(m_plan, m_choice, chosen, m_results.has_value()),
+                  progress);
     if (!metrics.complete)
         return Outcome::Cancelled;
     const RoundFlow flow = flowFor(chosen, m_choice, metrics);
@@ -408,7 +428,8 @@ ScheduleDocument::Outcome ScheduleDocument::paint(QPagedPaintDevice &device,
     if (!painter.begin(&device))
         return fail(problem, QCoreApplication::translate("ScheduleDocument",
                                                          "the pages could not be started"));
-    PageMaker maker(painter, device, metrics, chosen, m_names, m_plan, pages);
+    PageMaker maker(painter, device, metrics, chosen, m_names, m_plan, pages,
+                    m_results ? &*m_results : nullptr);
     if (!NumberRun(metrics.numberFont).isValid())
         return fail(problem, QCoreApplication::translate("ScheduleDocument",
                                                          "no font with digits was found"));

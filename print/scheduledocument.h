@@ -2,6 +2,7 @@
 
 #include "core/competitornames.h"
 #include "core/progress.h"
+#include "core/resulttable.h"
 #include "core/tournamentplan.h"
 #include "print/roundchoice.h"
 
@@ -19,7 +20,8 @@ class QPaintDevice;
 // sits a round out is on no board but named on a line under it. With dates, each heading says
 // when its round is played and the tournament's days and venue head the first page. With the
 // competitors' names, the tournament goes above the title and every competitor is shown by
-// number and name, numbers without a name by number alone.
+// number and name, numbers without a name by number alone. With results, each round's table
+// ends in a column of its games' results.
 // It is drawn as a stream: one page's content at a time, whatever the schedule's size. A name or
 // a title past the name limit is shown cut short to it, so no name costs more than the limit to
 // measure and lay out.
@@ -30,12 +32,15 @@ public:
 
     // competitors: as asked for, from 1 to 9998, odd or even.
     explicit ScheduleDocument(int competitors, const CompetitorNames &names = {},
-                              const TournamentPlan &plan = {}, const RoundChoice &choice = {});
+                              const TournamentPlan &plan = {}, const RoundChoice &choice = {},
+                              std::optional<ResultTable> results = {});
 
     int competitors() const { return m_competitors; }
     const CompetitorNames &names() const { return m_names; }
     const TournamentPlan &plan() const { return m_plan; }
     const RoundChoice &choice() const { return m_choice; }
+    // The results typed for the schedule, a table of its rounds' games; none without.
+    const std::optional<ResultTable> &results() const { return m_results; }
     QString title() const;
     bool hasCrossTable() const;
 
@@ -57,4 +62,5 @@ private:
     CompetitorNames m_names;
     TournamentPlan m_plan;
     RoundChoice m_choice;
+    std::optional<ResultTable> m_results;
 };

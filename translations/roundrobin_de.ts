@@ -1058,6 +1058,10 @@ Die ursprüngliche Datei bleibt erhalten, umbenannt in „%2“.</translation>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
     </message>
+    <message>
+        <source>Result</source>
+        <translation>Ergebnis</translation>
+    </message>
 </context>
 <context>
     <name>ProgramFiles</name>

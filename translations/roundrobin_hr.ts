@@ -1064,6 +1064,10 @@ Izvorna datoteka se čuva, preimenovana u „%2”.</translation>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
     </message>
+    <message>
+        <source>Result</source>
+        <translation>Rezultat</translation>
+    </message>
 </context>
 <context>
     <name>ProgramFiles</name>

@@ -1,6 +1,6 @@
 #include "windows/resultchange.h"
 
-#include "windows/resulttexts.h"
+#include "core/resulttexts.h"
 
 #include <QCoreApplication>
 

@@ -2,8 +2,8 @@
 
 #include "core/competitornames.h"
 #include "core/resulttable.h"
+#include "core/resulttexts.h"
 #include "core/tournamentrounds.h"
-#include "windows/resulttexts.h"
 
 RoundGamesModel::RoundGamesModel(const TournamentRounds &rounds, const CompetitorNames &names,
                                  const ResultTable &results, QObject *parent)

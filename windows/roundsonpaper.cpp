@@ -10,6 +10,7 @@
 #include "core/tournamentrounds.h"
 #include "core/usertext.h"
 #include "formats/csvexport.h"
+#include "formats/resultsfile.h"
 #include "formats/tournamentcalendar.h"
 #include "print/paperformat.h"
 #include "print/pdfexport.h"
@@ -51,7 +52,8 @@ void RoundsOnPaper::print(const LineList &rounds, QWidget *commands, int typed)
     const std::optional<Handout> given = handout(rounds, typed);
     if (!given || !holdsChosenRounds(rounds))
         return;
-    const ScheduleDocument document(given->competitors, given->names, m_plan, m_choice);
+    const ScheduleDocument document(given->competitors, given->names, m_plan, m_choice,
+                                    resultsFor(*given));
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageLayout(PaperFormat::forLocale(QLocale()));
     printer.setDocName(document.title());
@@ -102,9 +104,10 @@ void RoundsOnPaper::saveAsPdf(const LineList &rounds, QWidget *commands, int typ
         LongWork work(commands,
                       tr("Saving %1 …").arg(UserText::isolated(QFileInfo(path).fileName())),
                       m_workClock);
-        outcome = PdfExport::write(
-            path, ScheduleDocument(given->competitors, given->names, m_plan, m_choice), QLocale(),
-            work.cancellableCallback(), &error);
+        outcome = PdfExport::write(path,
+                                   ScheduleDocument(given->competitors, given->names, m_plan,
+                                                    m_choice, resultsFor(*given)),
+                                   QLocale(), work.cancellableCallback(), &error);
     }
     if (outcome == ScheduleDocument::Outcome::Failed)
         m_messages.inform(error);
@@ -126,9 +129,10 @@ void RoundsOnPaper::saveAsCsv(const LineList &rounds, QWidget *commands, int typ
     {
         LongWork work(commands,
                       tr("Saving %1 …").arg(UserText::isolated(QFileInfo(path).fileName())));
+        const std::optional<ResultTable> results = resultsFor(*given);
         outcome = CsvExport::write(
             path, TournamentRounds(m_plan.table, given->competitors, m_plan.cycles), given->names,
-            m_plan, work.cancellableCallback(), &error);
+            m_plan, work.cancellableCallback(), &error, results ? &*results : nullptr);
     }
     if (outcome == CsvExport::Outcome::Failed)
         m_messages.inform(error);
@@ -189,6 +193,13 @@ std::optional<RoundsOnPaper::Handout> RoundsOnPaper::handout(const LineList &rou
     if (competitorsOf(rounds) != EvenCount::of(named))
         return std::nullopt;
     return Handout{named, m_names};
+}
+
+std::optional<ResultTable> RoundsOnPaper::resultsFor(const Handout &given) const
+{
+    if (m_resultsFolder.isEmpty())
+        return std::nullopt;
+    return ResultsFile::typedFor(m_resultsFolder, {m_plan.table, given.competitors, m_plan.cycles});
 }
 
 void RoundsOnPaper::chooseRounds(const LineList &rounds, QWidget *commands)

@@ -6,6 +6,7 @@
 #include "windows/savechooser.h"
 
 #include "core/competitornames.h"
+#include "core/resulttable.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -53,6 +54,10 @@ public:
                   const QString &firstSaveFolder, const CompetitorNames &names,
                   const TournamentPlan &plan, Pairing pair, const ProgramFiles &programFiles);
 
+    // The data folder whose results the paper commands show, read at each command and never
+    // changed from here; without one, paper carries no results.
+    void setResultsFolder(const QString &folder) { m_resultsFolder = folder; }
+
     // The files no save may write over from now on, once the program's folder is known.
     void setProgramFiles(const ProgramFiles &programFiles)
     {
@@ -99,6 +104,8 @@ private:
     // with numbers only, or the names' schedule, made in the pairing window, which the list
     // then holds.
     std::optional<Handout> handout(const LineList &rounds, int typed);
+    // The results typed for the schedule handed out, nothing when none were typed for it.
+    std::optional<ResultTable> resultsFor(const Handout &given) const;
     // The name a save dialog proposes: the tournament's title as a file name, or, without a
     // title that can serve, the numbered name ("Berger10.pdf").
     QString proposedName(const QString &numbered, QLatin1String extension) const;
@@ -121,6 +128,7 @@ private:
     const CompetitorNames &m_names;
     const TournamentPlan &m_plan;
     Pairing m_pair;
+    QString m_resultsFolder;
     QString m_pdfFolder;
     QString m_csvFolder;
     QString m_calendarFolder;

@@ -1,7 +1,7 @@
 #include "windows/standingsmodel.h"
 
 #include "core/competitornames.h"
-#include "windows/resulttexts.h"
+#include "core/resulttexts.h"
 
 StandingsModel::StandingsModel(const CompetitorNames &names, QObject *parent)
     : QAbstractTableModel(parent), m_names(names)

@@ -1,5 +1,6 @@
 #include "core/competitornames.h"
 #include "core/evencount.h"
+#include "core/resulttable.h"
 #include "core/tournamentplan.h"
 #include "core/tournamentrounds.h"
 #include "filecontents.h"
@@ -11,6 +12,7 @@
 #include <QTest>
 
 Q_DECLARE_METATYPE(PairingTable)
+Q_DECLARE_METATYPE(GameResult)
 
 namespace {
 
@@ -28,11 +30,11 @@ class TestCsvExport : public QObject
 
 private:
     QByteArray written(const TournamentRounds &rounds, const CompetitorNames &names,
-                       const TournamentPlan &plan = {})
+                       const TournamentPlan &plan = {}, const ResultTable *results = nullptr)
     {
         const QString path = m_folder->filePath(CsvExport::fileName(rounds.competitors()));
         QString error;
-        const auto outcome = CsvExport::write(path, rounds, names, plan, {}, &error);
+        const auto outcome = CsvExport::write(path, rounds, names, plan, {}, &error, results);
         if (outcome != CsvExport::Outcome::Made)
             qWarning("not made: %s", qPrintable(error));
         return bytesOf(path);
@@ -183,6 +185,53 @@ private slots:
         const QList<QByteArray> rows =
             written(TournamentRounds(PairingTable::fideBerger, 3, 1), {}, plan).split('\n');
         QCOMPARE(rows.value(2), QByteArray("1,2027-03-01,19:00,,1,,,bye\r"));
+    }
+
+    // With results every row ends in a "Result" cell: each kind as FIDE writes it, forfeits
+    // with "+" and "-", empty for a game without one and for the bye's row, after the dates.
+    void resultColumn_data()
+    {
+        QTest::addColumn<int>("competitors");
+        QTest::addColumn<bool>("dated");
+        QTest::addColumn<QList<GameResult>>("typed");
+        QTest::addColumn<QByteArray>("bytes");
+        using R = GameResult;
+        QTest::newRow("every kind, 4, one cycle")
+            << 4 << false << QList<R>{R::whiteWins,          R::blackWins,          R::draw,
+                                      R::whiteWinsByForfeit, R::blackWinsByForfeit, R::bothForfeit}
+            << QByteArray("Round,Board,White,White name,Black,Black name,Result\r\n"
+                          "1,1,1,Ann,4,Dan,1-0\r\n1,2,2,Bob,3,Cy,0-1\r\n"
+                          "2,1,4,Dan,3,Cy,1/2-1/2\r\n2,2,1,Ann,2,Bob,+/-\r\n"
+                          "3,1,2,Bob,4,Dan,-/+\r\n3,2,3,Cy,1,Ann,-/-\r\n");
+        QTest::newRow("3, dated, one result: the rest and the bye empty")
+            << 3 << true << QList<R>{R::none, R::draw}
+            << QByteArray("Round,Date,Time,Board,White,White name,Black,Black name,Result\r\n"
+                          "1,2027-03-01,19:00,1,2,Bob,3,Cy,\r\n"
+                          "1,2027-03-01,19:00,,1,Ann,,bye,\r\n"
+                          "2,2027-03-08,19:00,1,1,Ann,2,Bob,1/2-1/2\r\n"
+                          "2,2027-03-08,19:00,,3,Cy,,bye,\r\n"
+                          "3,2027-03-15,19:00,1,3,Cy,1,Ann,\r\n"
+                          "3,2027-03-15,19:00,,2,Bob,,bye,\r\n");
+    }
+    void resultColumn()
+    {
+        QFETCH(int, competitors);
+        QFETCH(bool, dated);
+        QFETCH(QList<GameResult>, typed);
+        QFETCH(QByteArray, bytes);
+        const TournamentRounds rounds(PairingTable::fideBerger, competitors, 1);
+        ResultTable results(rounds.rounds(), rounds.boards());
+        for (qsizetype game = 0; game < typed.size(); ++game)
+            results.setResult(int(game / rounds.boards()) + 1, int(game % rounds.boards()) + 1,
+                              typed[game]);
+        TournamentPlan plan;
+        if (dated) {
+            plan.firstDate = QDate(2027, 3, 1);
+            plan.startTime = QTime(19, 0);
+        }
+        QCOMPARE(written(rounds, CompetitorNames(QString(), {"Ann", "Bob", "Cy", "Dan"}), plan,
+                         &results),
+                 bytes);
     }
 
     // Without dates every name is empty; numbers beyond a list have empty names.

@@ -307,6 +307,60 @@ private slots:
         QCOMPARE(again.results().result(3, 2), GameResult::draw);
     }
 
+    // What is handed out reads the results typed for its schedule and nothing else, and leaves
+    // the folder as it was, byte for byte: a file of another schedule, a damaged one and a
+    // record cut short at the end stay for the Results window to deal with.
+    void typedForChangesNothing_data()
+    {
+        QTest::addColumn<ResultsSchedule>("typedFor");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QByteArray>("change");
+        QTest::addColumn<bool>("read");
+        QTest::newRow("typed for it") << tenListed << 5 << QByteArray() << true;
+        QTest::newRow("FIDE's tables, two cycles")
+            << sevenBergerTwice << 50 << QByteArray() << true;
+        QTest::newRow("no file") << tenListed << 0 << QByteArray() << false;
+        QTest::newRow("every result taken back") << tenListed << 0 << QByteArray("none") << false;
+        QTest::newRow("another schedule") << fourListed << 3 << QByteArray() << false;
+        QTest::newRow("damaged") << tenListed << 5 << QByteArray("damage") << false;
+        QTest::newRow("not one of ours") << tenListed << 5 << QByteArray("text") << false;
+        QTest::newRow("a record cut short at the end")
+            << tenListed << 5 << QByteArray("cut") << true;
+    }
+    void typedForChangesNothing()
+    {
+        QFETCH(ResultsSchedule, typedFor);
+        QFETCH(int, count);
+        QFETCH(QByteArray, change);
+        QFETCH(bool, read);
+        QTemporaryDir folder;
+        const TypedList typed = walkOf(typedFor, count);
+        QVERIFY(typeAll(folder.path(), typedFor, typed));
+        const QString path = folder.filePath(ResultsFile::fileName());
+        if (change == "none")
+            QVERIFY(typeAll(folder.path(), typedFor,
+                            {{1, 1, GameResult::draw}, {1, 1, GameResult::none}}));
+        QByteArray bytes = bytesOf(path);
+        if (change == "damage")
+            bytes[40] = char(bytes[40] ^ 0x21);
+        else if (change == "text")
+            bytes = "Round 1: 1-0\n";
+        else if (change == "cut")
+            bytes += QByteArray(3, '\x7f');
+        if (!change.isEmpty() && change != "none")
+            QVERIFY(writeFile(path, bytes));
+        const QStringList names = namesIn(folder.path());
+
+        const ResultsSchedule asked = typedFor == fourListed ? tenListed : typedFor;
+        const std::optional<ResultTable> results = ResultsFile::typedFor(folder.path(), asked);
+        QCOMPARE(results.has_value(), read);
+        if (read)
+            QVERIFY(sameResults(*results, expectedOf(asked, typed)));
+        QCOMPARE(namesIn(folder.path()), names);
+        if (!names.isEmpty())
+            QCOMPARE(bytesOf(path), bytes);
+    }
+
     void damagedMessageInFull()
     {
         QTemporaryDir folder;

@@ -2,6 +2,7 @@
 #include "core/competitornames.h"
 #include "core/evencount.h"
 #include "core/namelimit.h"
+#include "core/resulttable.h"
 #include "core/schedule.h"
 #include "core/tournamentplan.h"
 #include "core/tournamentrounds.h"
@@ -153,14 +154,15 @@ class TestPdfExport : public QObject
 private:
     QList<PdfPage> written(int competitors, const QLocale &locale = germany,
                            const CompetitorNames &names = {},
-                           const TournamentPlan &plan = asListed(), const RoundChoice &choice = {})
+                           const TournamentPlan &plan = asListed(), const RoundChoice &choice = {},
+                           const std::optional<ResultTable> &results = {})
     {
         const QString path = m_folder->filePath(PdfExport::fileName(qint16(competitors)));
         QString error;
         qint64 lastDone = -1;
         qint64 lastTotal = 0;
         const auto outcome = PdfExport::write(
-            path, ScheduleDocument(competitors, names, plan, choice), locale,
+            path, ScheduleDocument(competitors, names, plan, choice, results), locale,
             [&](qint64 done, qint64 total) {
                 if (done < lastDone)
                     qWarning("progress went back from %lld to %lld", lastDone, done);
@@ -248,6 +250,51 @@ private slots:
         QStringList others;
         const std::map<int, QStringList> tables = roundTables(pages, &others);
         const std::map<int, QStringList> expected = expectedTables(competitors);
+        QCOMPARE(tables.size(), expected.size());
+        for (const auto &[round, rows] : expected)
+            QCOMPARE(tables.at(round), rows);
+    }
+
+    // With results each round's table ends in a Result column: each game's result as the
+    // Results window shows it, empty where none is typed, the other rows as without results.
+    void resultsInTheRounds_data()
+    {
+        QTest::addColumn<TournamentPlan>("plan");
+        QTest::addColumn<int>("competitors");
+        QTest::newRow("as listed, 4") << asListed() << 4;
+        QTest::newRow("FIDE, 5, two cycles: the bye") << fide(2) << 5;
+    }
+    void resultsInTheRounds()
+    {
+        SKIP_WITHOUT_PDFTOTEXT();
+        QFETCH(TournamentPlan, plan);
+        QFETCH(int, competitors);
+        const TournamentRounds rounds(plan.table, competitors, plan.cycles);
+        ResultTable results(rounds.rounds(), rounds.boards());
+        results.setResult(1, 1, GameResult::whiteWins);
+        results.setResult(1, 2, GameResult::draw);
+        results.setResult(2, 1, GameResult::blackWinsByForfeit);
+        results.setResult(rounds.rounds(), rounds.boards(), GameResult::bothForfeit);
+        const QList<PdfPage> pages = written(competitors, germany, {}, plan, {}, results);
+        QVERIFY(!pages.isEmpty());
+        QVERIFY2(pages.first().holds(QStringLiteral("Board White Black Result")),
+                 qPrintable(pages.first().lines().join(u'\n')));
+        QStringList others;
+        // Read as named rows: a row with a result has a fourth word.
+        const std::map<int, QStringList> tables = roundTables(pages, &others, true);
+        std::map<int, QStringList> expected;
+        for (int round = 1; round <= rounds.rounds(); ++round)
+            rounds.forEachGame(round, [&](int board, int white, int black) {
+                const QString shown =
+                    QStringList{"",         "1\u20130", "0\u20131",     "\u00bd\u2013\u00bd",
+                                "+/\u2212", "\u2212/+", "\u2212/\u2212"}
+                        .at(int(results.result(round, board)));
+                expected[round] << QStringLiteral("%1 %2 %3%4")
+                                       .arg(board)
+                                       .arg(white)
+                                       .arg(black)
+                                       .arg(shown.isEmpty() ? QString() : u' ' + shown);
+            });
         QCOMPARE(tables.size(), expected.size());
         for (const auto &[round, rows] : expected)
             QCOMPARE(tables.at(round), rows);

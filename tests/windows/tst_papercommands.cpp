@@ -6,15 +6,20 @@
 #include "filecontents.h"
 #include "files/shownpath.h"
 #include "formats/namesfile.h"
+#include "formats/resultsfile.h"
 #include "pdfwords.h"
 #include "programtest.h"
 #include "storelook.h"
 #include "windows/bergerzreb.h"
 #include "windows/gridcopy.h"
 #include "windows/longwork.h"
+#include "windows/resultsgamesview.h"
+#include "windows/resultswindow.h"
 #include "windows/roundchoicedialog.h"
+#include "windows/roundgamesmodel.h"
 #include "windows/roundrobin.h"
 #include "windows/roundsonpaper.h"
+#include "windows/tournamentresults.h"
 
 #include <QAction>
 #include <QApplication>
@@ -609,6 +614,73 @@ private slots:
         QVERIFY2(bytes.startsWith("Round,Board,White,White name,Black,Black name\r\n" + firstRound),
                  bytes.left(300).constData());
         QCOMPARE(bytes.count('\n'), 1 + rows);
+    }
+
+    // Results typed in the Results window reach the CSV and the PDF as they are typed; results
+    // of another schedule, or a damaged results file, give paper without results. The results file
+    // is left byte for byte as it was, and nothing is set aside.
+    void resultsInTheCsv_data()
+    {
+        QTest::addColumn<int>("typedFor");
+        QTest::addColumn<bool>("damaged");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("typed for the schedule")
+            << 4 << false
+            << QByteArray("Round,Board,White,White name,Black,Black name,Result\r\n"
+                          "1,1,1,,4,,1-0\r\n1,2,2,,3,,1/2-1/2\r\n2,1,4,,3,,\r\n2,2,1,,2,,\r\n"
+                          "3,1,2,,4,,\r\n3,2,3,,1,,\r\n");
+        const QByteArray without("Round,Board,White,White name,Black,Black name\r\n"
+                                 "1,1,1,,4,\r\n1,2,2,,3,\r\n2,1,4,,3,\r\n2,2,1,,2,\r\n"
+                                 "3,1,2,,4,\r\n3,2,3,,1,\r\n");
+        QTest::newRow("typed for another schedule") << 6 << false << without;
+        QTest::newRow("damaged") << 4 << true << without;
+    }
+    void resultsInTheCsv()
+    {
+        QFETCH(int, typedFor);
+        QFETCH(bool, damaged);
+        QFETCH(QByteArray, bytes);
+        runPairing(QString::number(typedFor));
+        action(roundList("pairing"), "resultsAction")->trigger();
+        ResultsWindow *results = m_program->results().window();
+        QVERIFY(results);
+        auto *games = results->findChild<ResultsGamesView *>(QStringLiteral("gamesView"));
+        games->setCurrentIndex(results->games().index(0, RoundGamesModel::resultColumn));
+        for (const QString &key : {QStringLiteral("1"), QStringLiteral("=")}) {
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, key);
+            QApplication::sendEvent(games, &press);
+        }
+        results->close();
+        const QString resultsPath = m_folder->filePath(ResultsFile::fileName());
+        if (damaged) {
+            QByteArray spoiled = bytesOf(resultsPath);
+            // The schedule in the head, which its checksum no longer matches.
+            spoiled[16] = char(spoiled[16] ^ 0x21);
+            QVERIFY(writeFile(resultsPath, spoiled));
+        }
+        runPairing(QStringLiteral("4"));
+        const QByteArray kept = bytesOf(resultsPath);
+        QVERIFY(!kept.isEmpty());
+        const QStringList names = namesIn(m_folder->path());
+        m_messages.clear();
+
+        action(roundList("pairing"), "saveAsCsvAction")->trigger();
+        QCOMPARE(m_messages.informed, QStringList());
+        QCOMPARE(bytesOf(m_folder->filePath("Berger4.csv")), bytes);
+        QCOMPARE(bytesOf(resultsPath), kept);
+        QStringList namesAfter = QStringList(names) << "Berger4.csv";
+        namesAfter.sort();
+        QCOMPARE(namesIn(m_folder->path()), namesAfter);
+
+        // The PDF shows the same results in its rounds' tables.
+        action(roundList("pairing"), "saveAsPdfAction")->trigger();
+        QCOMPARE(m_messages.informed, QStringList());
+        const QString pdf = handedOutText(m_folder->filePath("Berger4.pdf"));
+        QVERIFY(pdf.contains(QStringLiteral("Board White Black")));
+        QCOMPARE(pdf.contains(QStringLiteral("1 1 4 1\u20130")), bytes.contains("1-0"));
+        QCOMPARE(pdf.contains(QStringLiteral("2 2 3 \u00bd\u2013\u00bd")), bytes.contains("1-0"));
+        QCOMPARE(pdf.contains(QStringLiteral("Result")), bytes.contains("1-0"));
+        QCOMPARE(bytesOf(resultsPath), kept);
     }
 
     // Names for another number of competitors than the list's schedule: every command asks,

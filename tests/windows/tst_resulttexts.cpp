@@ -1,5 +1,5 @@
+#include "core/resulttexts.h"
 #include "core/standingsrow.h"
-#include "windows/resulttexts.h"
 
 #include <QTest>
 

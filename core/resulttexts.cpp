@@ -1,4 +1,4 @@
-#include "windows/resulttexts.h"
+#include "core/resulttexts.h"
 
 #include "core/competitornames.h"
 
