@@ -67,7 +67,9 @@ QByteArray roundCells(int round, const TournamentPlan &plan, bool dated)
     return cells;
 }
 
-// A game's result as FIDE's files write it, forfeits with "+" and "-".
+// A game's result as FIDE's files write it, forfeits with "+" and "-". A forfeit's cell begins
+// with a sign a spreadsheet would take for a formula (and show as an error), so it gets the "'"
+// that field() puts before such a name.
 QByteArrayView resultCell(GameResult result)
 {
     switch (result) {
@@ -80,11 +82,11 @@ QByteArrayView resultCell(GameResult result)
     case GameResult::draw:
         return "1/2-1/2";
     case GameResult::whiteWinsByForfeit:
-        return "+/-";
+        return "'+/-";
     case GameResult::blackWinsByForfeit:
-        return "-/+";
+        return "'-/+";
     case GameResult::bothForfeit:
-        return "-/-";
+        return "'-/-";
     }
     return {};
 }

@@ -16,7 +16,8 @@ struct TournamentPlan;
 // board and "bye" for the opponent's name. When the rounds have dates, "Date" and "Time"
 // (ISO 8601) follow "Round". A name is empty where none is known. Once results are handed in, a
 // last column "Result" gives each game's as FIDE writes it: "1-0", "0-1", "1/2-1/2", and for
-// forfeits "+/-", "-/+" and "-/-"; empty for a game without one and for the bye.
+// forfeits "'+/-", "'-/+" and "'-/-" (the "'" keeps a spreadsheet from taking them for
+// formulas, as for names); empty for a game without one and for the bye.
 namespace CsvExport {
 
 enum class Outcome { Made, Cancelled, Failed };

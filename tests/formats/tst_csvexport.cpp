@@ -201,8 +201,8 @@ private slots:
                                       R::whiteWinsByForfeit, R::blackWinsByForfeit, R::bothForfeit}
             << QByteArray("Round,Board,White,White name,Black,Black name,Result\r\n"
                           "1,1,1,Ann,4,Dan,1-0\r\n1,2,2,Bob,3,Cy,0-1\r\n"
-                          "2,1,4,Dan,3,Cy,1/2-1/2\r\n2,2,1,Ann,2,Bob,+/-\r\n"
-                          "3,1,2,Bob,4,Dan,-/+\r\n3,2,3,Cy,1,Ann,-/-\r\n");
+                          "2,1,4,Dan,3,Cy,1/2-1/2\r\n2,2,1,Ann,2,Bob,'+/-\r\n"
+                          "3,1,2,Bob,4,Dan,'-/+\r\n3,2,3,Cy,1,Ann,'-/-\r\n");
         QTest::newRow("3, dated, one result: the rest and the bye empty")
             << 3 << true << QList<R>{R::none, R::draw}
             << QByteArray("Round,Date,Time,Board,White,White name,Black,Black name,Result\r\n"
