@@ -1,7 +1,9 @@
 #include "print/crosstablepage.h"
 
 #include "core/competitornames.h"
+#include "core/resulttexts.h"
 #include "print/crosstable.h"
+#include "print/crosstablescores.h"
 #include "print/pagemetrics.h"
 #include "print/printedwords.h"
 
@@ -26,6 +28,14 @@ void cell(QPainter &painter, const QRectF &box, const QColor &fill, const QStrin
         painter.drawText(box, Qt::AlignCenter, text);
 }
 
+// The bold face of font, for the captions.
+QFont numberFont(const QFont &font)
+{
+    QFont bold = font;
+    bold.setBold(true);
+    return bold;
+}
+
 // The columns of the grid, the one of the rows' labels not counted.
 int gridColumns(const CrossTable &table)
 {
@@ -42,7 +52,7 @@ bool CrossTablePage::needsLandscape(const PageMetrics &metrics, const CrossTable
 }
 
 void CrossTablePage::draw(QPainter &painter, const PageMetrics &metrics, const CrossTable &table,
-                          const CompetitorNames &names)
+                          const CompetitorNames &names, const CrossTableScores *scores)
 {
     const int n = table.competitors();
     const int cycles = table.cycles();
@@ -54,15 +64,29 @@ void CrossTablePage::draw(QPainter &painter, const PageMetrics &metrics, const C
                      QCoreApplication::translate("CrosstablePage", "Crosstable"));
     painter.setFont(metrics.bodyFont);
     const qreal explanationTop = titleMetrics.height() * 1.3;
-    const QString explanation =
-        cycles == 1
-            ? QCoreApplication::translate("CrosstablePage",
-                                          "The cell in row i and column j holds the round in "
-                                          "which competitor i meets competitor j.")
-            : QCoreApplication::translate(
-                  "CrosstablePage",
-                  "The two cells in row i under column j hold the rounds in which "
-                  "competitor i meets competitor j in the first and the second cycle.");
+    QString explanation;
+    if (!scores)
+        explanation =
+            cycles == 1
+                ? QCoreApplication::translate("CrosstablePage",
+                                              "The cell in row i and column j holds the round in "
+                                              "which competitor i meets competitor j.")
+                : QCoreApplication::translate(
+                      "CrosstablePage",
+                      "The two cells in row i under column j hold the rounds in which "
+                      "competitor i meets competitor j in the first and the second cycle.");
+    else
+        explanation =
+            cycles == 1
+                ? QCoreApplication::translate("CrosstablePage",
+                                              "The cell in row i and column j holds competitor "
+                                              "i's result against competitor j; each row ends in "
+                                              "the points, the tie-breaks and the place.")
+                : QCoreApplication::translate(
+                      "CrosstablePage",
+                      "The two cells in row i under column j hold competitor i's results "
+                      "against competitor j in the first and the second cycle; each row ends in "
+                      "the points, the tie-breaks and the place.");
     // A sentence longer than the page, as a translation may make it, takes more lines.
     const QRectF explained =
         painter.boundingRect(QRectF(0, explanationTop, metrics.width, metrics.height / 4),
@@ -71,7 +95,7 @@ void CrossTablePage::draw(QPainter &painter, const PageMetrics &metrics, const C
     painter.drawText(QRectF(0, explanationTop, metrics.width, explanationHeight),
                      Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, explanation);
     const qreal gridTop = explanationTop + explanationHeight + 0.5 * metrics.rowHeight;
-    const qreal legendHeight = 3 * metrics.rowHeight;
+    const qreal legendHeight = (scores ? 4 : 3) * metrics.rowHeight;
 
     // n + 1 rows and n × cycles + 1 columns: the competitors' numbers head the rows and
     // columns. Names widen the rows' labels, to at most a third of the page, a fifth with two
@@ -83,21 +107,46 @@ void CrossTablePage::draw(QPainter &painter, const PageMetrics &metrics, const C
     const qreal nameRoom = widestName > 0 ? std::min(widestName + 2 * metrics.cellPadding,
                                                      metrics.width / (cycles == 1 ? 3 : 5))
                                           : 0;
+    // With results, the row's end: points, tie-breaks and place, each as wide as its caption
+    // or its widest value, in at most a quarter of the page; a smaller type where they take
+    // more.
+    QStringList endCaptions;
+    QList<qreal> endWidths;
+    qreal endRoom = 0;
+    if (scores) {
+        const QFontMetricsF bold(numberFont(metrics.bodyFont), painter.device());
+        const QString digits(QString::number(std::max(n, 2) * cycles).size(), u'0');
+        const auto add = [&](const QString &caption, const QString &widest) {
+            endCaptions << caption;
+            endWidths << std::max(bold.horizontalAdvance(caption), body.horizontalAdvance(widest)) +
+                             metrics.cellPadding;
+            endRoom += endWidths.last();
+        };
+        add(PrintedWords::points(), digits + u'\u00bd');
+        for (TieBreak tieBreak : scores->tieBreaks())
+            add(PrintedWords::tieBreak(tieBreak),
+                (tieBreak == TieBreak::sonnebornBerger ? digits + digits : digits) + u'\u00be');
+        add(PrintedWords::place(), QString::number(n) + u'\u2013' + QString::number(n));
+    }
+    const qreal endScale = endRoom > metrics.width / 4 ? metrics.width / 4 / endRoom : 1;
+    for (qreal &width : endWidths)
+        width *= endScale;
+    endRoom *= endScale;
+    const qreal gridWidth = metrics.width - endRoom;
     const qreal height = metrics.height - metrics.footerHeight - gridTop - legendHeight;
     const qreal tall = std::min(height / (n + 1), 2.5 * metrics.rowHeight);
-    const qreal numberSlot = std::min(tall, (metrics.width - nameRoom) / (gridColumns(table) + 1));
-    const qreal across =
-        std::min(tall, (metrics.width - nameRoom - numberSlot) / gridColumns(table));
+    const qreal numberSlot = std::min(tall, (gridWidth - nameRoom) / (gridColumns(table) + 1));
+    const qreal across = std::min(tall, (gridWidth - nameRoom - numberSlot) / gridColumns(table));
     // One cell to an opponent is square; two share the width of one.
     const qreal side = cycles == 1 ? across : tall;
     const qreal labelWidth = numberSlot + nameRoom;
     // The round numbers at most as large as the games' numbers, and two digits within a cell.
     const qreal bodyPixels = metrics.bodyFont.pointSizeF() * painter.device()->logicalDpiY() / 72;
     QFont cellFont = metrics.bodyFont;
-    cellFont.setPixelSize(
-        std::max(1, static_cast<int>(std::min({side * 0.45, across * 0.7, bodyPixels}))));
-    QFont numberFont = cellFont;
-    numberFont.setBold(true);
+    // The row's end in the same type as the cells, so that a row reads as one line.
+    cellFont.setPixelSize(std::max(
+        1, static_cast<int>(std::min({side * 0.45, across * 0.7, bodyPixels * endScale}))));
+    const QFont labelFont = numberFont(cellFont);
 
     QPen thin(Qt::black);
     thin.setWidthF(std::min(side, across) / 40);
@@ -110,7 +159,7 @@ void CrossTablePage::draw(QPainter &painter, const PageMetrics &metrics, const C
         return QRectF(labelWidth + (column - 1) * across, gridTop + row * side, span * across,
                       side);
     };
-    painter.setFont(numberFont);
+    painter.setFont(labelFont);
     cell(painter, box(0, 0), headerShade, QString());
     for (int k = 1; k <= n; ++k) {
         cell(painter, box(0, (k - 1) * cycles + 1, cycles), headerShade, QString::number(k));
@@ -135,7 +184,7 @@ void CrossTablePage::draw(QPainter &painter, const PageMetrics &metrics, const C
             QRectF(label.left() + numberSlot, label.top(), room, side),
             QFontMetricsF(cellFont, painter.device()).elidedText(name, Qt::ElideRight, room),
             option);
-        painter.setFont(numberFont);
+        painter.setFont(labelFont);
     }
     painter.setFont(cellFont);
     for (int i = 1; i <= n; ++i) {
@@ -146,9 +195,37 @@ void CrossTablePage::draw(QPainter &painter, const PageMetrics &metrics, const C
                     cell(painter, where, sameCompetitor, QString());
                 else
                     cell(painter, where, table.whiteFor(i, j, c) ? QColor(Qt::white) : blackShade,
-                         QString::number(table.round(i, j, c)));
+                         scores ? scores->cell(i, j, c) : QString::number(table.round(i, j, c)));
             }
         }
+    }
+    if (scores) {
+        const qreal gridRight = labelWidth + gridColumns(table) * across;
+        const QFont endCaptionFont = numberFont(cellFont);
+        qreal left = gridRight;
+        for (qsizetype c = 0; c < endCaptions.size(); ++c) {
+            const auto endBox = [&](int row) {
+                return QRectF(left, gridTop + row * side, endWidths[c], side);
+            };
+            painter.setFont(endCaptionFont);
+            cell(painter, endBox(0), headerShade, endCaptions[c]);
+            painter.setFont(cellFont);
+            for (int i = 1; i <= n; ++i) {
+                const StandingsRow &row = scores->rowOf(i);
+                QString text;
+                if (c == 0) {
+                    text = ResultTexts::points(row.pointParts());
+                } else if (c + 1 == endCaptions.size()) {
+                    text = row.placeText();
+                } else {
+                    const auto value = row.tieBreakValue(scores->tieBreaks().at(c - 1));
+                    text = value ? ResultTexts::points(*value) : QString();
+                }
+                cell(painter, endBox(i), Qt::white, text);
+            }
+            left += endWidths[c];
+        }
+        painter.setFont(cellFont);
     }
 
     // The legend: a swatch of each shade and what it says.
@@ -169,5 +246,13 @@ void CrossTablePage::draw(QPainter &painter, const PageMetrics &metrics, const C
     legendLine(
         1, blackShade,
         QCoreApplication::translate("CrosstablePage", "Grey: competitor i has the black pieces"));
+    if (scores) {
+        const qreal top = legendTop + 2 * metrics.rowHeight;
+        painter.drawText(QRectF(0, top, metrics.width, metrics.rowHeight),
+                         Qt::AlignLeft | Qt::AlignVCenter,
+                         QCoreApplication::translate("CrosstablePage",
+                                                     "1 won, ½ drawn, 0 lost, + won by forfeit, "
+                                                     "− lost by forfeit, empty: not played yet"));
+    }
     painter.restore();
 }

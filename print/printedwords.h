@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/tiebreak.h"
+
 #include <QCoreApplication>
 #include <QString>
 
@@ -14,6 +16,27 @@ public:
     static QString white() { return tr("White"); }
     static QString black() { return tr("Black"); }
     static QString result() { return tr("Result"); }
+    // The captions of the standings, on their own pages and at the crosstable's row ends.
+    static QString standings() { return tr("Standings"); }
+    static QString place() { return tr("Place"); }
+    static QString number() { return tr("No."); }
+    static QString name() { return tr("Name"); }
+    static QString points() { return tr("Points"); }
+    static QString games() { return tr("Games"); }
+    static QString tieBreak(TieBreak tieBreak)
+    {
+        switch (tieBreak) {
+        case TieBreak::sonnebornBerger:
+            return tr("SB");
+        case TieBreak::wins:
+            return tr("Wins");
+        case TieBreak::directEncounter:
+            return tr("DE");
+        case TieBreak::koya:
+            return tr("Koya");
+        }
+        return QString();
+    }
     // The line under a round of the one who sits it out: number, and name if known.
     static QString bye(const QString &competitor) { return tr("Bye: %1").arg(competitor); }
     static QString round(int number) { return tr("Round %1").arg(number); }

@@ -1,15 +1,18 @@
 #include "print/scheduledocument.h"
 
+#include "core/livestandings.h"
 #include "core/namelimit.h"
 #include "core/resulttexts.h"
 #include "core/tournamentrounds.h"
 #include "print/crosstable.h"
 #include "print/crosstablepage.h"
+#include "print/crosstablescores.h"
 #include "print/namerun.h"
 #include "print/numberrun.h"
 #include "print/pagemetrics.h"
 #include "print/printedwords.h"
 #include "print/roundflow.h"
+#include "print/standingspages.h"
 
 #include <QCoreApplication>
 #include <QFontMetricsF>
@@ -373,6 +376,11 @@ QString ScheduleDocument::title() const
     return PrintedWords::title(m_competitors);
 }
 
+int ScheduleDocument::standingsPagesOn(const PageMetrics &metrics) const
+{
+    return m_results ? StandingsPages(metrics, m_competitors).pageCount() : 0;
+}
+
 bool ScheduleDocument::hasCrossTable() const
 {
     return m_choice.isWhole() && m_competitors <= CrossTable::largestCompetitors;
@@ -387,7 +395,8 @@ std::optional<int> ScheduleDocument::pageCount(const QPaintDevice &device,
                   progress);
     if (!metrics.complete)
         return std::nullopt;
-    return flowFor(chosen, m_choice, metrics).pageCount() + (hasCrossTable() ? 1 : 0);
+    return flowFor(chosen, m_choice, metrics).pageCount() + standingsPagesOn(metrics) +
+           (hasCrossTable() ? 1 : 0);
 }
 
 ScheduleDocument::Outcome ScheduleDocument::paint(QPagedPaintDevice &device,
@@ -407,7 +416,10 @@ ScheduleDocument::Outcome ScheduleDocument::paint(QPagedPaintDevice &device,
                     QCoreApplication::translate(
                         "ScheduleDocument", "the page is too small for the tables of the rounds"));
     const int roundPages = flow.pageCount();
-    const int pages = roundPages + (hasCrossTable() ? 1 : 0);
+    const StandingsPages standingsPages(metrics, m_competitors);
+    const int standingsCount = standingsPagesOn(metrics);
+    const int tablePage = roundPages + standingsCount;
+    const int pages = tablePage + (hasCrossTable() ? 1 : 0);
     const int first = std::max(1, firstPage) - 1;
     const int last = (lastPage <= 0 ? pages : std::min(lastPage, pages)) - 1;
 
@@ -420,7 +432,7 @@ ScheduleDocument::Outcome ScheduleDocument::paint(QPagedPaintDevice &device,
     const OrientationKept kept(device);
     // A crosstable drawn alone starts the drawing on its side: a page's layout can change only
     // before it is begun.
-    const bool tableAlone = table && first == roundPages;
+    const bool tableAlone = table && first == tablePage;
     if (tableAlone && landscapeTable)
         device.setPageOrientation(QPageLayout::Landscape);
 
@@ -463,16 +475,37 @@ ScheduleDocument::Outcome ScheduleDocument::paint(QPagedPaintDevice &device,
     });
     if (!stopped && !broken && page >= first && page <= last)
         maker.finishPage();
-    if (!stopped && !broken && table && roundPages >= first && roundPages <= last) {
+    // The standings of the results, counted once for their pages and the crosstable's.
+    std::optional<LiveStandings> standings;
+    const auto standingsRows = [&]() -> const std::vector<StandingsRow> & {
+        if (!standings)
+            standings.emplace(chosen.rounds, *m_results, m_plan.points, m_plan.tieBreaks);
+        return standings->rows();
+    };
+    for (int sheet = std::max(first, roundPages); sheet <= std::min(last, tablePage - 1); ++sheet) {
+        if (stopped || broken)
+            break;
+        if (!maker.startPage(sheet)) {
+            broken = true;
+            break;
+        }
+        standingsPages.draw(painter, sheet - roundPages, standingsRows(), m_plan.tieBreaks,
+                            m_names);
+        maker.finishPage();
+    }
+    if (!stopped && !broken && table && tablePage >= first && tablePage <= last) {
         if (landscapeTable && !tableAlone)
             device.setPageOrientation(QPageLayout::Landscape);
-        if (!maker.startPage(roundPages)) {
+        if (!maker.startPage(tablePage)) {
             broken = true;
         } else {
             PageMetrics turned = metrics;
             turned.width = device.width();
             turned.height = device.height();
-            CrossTablePage::draw(painter, turned, *table, m_names);
+            std::optional<CrossTableScores> scores;
+            if (m_results)
+                scores.emplace(chosen.rounds, *m_results, standingsRows(), m_plan.tieBreaks);
+            CrossTablePage::draw(painter, turned, *table, m_names, scores ? &*scores : nullptr);
             maker.finishPage(&turned);
         }
     }

@@ -12,6 +12,7 @@
 
 class QPagedPaintDevice;
 class QPaintDevice;
+struct PageMetrics;
 
 // The schedule on paper, the same pages for a PDF and for a printer: a title, every round chosen
 // as a heading over a table of its games (board, white, black) as the tournament's pairing
@@ -21,7 +22,8 @@ class QPaintDevice;
 // when its round is played and the tournament's days and venue head the first page. With the
 // competitors' names, the tournament goes above the title and every competitor is shown by
 // number and name, numbers without a name by number alone. With results, each round's table
-// ends in a column of its games' results.
+// ends in a column of its games' results, the standings follow the rounds, and the crosstable
+// holds the results with each row's points, tie-breaks and place.
 // It is drawn as a stream: one page's content at a time, whatever the schedule's size. A name or
 // a title past the name limit is shown cut short to it, so no name costs more than the limit to
 // measure and lay out.
@@ -58,6 +60,9 @@ public:
                   int firstPage = 1, int lastPage = 0) const;
 
 private:
+    // The pages of the standings after the rounds: none without results.
+    int standingsPagesOn(const PageMetrics &metrics) const;
+
     int m_competitors;
     CompetitorNames m_names;
     TournamentPlan m_plan;

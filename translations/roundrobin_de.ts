@@ -521,6 +521,18 @@ Die Handbuchseite: man roundrobin
         <source>The two cells in row i under column j hold the rounds in which competitor i meets competitor j in the first and the second cycle.</source>
         <translation>Die beiden Felder in Zeile i unter Spalte j enthalten die Runden, in denen Teilnehmer i im ersten und im zweiten Durchgang auf Teilnehmer j trifft.</translation>
     </message>
+    <message>
+        <source>The cell in row i and column j holds competitor i&apos;s result against competitor j; each row ends in the points, the tie-breaks and the place.</source>
+        <translation>Das Feld in Zeile i und Spalte j enthält das Ergebnis von Teilnehmer i gegen Teilnehmer j; jede Zeile endet mit den Punkten, der Wertung und dem Platz.</translation>
+    </message>
+    <message>
+        <source>The two cells in row i under column j hold competitor i&apos;s results against competitor j in the first and the second cycle; each row ends in the points, the tie-breaks and the place.</source>
+        <translation>Die beiden Felder in Zeile i unter Spalte j enthalten die Ergebnisse von Teilnehmer i gegen Teilnehmer j im ersten und im zweiten Durchgang; jede Zeile endet mit den Punkten, der Wertung und dem Platz.</translation>
+    </message>
+    <message>
+        <source>1 won, ½ drawn, 0 lost, + won by forfeit, − lost by forfeit, empty: not played yet</source>
+        <translation>1 gewonnen, ½ remis, 0 verloren, + kampflos gewonnen, − kampflos verloren, leer: noch nicht gespielt</translation>
+    </message>
 </context>
 <context>
     <name>CsvExport</name>
@@ -1061,6 +1073,46 @@ Die ursprüngliche Datei bleibt erhalten, umbenannt in „%2“.</translation>
     <message>
         <source>Result</source>
         <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Standings</source>
+        <translation>Tabelle</translation>
+    </message>
+    <message>
+        <source>Place</source>
+        <translation>Platz</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Partien</translation>
+    </message>
+    <message>
+        <source>SB</source>
+        <translation>SB</translation>
+    </message>
+    <message>
+        <source>Wins</source>
+        <translation>Siege</translation>
+    </message>
+    <message>
+        <source>DE</source>
+        <translation>DV</translation>
+    </message>
+    <message>
+        <source>Koya</source>
+        <translation>Koya</translation>
     </message>
 </context>
 <context>

@@ -523,6 +523,18 @@ Stranica priručnika: man roundrobin
         <source>The two cells in row i under column j hold the rounds in which competitor i meets competitor j in the first and the second cycle.</source>
         <translation>Dvije ćelije u retku i ispod stupca j sadrže kola u kojima natjecatelj i igra s natjecateljem j u prvom i u drugom krugu.</translation>
     </message>
+    <message>
+        <source>The cell in row i and column j holds competitor i&apos;s result against competitor j; each row ends in the points, the tie-breaks and the place.</source>
+        <translation>Ćelija u retku i i stupcu j sadrži rezultat natjecatelja i protiv natjecatelja j; svaki redak završava bodovima, dodatnim kriterijima i mjestom.</translation>
+    </message>
+    <message>
+        <source>The two cells in row i under column j hold competitor i&apos;s results against competitor j in the first and the second cycle; each row ends in the points, the tie-breaks and the place.</source>
+        <translation>Dvije ćelije u retku i ispod stupca j sadrže rezultate natjecatelja i protiv natjecatelja j u prvom i u drugom krugu; svaki redak završava bodovima, dodatnim kriterijima i mjestom.</translation>
+    </message>
+    <message>
+        <source>1 won, ½ drawn, 0 lost, + won by forfeit, − lost by forfeit, empty: not played yet</source>
+        <translation>1 pobjeda, ½ remi, 0 poraz, + pobjeda bez borbe, − poraz bez borbe, prazno: još nije odigrano</translation>
+    </message>
 </context>
 <context>
     <name>CsvExport</name>
@@ -1067,6 +1079,46 @@ Izvorna datoteka se čuva, preimenovana u „%2”.</translation>
     <message>
         <source>Result</source>
         <translation>Rezultat</translation>
+    </message>
+    <message>
+        <source>Standings</source>
+        <translation>Poredak</translation>
+    </message>
+    <message>
+        <source>Place</source>
+        <translation>Mjesto</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Br.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Ime</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Bodovi</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Partije</translation>
+    </message>
+    <message>
+        <source>SB</source>
+        <translation>SB</translation>
+    </message>
+    <message>
+        <source>Wins</source>
+        <translation>Pobjede</translation>
+    </message>
+    <message>
+        <source>DE</source>
+        <translation>MS</translation>
+    </message>
+    <message>
+        <source>Koya</source>
+        <translation>Koya</translation>
     </message>
 </context>
 <context>

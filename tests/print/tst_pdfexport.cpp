@@ -140,10 +140,14 @@ QStringList numberedNames(int count)
 
 const QLocale germany(QLocale::German, QLocale::Germany);
 
+// Results typed for a tournament: round, board, result.
+using TypedResults = QList<std::tuple<int, int, GameResult>>;
+
 } // namespace
 
 Q_DECLARE_METATYPE(TournamentPlan)
 Q_DECLARE_METATYPE(RoundChoice)
+Q_DECLARE_METATYPE(TypedResults)
 
 // The schedule's PDF: what pdftotext reads out of it, its pages, and failures that leave
 // nothing behind and an old file as it was.
@@ -298,6 +302,99 @@ private slots:
         QCOMPARE(tables.size(), expected.size());
         for (const auto &[round, rows] : expected)
             QCOMPARE(tables.at(round), rows);
+    }
+
+    // With results the standings follow the rounds and the crosstable holds the results, each
+    // row ending in the points, the plan's tie-breaks in its order and the place. Worked out by
+    // hand: four named competitors as listed, Ann and Bob tied on everything (their own game
+    // not played), Cy and Dee too; five in two cycles with the bye, forfeits for one side and
+    // for both, and three sharing places 3–5 in the order of their numbers.
+    void standingsAndResultsCrossTable_data()
+    {
+        QTest::addColumn<TournamentPlan>("plan");
+        QTest::addColumn<int>("competitors");
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<TypedResults>("games");
+        QTest::addColumn<QStringList>("standings");
+        QTest::addColumn<QStringList>("crossTable");
+
+        TournamentPlan four = asListed();
+        four.tieBreaks = {TieBreak::wins, TieBreak::sonnebornBerger};
+        // 1-4 2-3 | 3-1 4-2 | 1-2 3-4
+        QTest::newRow("four, shared places")
+            << four << 4 << QStringList{"Ann", "Bob", "Cy", "Dee"}
+            << TypedResults{{1, 1, GameResult::whiteWins},
+                            {1, 2, GameResult::whiteWins},
+                            {2, 1, GameResult::draw},
+                            {2, 2, GameResult::draw},
+                            {3, 2, GameResult::draw}}
+            << QStringList{"Place No. Name Points Games Wins SB", "1–2 1 Ann 1½ 2 1 1½",
+                           "1–2 2 Bob 1½ 2 1 1½", "3–4 3 Cy 1 3 0 1¼", "3–4 4 Dee 1 3 0 1¼"}
+            << QStringList{"1 2 3 4 Points Wins SB Place", "1 Ann ½ 1 1½ 1 1½ 1–2",
+                           "2 Bob 1 ½ 1½ 1 1½ 1–2", "3 Cy ½ 0 ½ 1 0 1¼ 3–4",
+                           "4 Dee 0 ½ ½ 1 0 1¼ 3–4"};
+
+        TournamentPlan five = fide(2);
+        five.tieBreaks = {TieBreak::wins};
+        // Cycle 1: 2-5 3-4 | 5-3 1-2 | …; cycle 2: 5-2 4-3 | 3-5 2-1 | …
+        QTest::newRow("five, two cycles, forfeits")
+            << five << 5 << QStringList{}
+            << TypedResults{{1, 1, GameResult::whiteWinsByForfeit},
+                            {1, 2, GameResult::draw},
+                            {2, 1, GameResult::blackWins},
+                            {2, 2, GameResult::draw},
+                            {6, 1, GameResult::draw},
+                            {6, 2, GameResult::bothForfeit},
+                            {7, 2, GameResult::whiteWins}}
+            << QStringList{"Place No. Points Games Wins",
+                           "1 2 3 3 2",
+                           "2 3 1½ 2 1",
+                           "3–5 1 ½ 2 0",
+                           "3–5 4 ½ 1 0",
+                           "3–5 5 ½ 2 0"}
+            << QStringList{"1 2 3 4 5 Points Wins Place",
+                           "1 ½ 0 ½ 0 3–5",
+                           "2 ½ 1 + ½ 3 2 1",
+                           "3 ½ − 1 1½ 1 2",
+                           "4 ½ − ½ 0 3–5",
+                           "5 − ½ 0 ½ 0 3–5"};
+    }
+    void standingsAndResultsCrossTable()
+    {
+        SKIP_WITHOUT_PDFTOTEXT();
+        QFETCH(TournamentPlan, plan);
+        QFETCH(int, competitors);
+        QFETCH(QStringList, names);
+        QFETCH(TypedResults, games);
+        QFETCH(QStringList, standings);
+        QFETCH(QStringList, crossTable);
+        const TournamentRounds rounds(plan.table, competitors, plan.cycles);
+        ResultTable results(rounds.rounds(), rounds.boards());
+        for (const auto &[round, board, result] : games)
+            results.setResult(round, board, result);
+        const QList<PdfPage> pages =
+            written(competitors, germany, CompetitorNames(QString(), names), plan, {}, results);
+        QVERIFY(pages.size() >= 3);
+
+        // The rounds, then the standings, then the crosstable.
+        const PdfPage &standingsPage = pages.at(pages.size() - 2);
+        const QStringList standingsLines = standingsPage.lines();
+        QVERIFY2(standingsLines.contains(QStringLiteral("Standings")),
+                 qPrintable(standingsLines.join(u'\n')));
+        const qsizetype header = standingsLines.indexOf(standings.first());
+        QVERIFY2(header >= 0, qPrintable(standingsLines.join(u'\n')));
+        QCOMPARE(standingsLines.mid(header, standings.size()), standings);
+
+        const QStringList lines = pages.last().lines();
+        QVERIFY(lines.contains(QStringLiteral("Crosstable")));
+        for (const QString &row : crossTable)
+            QVERIFY2(lines.contains(row), qPrintable(row + u'\n' + lines.join(u'\n')));
+        QVERIFY(pages.last().holds(QStringLiteral(
+            "1 won, ½ drawn, 0 lost, + won by forfeit, − lost by forfeit, empty: not played yet")));
+        // The sentence above the grid, over as many lines as it takes.
+        QVERIFY(lines.join(u' ').contains(
+            QStringLiteral("each row ends in the points, the tie-breaks and the place.")));
+        QCOMPARE(pages.last().overlap(), QString());
     }
 
     // A round that fits on one page is never split across two.
