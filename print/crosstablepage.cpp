@@ -248,7 +248,7 @@ void CrossTablePage::draw(QPainter &painter, const PageMetrics &metrics, const C
         QCoreApplication::translate("CrosstablePage", "Grey: competitor i has the black pieces"));
     if (scores) {
         const qreal top = legendTop + 2 * metrics.rowHeight;
-        painter.drawText(QRectF(0, top, metrics.width, metrics.rowHeight),
+        painter.drawText(QRectF(swatch * 1.6, top, metrics.width - swatch * 1.6, metrics.rowHeight),
                          Qt::AlignLeft | Qt::AlignVCenter,
                          QCoreApplication::translate("CrosstablePage",
                                                      "1 won, ½ drawn, 0 lost, + won by forfeit, "

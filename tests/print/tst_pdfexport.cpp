@@ -397,6 +397,53 @@ private slots:
         QCOMPARE(pages.last().overlap(), QString());
     }
 
+    // Standings longer than a page go on over the next ones, each with the table's captions,
+    // every competitor once in standing order: the one winner first, then everybody else
+    // sharing the places after, in the order of their numbers. Past 40 there is no crosstable.
+    void standingsOverSeveralPages()
+    {
+        SKIP_WITHOUT_PDFTOTEXT();
+        const int competitors = 150;
+        TournamentPlan plan = asListed();
+        plan.tieBreaks = {};
+        const TournamentRounds rounds(plan.table, competitors, plan.cycles);
+        ResultTable results(rounds.rounds(), rounds.boards());
+        results.setResult(1, 1, GameResult::blackWins);
+        int winner = 0;
+        rounds.forEachGame(1, [&](int board, int, int black) {
+            if (board == 1)
+                winner = black;
+        });
+        const QList<PdfPage> pages = written(competitors, germany, {}, plan, {}, results);
+        QVERIFY(!pages.isEmpty());
+
+        QStringList expected{QStringLiteral("1 %1 1 1").arg(winner)};
+        for (int k = 1; k <= competitors; ++k)
+            if (k != winner)
+                expected << QStringLiteral("2–%1 %2 0 %3")
+                                .arg(competitors)
+                                .arg(k)
+                                .arg(k == rounds.seatOf(1, winner).white ? 1 : 0);
+        const QString captions = QStringLiteral("Place No. Points Games");
+        QStringList shown;
+        int standingsPages = 0;
+        for (const PdfPage &page : pages) {
+            const QStringList lines = page.lines();
+            const qsizetype header = lines.indexOf(captions);
+            if (header < 0)
+                continue;
+            ++standingsPages;
+            // The rows between the captions and the page's number.
+            shown << lines.mid(header + 1, lines.size() - header - 2);
+        }
+        QVERIFY2(standingsPages >= 2, qPrintable(QString::number(standingsPages)));
+        QCOMPARE(shown, expected);
+        QVERIFY(pages.at(pages.size() - standingsPages).holds(QStringLiteral("Standings")));
+        QVERIFY(pages.last().holds(captions));
+        for (const PdfPage &page : pages)
+            QVERIFY(!page.lines().contains(QStringLiteral("Crosstable")));
+    }
+
     // A round that fits on one page is never split across two.
     void roundsThatFitStayOnOnePage_data()
     {
