@@ -29,7 +29,7 @@ void cell(QPainter &painter, const QRectF &box, const QColor &fill, const QStrin
 }
 
 // The bold face of font, for the captions.
-QFont numberFont(const QFont &font)
+QFont boldOf(const QFont &font)
 {
     QFont bold = font;
     bold.setBold(true);
@@ -114,7 +114,7 @@ void CrossTablePage::draw(QPainter &painter, const PageMetrics &metrics, const C
     QList<qreal> endWidths;
     qreal endRoom = 0;
     if (scores) {
-        const QFontMetricsF bold(numberFont(metrics.bodyFont), painter.device());
+        const QFontMetricsF bold(boldOf(metrics.bodyFont), painter.device());
         const QString digits(QString::number(std::max(n, 2) * cycles).size(), u'0');
         const auto add = [&](const QString &caption, const QString &widest) {
             endCaptions << caption;
@@ -146,7 +146,7 @@ void CrossTablePage::draw(QPainter &painter, const PageMetrics &metrics, const C
     // The row's end in the same type as the cells, so that a row reads as one line.
     cellFont.setPixelSize(std::max(
         1, static_cast<int>(std::min({side * 0.45, across * 0.7, bodyPixels * endScale}))));
-    const QFont labelFont = numberFont(cellFont);
+    const QFont labelFont = boldOf(cellFont);
 
     QPen thin(Qt::black);
     thin.setWidthF(std::min(side, across) / 40);
@@ -201,7 +201,7 @@ void CrossTablePage::draw(QPainter &painter, const PageMetrics &metrics, const C
     }
     if (scores) {
         const qreal gridRight = labelWidth + gridColumns(table) * across;
-        const QFont endCaptionFont = numberFont(cellFont);
+        const QFont endCaptionFont = boldOf(cellFont);
         qreal left = gridRight;
         for (qsizetype c = 0; c < endCaptions.size(); ++c) {
             const auto endBox = [&](int row) {
