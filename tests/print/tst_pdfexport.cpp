@@ -444,6 +444,36 @@ private slots:
             QVERIFY(!page.lines().contains(QStringLiteral("Crosstable")));
     }
 
+    // The largest crosstable of results, two cycles of 40 named competitors every game drawn,
+    // on a page turned on its side: no word over another, and the first row whole, from its
+    // label through 78 draws to the shared place of everybody.
+    void largestResultsCrossTableFits()
+    {
+        SKIP_WITHOUT_PDFTOTEXT();
+        const int competitors = 40;
+        const TournamentPlan plan = fide(2);
+        const TournamentRounds rounds(plan.table, competitors, plan.cycles);
+        ResultTable results(rounds.rounds(), rounds.boards());
+        for (int round = 1; round <= rounds.rounds(); ++round)
+            for (int board = 1; board <= rounds.boards(); ++board)
+                results.setResult(round, board, GameResult::draw);
+        const CompetitorNames names(QString(), numberedNames(competitors));
+        const QList<PdfPage> pages = written(competitors, germany, names, plan, {}, results);
+        QVERIFY(!pages.isEmpty());
+        const PdfPage &last = pages.last();
+        QVERIFY(last.holds(QStringLiteral("Crosstable")));
+        QCOMPARE(last.overlap(), QString());
+        // 39 points; everyone tied, so direct encounter is 39 too; Sonneborn-Berger 78 draws
+        // against 39 points, 78 × 19½; no wins; Koya 39, every opponent at half the most.
+        QStringList row{QStringLiteral("1 Competitor 1")};
+        for (int k = 0; k < 2 * (competitors - 1); ++k)
+            row << QStringLiteral("½");
+        row << QStringLiteral("39") << QStringLiteral("39") << QStringLiteral("1521")
+            << QStringLiteral("0") << QStringLiteral("39") << QStringLiteral("1–40");
+        QVERIFY2(last.lines().contains(row.join(u' ')),
+                 qPrintable(row.join(u' ') + u'\n' + last.lines().join(u'\n')));
+    }
+
     // A round that fits on one page is never split across two.
     void roundsThatFitStayOnOnePage_data()
     {
