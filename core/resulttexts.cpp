@@ -70,4 +70,19 @@ QString points(PointParts value)
     return whole == 0 ? fraction : QString::number(whole) + fraction;
 }
 
+QString caption(TieBreak tieBreak)
+{
+    switch (tieBreak) {
+    case TieBreak::sonnebornBerger:
+        return QCoreApplication::translate("ResultTexts", "SB");
+    case TieBreak::wins:
+        return QCoreApplication::translate("ResultTexts", "Wins");
+    case TieBreak::directEncounter:
+        return QCoreApplication::translate("ResultTexts", "DE");
+    case TieBreak::koya:
+        return QCoreApplication::translate("ResultTexts", "Koya");
+    }
+    return QString();
+}
+
 } // namespace ResultTexts

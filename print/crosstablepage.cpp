@@ -124,7 +124,7 @@ void CrossTablePage::draw(QPainter &painter, const PageMetrics &metrics, const C
         };
         add(PrintedWords::points(), digits + u'\u00bd');
         for (TieBreak tieBreak : scores->tieBreaks())
-            add(PrintedWords::tieBreak(tieBreak),
+            add(ResultTexts::caption(tieBreak),
                 (tieBreak == TieBreak::sonnebornBerger ? digits + digits : digits) + u'\u00be');
         add(PrintedWords::place(), QString::number(n) + u'\u2013' + QString::number(n));
     }

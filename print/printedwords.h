@@ -1,7 +1,5 @@
 #pragma once
 
-#include "core/tiebreak.h"
-
 #include <QCoreApplication>
 #include <QString>
 
@@ -23,20 +21,6 @@ public:
     static QString name() { return tr("Name"); }
     static QString points() { return tr("Points"); }
     static QString games() { return tr("Games"); }
-    static QString tieBreak(TieBreak tieBreak)
-    {
-        switch (tieBreak) {
-        case TieBreak::sonnebornBerger:
-            return tr("SB");
-        case TieBreak::wins:
-            return tr("Wins");
-        case TieBreak::directEncounter:
-            return tr("DE");
-        case TieBreak::koya:
-            return tr("Koya");
-        }
-        return QString();
-    }
     // The line under a round of the one who sits it out: number, and name if known.
     static QString bye(const QString &competitor) { return tr("Bye: %1").arg(competitor); }
     static QString round(int number) { return tr("Round %1").arg(number); }

@@ -82,7 +82,7 @@ void StandingsPages::draw(QPainter &painter, int page, const std::vector<Standin
     widths << widthFor(PrintedWords::points(), digitsOf(2 * n) + u'\u00bd')
            << widthFor(PrintedWords::games(), digitsOf(2 * n));
     for (TieBreak tieBreak : tieBreaks) {
-        captions << PrintedWords::tieBreak(tieBreak);
+        captions << ResultTexts::caption(tieBreak);
         const qint64 largest = tieBreak == TieBreak::sonnebornBerger ? 4 * n * n : 2 * n;
         widths << widthFor(captions.last(), digitsOf(largest) + u'\u00be');
     }

@@ -1098,22 +1098,6 @@ Die ursprüngliche Datei bleibt erhalten, umbenannt in „%2“.</translation>
         <source>Games</source>
         <translation>Partien</translation>
     </message>
-    <message>
-        <source>SB</source>
-        <translation>SB</translation>
-    </message>
-    <message>
-        <source>Wins</source>
-        <translation>Siege</translation>
-    </message>
-    <message>
-        <source>DE</source>
-        <translation>DV</translation>
-    </message>
-    <message>
-        <source>Koya</source>
-        <translation>Koya</translation>
-    </message>
 </context>
 <context>
     <name>ProgramFiles</name>
@@ -1295,6 +1279,22 @@ Die ursprüngliche Datei bleibt erhalten, umbenannt in „%2“.</translation>
     <message>
         <source>both forfeit</source>
         <translation>beide nicht angetreten</translation>
+    </message>
+    <message>
+        <source>SB</source>
+        <translation>SB</translation>
+    </message>
+    <message>
+        <source>Wins</source>
+        <translation>Siege</translation>
+    </message>
+    <message>
+        <source>DE</source>
+        <translation>DV</translation>
+    </message>
+    <message>
+        <source>Koya</source>
+        <translation>Koya</translation>
     </message>
 </context>
 <context>
@@ -1761,18 +1761,6 @@ Die ursprüngliche Datei bleibt erhalten, umbenannt in „%2“.</translation>
     <message>
         <source>Games</source>
         <translation>Partien</translation>
-    </message>
-    <message>
-        <source>SB</source>
-        <translation>SB</translation>
-    </message>
-    <message>
-        <source>Wins</source>
-        <translation>Siege</translation>
-    </message>
-    <message>
-        <source>DE</source>
-        <translation>DV</translation>
     </message>
     <message>
         <source>Koya</source>

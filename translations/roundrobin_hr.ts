@@ -1104,22 +1104,6 @@ Izvorna datoteka se čuva, preimenovana u „%2”.</translation>
         <source>Games</source>
         <translation>Partije</translation>
     </message>
-    <message>
-        <source>SB</source>
-        <translation>SB</translation>
-    </message>
-    <message>
-        <source>Wins</source>
-        <translation>Pobjede</translation>
-    </message>
-    <message>
-        <source>DE</source>
-        <translation>MS</translation>
-    </message>
-    <message>
-        <source>Koya</source>
-        <translation>Koya</translation>
-    </message>
 </context>
 <context>
     <name>ProgramFiles</name>
@@ -1301,6 +1285,22 @@ Izvorna datoteka se čuva, preimenovana u „%2”.</translation>
     <message>
         <source>both forfeit</source>
         <translation>oba nisu nastupila</translation>
+    </message>
+    <message>
+        <source>SB</source>
+        <translation>SB</translation>
+    </message>
+    <message>
+        <source>Wins</source>
+        <translation>Pobjede</translation>
+    </message>
+    <message>
+        <source>DE</source>
+        <translation>MS</translation>
+    </message>
+    <message>
+        <source>Koya</source>
+        <translation>Koya</translation>
     </message>
 </context>
 <context>
@@ -1769,18 +1769,6 @@ Izvorna datoteka se čuva, preimenovana u „%2”.</translation>
     <message>
         <source>Games</source>
         <translation>Partije</translation>
-    </message>
-    <message>
-        <source>SB</source>
-        <translation>SB</translation>
-    </message>
-    <message>
-        <source>Wins</source>
-        <translation>Pobjede</translation>
-    </message>
-    <message>
-        <source>DE</source>
-        <translation>MS</translation>
     </message>
     <message>
         <source>Koya</source>

@@ -100,23 +100,8 @@ QVariant StandingsModel::headerData(int section, Qt::Orientation orientation, in
     case gamesColumn:
         return tr("Games");
     default:
-        return caption(m_tieBreaks.at(section - fixedColumns));
+        return ResultTexts::caption(m_tieBreaks.at(section - fixedColumns));
     }
-}
-
-QString StandingsModel::caption(TieBreak tieBreak)
-{
-    switch (tieBreak) {
-    case TieBreak::sonnebornBerger:
-        return tr("SB");
-    case TieBreak::wins:
-        return tr("Wins");
-    case TieBreak::directEncounter:
-        return tr("DE");
-    case TieBreak::koya:
-        return tr("Koya");
-    }
-    return QString();
 }
 
 QString StandingsModel::spokenName(TieBreak tieBreak)

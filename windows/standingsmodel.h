@@ -31,8 +31,7 @@ public:
     QVariant data(const QModelIndex &index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
-    // "SB", "Wins", "DE", "Koya" as a column's caption, and in words for a screen reader.
-    static QString caption(TieBreak tieBreak);
+    // A tie-break in words for a screen reader; its caption is ResultTexts::caption().
     static QString spokenName(TieBreak tieBreak);
 
 private:
