@@ -2,8 +2,8 @@
 // games) over two cycles to its first paint, beside its floor: a bare table view that paints
 // the same cells of the same round, made by the same closed form. A result typed on a game
 // with every other result of two cycles entered, to the repainted standings, at 100 and 6550
-// competitors, beside the repaint of the same window alone (a baseline: the least any change
-// costs) and the full count of the standings by itself. The results are kept in memory here:
+// competitors, beside its floor, the games and the standings repainted with nothing changed,
+// and the full count of the standings by itself. The results are kept in memory here:
 // keeping one on the disk is bench_results' figure. The figures are the shortest iteration.
 
 #include "benchmessages.h"
@@ -205,18 +205,21 @@ void resultTyped(benchmark::State &state)
     g_ratios.keepShortest("typed " + std::to_string(competitors), state, timer);
 }
 
-// The baseline: the same window repainted, nothing changed.
+// The floor: what a typed result shows again, the games and the standings, repainted with
+// nothing changed.
 void windowRepainted(benchmark::State &state)
 {
     const int competitors = int(state.range(0));
     WindowParts parts;
     const auto window = countedWindowOf(parts, competitors);
+    const QList<QAbstractItemView *> shown{
+        window->findChild<QAbstractItemView *>(QStringLiteral("gamesView")),
+        window->findChild<QAbstractItemView *>(QStringLiteral("standingsView"))};
     IterationTimer timer(state);
     for (auto _ : state) {
         timer.start();
-        window->update();
-        for (QWidget *child : window->findChildren<QWidget *>())
-            child->update();
+        for (QAbstractItemView *view : shown)
+            view->viewport()->update();
         runToIdle();
         timer.stop();
     }
@@ -249,7 +252,7 @@ void printRatios()
     for (const char *count : {"100", "6550"}) {
         const std::string n(count);
         g_ratios.printTimeRatio("a result typed to the repainted standings of " + n +
-                                    ", against a repaint alone (a baseline)",
+                                    ", against its repaint alone",
                                 "typed " + n, "repainted " + n);
         g_ratios.printTimeRatio("a result typed to the repainted standings of " + n +
                                     ", against a full count (the work it saves)",
