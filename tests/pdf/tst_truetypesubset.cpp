@@ -1,0 +1,232 @@
+#include "fontfile.h"
+#include "pdf/truetypesubset.h"
+
+#include <QPainterPath>
+#include <QTest>
+#include <QtEndian>
+
+namespace {
+
+const QString drawnText = QStringLiteral("0123456789 Board White Black Round page of");
+// A composite glyph in DejaVu Sans: the letter with its caron put on as a component.
+const QString compositeLetter = QStringLiteral("\u017D");
+
+QList<quint32> glyphsOf(const QRawFont &font, const QString &text)
+{
+    QList<quint32> glyphs = font.glyphIndexesForString(text);
+    std::sort(glyphs.begin(), glyphs.end());
+    glyphs.erase(std::unique(glyphs.begin(), glyphs.end()), glyphs.end());
+    return glyphs;
+}
+
+int glyphCount(const QRawFont &font)
+{
+    const QByteArray maxp = font.fontTable("maxp");
+    return maxp.size() < 6 ? 0 : qFromBigEndian<quint16>(maxp.constData() + 4);
+}
+
+// Where a glyph's entry lies in the file's 'loca' table, and what it says, in the file's own
+// short or long format.
+struct Locations
+{
+    const FontFile &file;
+    bool longFormat() const { return file.u16(file.offset("head") + 50) == 1; }
+    qint64 entry(quint32 glyph) const
+    {
+        return file.offset("loca") + glyph * (longFormat() ? 4 : 2);
+    }
+    quint32 start(quint32 glyph) const
+    {
+        return longFormat() ? file.u32(entry(glyph)) : file.u16(entry(glyph)) * 2u;
+    }
+    void setStart(FontFile &damaged, quint32 glyph, quint32 start) const
+    {
+        if (longFormat())
+            damaged.setU32(entry(glyph), start);
+        else
+            damaged.setU16(entry(glyph), quint16(start / 2));
+    }
+    // Where the glyph's outline lies in the file.
+    qint64 outline(quint32 glyph) const { return file.offset("glyf") + start(glyph); }
+};
+
+} // namespace
+
+// The font a PDF embeds: only the outlines it draws, every glyph at its own index, in a file
+// a reader takes as a whole font; and nothing at all from a font that is not whole.
+class TestTrueTypeSubset : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_font.isValid());
+        m_composite = m_font.glyphIndexesForString(compositeLetter).value(0);
+        QVERIFY(m_composite != 0);
+        // Made of components, as the tests of composite glyphs need.
+        QVERIFY(qint16(m_file.u16(Locations{m_file}.outline(m_composite))) < 0);
+    }
+
+    void keepsTheDrawnOutlinesOnly()
+    {
+        const QList<quint32> drawn = glyphsOf(m_font, drawnText);
+        for (const quint32 glyph : drawn)
+            QVERIFY(qint16(m_file.u16(Locations{m_file}.outline(glyph))) >= 0);
+        const QRawFont subset = QRawFont(TrueTypeSubset::of(m_font, drawn), 100);
+        QVERIFY(subset.isValid());
+        QCOMPARE(glyphCount(subset), glyphCount(m_font));
+        for (quint32 glyph = 0; glyph < quint32(glyphCount(m_font)); ++glyph) {
+            const QPainterPath outline = subset.pathForGlyph(glyph);
+            if (glyph == 0 || drawn.contains(glyph)) {
+                QVERIFY2(outline == m_font.pathForGlyph(glyph), qPrintable(QString::number(glyph)));
+            } else {
+                QVERIFY2(outline.isEmpty(), qPrintable(QString::number(glyph)));
+            }
+        }
+        QVERIFY(!subset.pathForGlyph(0).isEmpty());
+    }
+
+    void keepsEveryAdvance()
+    {
+        const QRawFont subset =
+            QRawFont(TrueTypeSubset::of(m_font, glyphsOf(m_font, drawnText)), 100);
+        QList<quint32> all(glyphCount(m_font));
+        std::iota(all.begin(), all.end(), 0u);
+        QCOMPARE(subset.advancesForGlyphIndexes(all, QRawFont::UseDesignMetrics),
+                 m_font.advancesForGlyphIndexes(all, QRawFont::UseDesignMetrics));
+    }
+
+    void keepsTheComponentsOfACompositeGlyph()
+    {
+        const QRawFont subset = QRawFont(TrueTypeSubset::of(m_font, {m_composite}), 100);
+        QVERIFY(subset.isValid());
+        const QPainterPath outline = subset.pathForGlyph(m_composite);
+        QVERIFY(!outline.isEmpty());
+        QCOMPARE(outline, m_font.pathForGlyph(m_composite));
+        const quint32 firstComponent = m_file.u16(Locations{m_file}.outline(m_composite) + 12);
+        QVERIFY(firstComponent != m_composite);
+        QVERIFY(!subset.pathForGlyph(firstComponent).isEmpty());
+    }
+
+    void leavesOutGlyphsTheFontLacks()
+    {
+        const QList<quint32> drawn = glyphsOf(m_font, drawnText);
+        QCOMPARE(TrueTypeSubset::of(m_font, drawn + QList<quint32>{70000, 0xFFFFFFFF}),
+                 TrueTypeSubset::of(m_font, drawn));
+    }
+
+    // What a reader checks before it trusts a font file: the tables in the order of their
+    // tags, each on a four-byte boundary with its checksum, the whole file's checksum in
+    // 'head', the long 'loca' format, and the hinting programs as they were.
+    void writesAWellFormedFile()
+    {
+        const FontFile subset(TrueTypeSubset::of(m_font, glyphsOf(m_font, drawnText)));
+        const QList<QByteArray> tags = subset.tags();
+        QCOMPARE(tags, (QList<QByteArray>{"cvt ", "fpgm", "glyf", "head", "hhea", "hmtx", "loca",
+                                          "maxp", "prep"}));
+        QCOMPARE(subset.u16(6), 128); // searchRange: 16 times the largest power of 2 <= 9
+        QCOMPARE(subset.u16(8), 3);
+        QCOMPARE(subset.u16(10), 9 * 16 - 128);
+        for (const QByteArray &tag : tags) {
+            const quint32 offset = subset.offset(tag);
+            QCOMPARE(offset % 4, 0u);
+            QByteArray table = subset.bytes().mid(offset, (subset.length(tag) + 3) / 4 * 4);
+            if (tag == "head")
+                table.replace(8, 4, QByteArray(4, '\0'));
+            QCOMPARE(sum(table), subset.u32(subset.record(tag) + 4));
+        }
+        QCOMPARE(sum(subset.bytes()), 0xB1B0AFBAu);
+        QCOMPARE(subset.u16(subset.offset("head") + 50), 1);
+        QCOMPARE(subset.length("loca"), quint32(glyphCount(m_font) + 1) * 4);
+        for (const char *program : {"cvt ", "fpgm", "prep"}) {
+            const QByteArray kept =
+                subset.bytes().mid(subset.offset(program), subset.length(program));
+            QCOMPARE(kept, m_font.fontTable(program));
+        }
+    }
+
+    void refusesADamagedFont_data()
+    {
+        QTest::addColumn<QByteArray>("damaged");
+        const Locations locations{m_file};
+        const quint32 b = m_font.glyphIndexesForString(QStringLiteral("B")).value(0);
+        auto row = [](const char *name, auto damage, const FontFile &file) {
+            FontFile damaged = file;
+            damage(damaged);
+            QTest::newRow(name) << damaged.bytes();
+        };
+        row(
+            "no glyf", [](FontFile &f) { f.renameTable("glyf", "glyX"); }, m_file);
+        row(
+            "a glyph past the end of glyf",
+            [&](FontFile &f) { locations.setStart(f, b + 1, m_file.length("glyf") + 2); }, m_file);
+        row(
+            "a glyph ending before it starts",
+            [&](FontFile &f) { locations.setStart(f, b + 1, locations.start(b) - 2); }, m_file);
+        row(
+            "loca shorter than the glyphs",
+            [](FontFile &f) { f.setU32(f.record("loca") + 12, 40); }, m_file);
+        row(
+            "hmtx shorter than the glyphs",
+            [](FontFile &f) { f.setU32(f.record("hmtx") + 12, 40); }, m_file);
+        row(
+            "a loca format of its own", [](FontFile &f) { f.setU16(f.offset("head") + 50, 7); },
+            m_file);
+        row(
+            "a component the font lacks",
+            [&](FontFile &f) { f.setU16(locations.outline(m_composite) + 12, 0xFFFF); }, m_file);
+        row(
+            "a component running past its glyph",
+            [&](FontFile &f) {
+                // The first component's flags and glyph are there, its offsets are cut off.
+                locations.setStart(f, m_composite + 1, locations.start(m_composite) + 14);
+            },
+            m_file);
+        row(
+            "a composite glyph cut short in its header",
+            [&](FontFile &f) {
+                locations.setStart(f, m_composite + 1, locations.start(m_composite) + 6);
+            },
+            m_file);
+    }
+    void refusesADamagedFont()
+    {
+        QFETCH(QByteArray, damaged);
+        const QRawFont font = QRawFont(damaged, 100);
+        // The damage is one the font loader lets through, so the subset sees it.
+        QVERIFY(font.isValid());
+        const quint32 composite = m_composite;
+        QCOMPARE(TrueTypeSubset::of(font, glyphsOf(font, drawnText) + QList<quint32>{composite}),
+                 QByteArray());
+    }
+
+    void endsAtACompositeGlyphThatNamesItself()
+    {
+        FontFile damaged = m_file;
+        damaged.setU16(Locations{m_file}.outline(m_composite) + 12, quint16(m_composite));
+        const QRawFont font = damaged.load();
+        QVERIFY(font.isValid());
+        const QRawFont subset = QRawFont(TrueTypeSubset::of(font, {m_composite}), 100);
+        QVERIFY(subset.isValid());
+        QCOMPARE(glyphCount(subset), glyphCount(m_font));
+    }
+
+    void refusesNoFont() { QCOMPARE(TrueTypeSubset::of(QRawFont(), {1, 2}), QByteArray()); }
+
+private:
+    static quint32 sum(const QByteArray &bytes)
+    {
+        quint32 total = 0;
+        for (qsizetype at = 0; at + 4 <= bytes.size(); at += 4)
+            total += qFromBigEndian<quint32>(bytes.constData() + at);
+        return total;
+    }
+
+    const FontFile m_file = FontFile::read(QStringLiteral(FONT_FILE));
+    const QRawFont m_font = m_file.load();
+    quint32 m_composite = 0;
+};
+
+QTEST_MAIN(TestTrueTypeSubset)
+#include "tst_truetypesubset.moc"
