@@ -109,6 +109,32 @@ private slots:
         QVERIFY(!subset.pathForGlyph(firstComponent).isEmpty());
     }
 
+    // A font with the short 'loca' format, made here from a subset, since DejaVu Sans has
+    // too many outlines for it.
+    void readsShortLocations()
+    {
+        const QList<quint32> drawn = glyphsOf(m_font, drawnText);
+        FontFile shortFormat(TrueTypeSubset::of(m_font, drawn));
+        const qint64 loca = shortFormat.offset("loca");
+        QByteArray shortLoca;
+        for (quint32 entry = 0; entry < shortFormat.length("loca") / 4; ++entry) {
+            const quint32 offset = shortFormat.u32(loca + entry * 4);
+            QCOMPARE(offset % 2, 0u);
+            shortLoca.append(char(offset / 2 >> 8)).append(char(offset / 2));
+        }
+        shortFormat.replaceTable("loca", shortLoca);
+        shortFormat.setU16(shortFormat.offset("head") + 50, 0);
+        const QRawFont font = shortFormat.load();
+        QVERIFY(font.isValid());
+        QCOMPARE(font.pathForGlyph(drawn.last()), m_font.pathForGlyph(drawn.last()));
+
+        const FontFile subset(TrueTypeSubset::of(font, drawn));
+        QCOMPARE(subset.u16(subset.offset("head") + 50), 1);
+        const QRawFont subsetFont = subset.load();
+        for (const quint32 glyph : drawn)
+            QCOMPARE(subsetFont.pathForGlyph(glyph), m_font.pathForGlyph(glyph));
+    }
+
     void leavesOutGlyphsTheFontLacks()
     {
         const QList<quint32> drawn = glyphsOf(m_font, drawnText);
@@ -181,6 +207,16 @@ private slots:
             [&](FontFile &f) {
                 // The first component's flags and glyph are there, its offsets are cut off.
                 locations.setStart(f, m_composite + 1, locations.start(m_composite) + 14);
+            },
+            m_file);
+        row(
+            "the last component's transformation running past its glyph",
+            [&](FontFile &f) {
+                // One component with word offsets and a two by two matrix takes 16 bytes
+                // after the header: two are cut off.
+                const qint64 outline = locations.outline(m_composite);
+                f.setU16(outline + 10, 0x0001 | 0x0080);
+                locations.setStart(f, m_composite + 1, locations.start(m_composite) + 24);
             },
             m_file);
         row(
