@@ -10,6 +10,8 @@ class FontTable
 {
 public:
     explicit FontTable(QByteArrayView bytes) : m_bytes(bytes) {}
+    // The table only looks at the bytes, so they must outlive it: no temporary.
+    explicit FontTable(QByteArray &&) = delete;
 
     qint64 size() const { return m_bytes.size(); }
 

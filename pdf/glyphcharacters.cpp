@@ -27,7 +27,8 @@ bool isUnicode(quint16 platform, quint16 encoding)
 
 GlyphCharacters::GlyphCharacters(const QRawFont &font)
 {
-    const FontTable maxp(font.fontTable("maxp"));
+    const QByteArray maxpBytes = font.fontTable("maxp");
+    const FontTable maxp(maxpBytes);
     const int glyphCount = maxp.covers(maxpNumGlyphs, 2) ? maxp.u16(maxpNumGlyphs) : mostGlyphs;
     m_characters.fill(0, glyphCount);
 
