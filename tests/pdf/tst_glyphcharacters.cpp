@@ -1,6 +1,7 @@
 #include "fontfile.h"
 #include "pdf/glyphcharacters.h"
 
+#include <QRandomGenerator>
 #include <QTest>
 #include <QtEndian>
 
@@ -196,6 +197,27 @@ private slots:
         const GlyphCharacters characters(font);
         for (quint32 glyph = 0; glyph < 0x10000; ++glyph)
             QVERIFY(characters.of(glyph) <= 0x10FFFF);
+    }
+
+    // Copies of DejaVu Sans with bytes of its character map overwritten at random (the same
+    // each run): whatever is read, it is a character.
+    void readsARandomlyDamagedMapWithinItsBounds()
+    {
+        QRandomGenerator random(20261231);
+        const quint32 cmap = m_file.offset("cmap");
+        const quint32 length = m_file.length("cmap");
+        for (int copy = 0; copy < 200; ++copy) {
+            FontFile damaged = m_file;
+            for (int hit = 0; hit < 8; ++hit)
+                damaged.setU16((cmap + random.bounded(length)) & ~1u,
+                               quint16(random.bounded(0x10000)));
+            const QRawFont font = damaged.load();
+            if (!font.isValid())
+                continue;
+            const GlyphCharacters characters(font);
+            for (quint32 glyph = 0; glyph < 0x10000; ++glyph)
+                QVERIFY(characters.of(glyph) <= 0x10FFFF);
+        }
     }
 
 private:

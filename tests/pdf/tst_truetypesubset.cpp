@@ -2,6 +2,7 @@
 #include "pdf/truetypesubset.h"
 
 #include <QPainterPath>
+#include <QRandomGenerator>
 #include <QTest>
 #include <QtEndian>
 
@@ -114,17 +115,7 @@ private slots:
     void readsShortLocations()
     {
         const QList<quint32> drawn = glyphsOf(m_font, drawnText);
-        FontFile shortFormat(TrueTypeSubset::of(m_font, drawn));
-        const qint64 loca = shortFormat.offset("loca");
-        QByteArray shortLoca;
-        for (quint32 entry = 0; entry < shortFormat.length("loca") / 4; ++entry) {
-            const quint32 offset = shortFormat.u32(loca + entry * 4);
-            QCOMPARE(offset % 2, 0u);
-            shortLoca.append(char(offset / 2 >> 8)).append(char(offset / 2));
-        }
-        shortFormat.replaceTable("loca", shortLoca);
-        shortFormat.setU16(shortFormat.offset("head") + 50, 0);
-        const QRawFont font = shortFormat.load();
+        const QRawFont font = shortLocations(drawn).load();
         QVERIFY(font.isValid());
         QCOMPARE(font.pathForGlyph(drawn.last()), m_font.pathForGlyph(drawn.last()));
 
@@ -133,6 +124,51 @@ private slots:
         const QRawFont subsetFont = subset.load();
         for (const quint32 glyph : drawn)
             QCOMPARE(subsetFont.pathForGlyph(glyph), m_font.pathForGlyph(glyph));
+    }
+
+    // Locations in neither the short nor the long format cannot be read, even where the
+    // short one would make sense of them.
+    void refusesALocationFormatOfItsOwn()
+    {
+        const QList<quint32> drawn = glyphsOf(m_font, drawnText);
+        FontFile unknown = shortLocations(drawn);
+        unknown.setU16(unknown.offset("head") + 50, 2);
+        const QRawFont font = unknown.load();
+        QVERIFY(font.isValid());
+        QCOMPARE(TrueTypeSubset::of(font, drawn), QByteArray());
+    }
+
+    // Copies of DejaVu Sans with bytes of its outlines, their locations and its metrics
+    // overwritten at random (the same each run): each gives a font a reader takes whole,
+    // with every glyph, or nothing.
+    void givesAWholeFontOrNothingFromRandomDamage()
+    {
+        QRandomGenerator random(20261231);
+        const QList<quint32> drawn = glyphsOf(m_font, drawnText) + QList<quint32>{m_composite};
+        int refused = 0;
+        for (int copy = 0; copy < 200; ++copy) {
+            FontFile damaged = m_file;
+            for (const char *tag : {"glyf", "loca", "hmtx", "maxp", "head", "hhea"}) {
+                for (int hit = 0; hit < 4; ++hit) {
+                    const quint32 at = damaged.offset(tag) + random.bounded(damaged.length(tag));
+                    damaged.setU16(at & ~1u, quint16(random.bounded(0x10000)));
+                }
+            }
+            const QRawFont font = damaged.load();
+            if (!font.isValid())
+                continue;
+            const QByteArray subset = TrueTypeSubset::of(font, drawn);
+            if (subset.isEmpty()) {
+                ++refused;
+                continue;
+            }
+            const QRawFont subsetFont(subset, 100);
+            QVERIFY(subsetFont.isValid());
+            QCOMPARE(glyphCount(subsetFont), glyphCount(font));
+            for (const quint32 glyph : drawn)
+                QCOMPARE(subsetFont.pathForGlyph(glyph), font.pathForGlyph(glyph));
+        }
+        QVERIFY(refused > 0);
     }
 
     void leavesOutGlyphsTheFontLacks()
@@ -197,9 +233,6 @@ private slots:
             "hmtx shorter than the glyphs",
             [](FontFile &f) { f.setU32(f.record("hmtx") + 12, 40); }, m_file);
         row(
-            "a loca format of its own", [](FontFile &f) { f.setU16(f.offset("head") + 50, 7); },
-            m_file);
-        row(
             "a component the font lacks",
             [&](FontFile &f) { f.setU16(locations.outline(m_composite) + 12, 0xFFFF); }, m_file);
         row(
@@ -251,6 +284,21 @@ private slots:
     void refusesNoFont() { QCOMPARE(TrueTypeSubset::of(QRawFont(), {1, 2}), QByteArray()); }
 
 private:
+    // A subset of the given glyphs with its locations written in the short format.
+    FontFile shortLocations(const QList<quint32> &glyphs) const
+    {
+        FontFile font(TrueTypeSubset::of(m_font, glyphs));
+        const qint64 loca = font.offset("loca");
+        QByteArray shortLoca;
+        for (quint32 entry = 0; entry < font.length("loca") / 4; ++entry) {
+            const quint32 half = font.u32(loca + entry * 4) / 2; // every offset is even
+            shortLoca.append(char(half >> 8)).append(char(half));
+        }
+        font.replaceTable("loca", shortLoca);
+        font.setU16(font.offset("head") + 50, 0);
+        return font;
+    }
+
     static quint32 sum(const QByteArray &bytes)
     {
         quint32 total = 0;
