@@ -1,6 +1,7 @@
 #include "print/namerun.h"
 
 #include "core/competitornames.h"
+#include "print/glyphdrawing.h"
 #include "print/pagemetrics.h"
 
 #include <QFontMetricsF>
@@ -83,13 +84,7 @@ void NameRun::draw(QPainter &painter)
         Gathered &gathered = m_gathered[font];
         if (gathered.glyphs.isEmpty())
             continue;
-        {
-            QGlyphRun run;
-            run.setRawFont(m_fonts[font]);
-            run.setGlyphIndexes(gathered.glyphs);
-            run.setPositions(gathered.positions);
-            painter.drawGlyphRun(QPointF(0, 0), run);
-        }
+        GlyphDrawing::draw(painter, m_fonts[font], gathered.glyphs, gathered.positions);
         // The run has let go of the lists, so they keep their room for the next page.
         gathered.glyphs.resize(0);
         gathered.positions.resize(0);

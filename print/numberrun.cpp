@@ -1,5 +1,7 @@
 #include "print/numberrun.h"
 
+#include "print/glyphdrawing.h"
+
 #include <QGlyphRun>
 #include <QPainter>
 
@@ -52,13 +54,7 @@ void NumberRun::draw(QPainter &painter)
 {
     if (m_gathered.isEmpty())
         return;
-    {
-        QGlyphRun run;
-        run.setRawFont(m_font);
-        run.setGlyphIndexes(m_gathered);
-        run.setPositions(m_positions);
-        painter.drawGlyphRun(QPointF(0, 0), run);
-    }
+    GlyphDrawing::draw(painter, m_font, m_gathered, m_positions);
     // The run has let go of the lists, so they keep their room for the next page.
     m_gathered.resize(0);
     m_positions.resize(0);

@@ -3,11 +3,12 @@
 #include "core/bergerfilename.h"
 #include "files/replacingfile.h"
 #include "files/shownpath.h"
+#include "pdf/taggedpdfwriter.h"
 #include "print/batchingdevice.h"
 #include "print/paperformat.h"
 
 #include <QCoreApplication>
-#include <QPdfWriter>
+#include <QLocale>
 
 namespace PdfExport {
 
@@ -15,6 +16,8 @@ namespace {
 
 // Fine enough for the tables' lines, coarse enough to keep the numbers short.
 constexpr int resolution = 600;
+// zlib's level for the pages: most of the size saved for a small part of the time.
+constexpr int compressionLevel = 1;
 
 ScheduleDocument::Outcome fail(QString *error, const QString &path, const QString &reason)
 {
@@ -53,18 +56,25 @@ ScheduleDocument::Outcome write(const QString &path, const ScheduleDocument &doc
     ScheduleDocument::Outcome outcome;
     QString problem;
     {
-        QPdfWriter writer(&output);
-        writer.setResolution(resolution);
+        TaggedPdfWriter writer(output, resolution, compressionLevel);
         writer.setPageLayout(PaperFormat::forLocale(locale));
         writer.setTitle(document.title());
         writer.setCreator(QStringLiteral("Round Robin"));
+        writer.setLanguage(QLocale().bcp47Name());
         outcome = document.paint(writer, progress, &problem);
+        if (outcome == ScheduleDocument::Outcome::Made && !writer.isSound()) {
+            outcome = ScheduleDocument::Outcome::Failed;
+            // What the device below refused is said there; else a font was refused.
+            if (output.problem().isEmpty())
+                problem = QCoreApplication::translate("PdfExport",
+                                                      "a font of the pages could not be embedded");
+        }
     }
     // Cancelled or failed, the new file is removed with its building name.
     if (outcome == ScheduleDocument::Outcome::Cancelled)
         return outcome;
     if (outcome == ScheduleDocument::Outcome::Failed)
-        return fail(error, path, problem);
+        return fail(error, path, problem.isEmpty() ? output.problem() : problem);
     if (!output.flushAll())
         return fail(error, path, output.problem());
     if (!file.commit(&reason))

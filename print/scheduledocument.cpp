@@ -10,6 +10,7 @@
 #include "print/namerun.h"
 #include "print/numberrun.h"
 #include "print/pagemetrics.h"
+#include "print/pagepart.h"
 #include "print/printedwords.h"
 #include "print/roundflow.h"
 #include "print/standingspages.h"
@@ -120,7 +121,7 @@ public:
           m_tournament(names.tournament()), m_details(detailsOf(plan, chosen.rounds.rounds())),
           m_pages(pages), m_numbers(metrics.numberFont),
           m_names(metrics, names, chosen.rounds.competitors(), device), m_shownNames(names),
-          m_withNames(metrics.nameWidth > 0), m_results(results)
+          m_withNames(metrics.nameWidth > 0), m_results(results), m_structure(PagePart::of(device))
     {
         m_rule.setWidthF(metrics.rowHeight / 24);
     }
@@ -164,44 +165,44 @@ public:
         const QString heading = piece.continued
                                     ? PrintedWords::continuedRound(QString::number(round))
                                     : headingOf(m_plan, round);
-        m_painter.drawText(QRectF(left, top, m_metrics.width - left, 2 * row),
-                           Qt::AlignLeft | Qt::AlignBottom | Qt::TextSingleLine, heading);
+        {
+            const PagePart part(m_structure, PageStructure::Part::Heading);
+            m_painter.drawText(QRectF(left, top, m_metrics.width - left, 2 * row),
+                               Qt::AlignLeft | Qt::AlignBottom | Qt::TextSingleLine, heading);
+        }
 
+        const PagePart table(m_structure, PageStructure::Part::Table);
         const qreal headerTop = top + 2 * row;
         m_painter.fillRect(QRectF(left, headerTop, m_metrics.tableWidth, row), headerShade);
-        m_painter.setFont(m_metrics.headerFont);
-        const QString captions[] = {PrintedWords::board(), PrintedWords::white(),
-                                    PrintedWords::black()};
-        m_painter.drawText(QRectF(left, headerTop, cell, row), Qt::AlignCenter | Qt::TextSingleLine,
-                           captions[0]);
-        for (int c = 1; c < 3; ++c)
-            m_painter.drawText(QRectF(left + cell + (c - 1) * player, headerTop, player, row),
-                               Qt::AlignCenter | Qt::TextSingleLine, captions[c]);
-        const qreal resultLeft = left + cell + 2 * player;
-        if (m_results)
-            m_painter.drawText(QRectF(resultLeft, headerTop, m_metrics.resultWidth, row),
-                               Qt::AlignCenter | Qt::TextSingleLine, PrintedWords::result());
-
         const qreal gamesTop = headerTop + row;
         for (int i = 1; i < piece.games; i += 2)
             m_painter.fillRect(QRectF(left, gamesTop + i * row, m_metrics.tableWidth, row),
                                alternateShade);
+        drawHeaderRow(left, headerTop);
+
+        const qreal resultLeft = left + cell + 2 * player;
+        if (m_results)
+            m_painter.setFont(m_metrics.bodyFont);
         const std::vector<Game> &games = gamesOf(round);
         for (int i = 0; i < piece.games; ++i) {
+            const PagePart gameRow(m_structure, PageStructure::Part::Row);
             const int board = piece.firstGame + i;
             const Game &game = games[std::size_t(board)];
             const qreal baseline = m_metrics.baselineIn(gamesTop + i * row);
-            m_numbers.add(board + 1, left + cell - m_metrics.cellPadding, baseline);
+            {
+                const PagePart part(m_structure, PageStructure::Part::Cell);
+                m_numbers.add(board + 1, left + cell - m_metrics.cellPadding, baseline);
+                drawCellOnStructure();
+            }
             addPlayer(game.white, left + cell, baseline);
             addPlayer(game.black, left + cell + player, baseline);
-        }
-        if (m_results) {
-            m_painter.setFont(m_metrics.bodyFont);
-            for (int i = 0; i < piece.games; ++i)
+            if (m_results) {
+                const PagePart part(m_structure, PageStructure::Part::Cell);
                 m_painter.drawText(
                     QRectF(resultLeft, gamesTop + i * row, m_metrics.resultWidth, row),
                     Qt::AlignCenter | Qt::TextSingleLine,
-                    ResultTexts::shown(m_results->result(round, piece.firstGame + i + 1)));
+                    ResultTexts::shown(m_results->result(round, board + 1)));
+            }
         }
 
         // The table's frame and the lines between its cells.
@@ -219,23 +220,56 @@ public:
     }
 
 private:
+    // The captions over a round's games: Board, White, Black and, with results, Result.
+    void drawHeaderRow(qreal left, qreal top)
+    {
+        const PagePart headerRow(m_structure, PageStructure::Part::Row);
+        const qreal row = m_metrics.rowHeight;
+        const qreal cell = m_metrics.cellWidth;
+        const qreal player = m_metrics.playerWidth;
+        m_painter.setFont(m_metrics.headerFont);
+        const auto caption = [&](qreal x, qreal width, const QString &text) {
+            const PagePart part(m_structure, PageStructure::Part::HeaderCell);
+            m_painter.drawText(QRectF(x, top, width, row), Qt::AlignCenter | Qt::TextSingleLine,
+                               text);
+        };
+        caption(left, cell, PrintedWords::board());
+        caption(left + cell, player, PrintedWords::white());
+        caption(left + cell + player, player, PrintedWords::black());
+        if (m_results)
+            caption(left + cell + 2 * player, m_metrics.resultWidth, PrintedWords::result());
+    }
+
+    // On a device that records the page's structure, a cell's numbers and names are drawn
+    // within the cell; elsewhere a page's are gathered and drawn at once when it ends.
+    void drawCellOnStructure()
+    {
+        if (!m_structure)
+            return;
+        m_numbers.draw(m_painter);
+        m_names.draw(m_painter);
+    }
+
     // The head of the first page: the tournament, its days and venue, and the title.
     void drawHead()
     {
         const qreal width = m_metrics.width;
         qreal top = 0;
         if (!m_tournament.isEmpty()) {
+            const PagePart part(m_structure, PageStructure::Part::Title);
             m_painter.setFont(m_metrics.titleFont);
             drawOwnText(QRectF(0, top, width, m_metrics.tournamentHeight), m_tournament,
                         m_metrics.titleFont);
             top += m_metrics.tournamentHeight;
         }
         if (m_metrics.detailsHeight > 0) {
+            const PagePart part(m_structure, PageStructure::Part::Paragraph);
             m_painter.setFont(m_metrics.headingFont);
             drawOwnText(QRectF(0, top, width, m_metrics.detailsHeight), m_details,
                         m_metrics.headingFont);
             top += m_metrics.detailsHeight;
         }
+        const PagePart part(m_structure, PageStructure::Part::Title);
         m_painter.setFont(m_metrics.titleFont);
         m_painter.drawText(QRectF(0, top, width, m_metrics.titleHeight),
                            Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
@@ -261,6 +295,7 @@ private:
         const QString name = m_shownNames.nameOf(sitsOut);
         const QString who =
             name.isEmpty() ? QString::number(sitsOut) : QString::number(sitsOut) + u' ' + name;
+        const PagePart part(m_structure, PageStructure::Part::Paragraph);
         m_painter.setFont(m_metrics.bodyFont);
         const QRectF box(left + m_metrics.cellPadding, top, m_metrics.tableWidth,
                          m_metrics.rowHeight);
@@ -285,13 +320,15 @@ private:
     // names; with them the number in a slot of its own and the name after it.
     void addPlayer(int competitor, qreal left, qreal baseline)
     {
+        const PagePart part(m_structure, PageStructure::Part::Cell);
         const qreal padding = m_metrics.cellPadding;
         if (!m_withNames) {
             m_numbers.add(competitor, left + m_metrics.playerWidth - padding, baseline);
-            return;
+        } else {
+            m_numbers.add(competitor, left + padding + m_metrics.numberWidth, baseline);
+            m_names.add(competitor, left + 2 * padding + m_metrics.numberWidth, baseline);
         }
-        m_numbers.add(competitor, left + padding + m_metrics.numberWidth, baseline);
-        m_names.add(competitor, left + 2 * padding + m_metrics.numberWidth, baseline);
+        drawCellOnStructure();
     }
 
     QPainter &m_painter;
@@ -307,6 +344,8 @@ private:
     const CompetitorNames &m_shownNames;
     bool m_withNames;
     const ResultTable *m_results;
+    // Where the device records what the page is made of; none on paper.
+    PageStructure *m_structure;
     QPen m_rule;
     bool m_drawnAny = false;
     int m_page = 0;

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "pdf/deflater.h"
+
+#include <QByteArray>
+#include <QList>
+
+class QIODevice;
+
+// The objects of one PDF file written in order to a device, with their cross-reference at the
+// end. Objects that are no stream (fonts' dictionaries, pages, the structure's elements) go
+// packed into compressed object streams, so a document of a million elements stays small;
+// streams are deflated. Objects are numbered from 1 as they are reserved and may be written in
+// any order, each once.
+class PdfFile
+{
+public:
+    PdfFile(QIODevice &output, int compressionLevel);
+
+    // A new object's number, to refer to before the object is written.
+    int reserve();
+
+    // Packs the object into an object stream: body is its value, such as "<</Type/Page …>>".
+    void pack(int object, const QByteArray &body);
+
+    // Writes a stream object: the dictionary's own entries (Length and Filter are added) and
+    // its data, deflated.
+    void writeStream(int object, const QByteArray &entries, const QByteArray &data);
+
+    // Ends the file with its cross-reference stream, the document catalog being root and its
+    // information dictionary info. False when any byte did not reach the device.
+    bool finish(int root, int info);
+
+    // Whether everything so far reached the device.
+    bool isSound() const { return m_sound; }
+
+private:
+    struct Location
+    {
+        qint64 offset = 0; // in the file, or the object stream's number when packed
+        int index = -1;    // within its object stream; -1 when written on its own
+    };
+
+    void put(const QByteArray &bytes);
+    void writeStreamAt(int object, const QByteArray &entries, const QByteArray &data);
+    void flushPack();
+
+    QIODevice &m_output;
+    Deflater m_deflater;
+    qint64 m_written = 0;
+    bool m_sound = true;
+    QList<Location> m_locations; // by object number, 0 unused
+    // The object stream being filled: the numbers and offsets of its objects, and their bodies.
+    QByteArray m_packIndex;
+    QByteArray m_packBodies;
+    QList<int> m_packed;
+    QByteArray m_compressed;
+};

@@ -1,0 +1,8 @@
+#include "print/pagepart.h"
+
+#include <QPaintDevice>
+
+PageStructure *PagePart::of(QPaintDevice &device)
+{
+    return dynamic_cast<PageStructure *>(&device);
+}
