@@ -2,10 +2,11 @@
 // through the export, with the export's peak memory, which must be the same for both, and the
 // PDF of a tournament of 6550 in two cycles of FIDE's tables (42.9 M games), its time per page
 // beside the export's of 6550 in one cycle; beside
-// its floor, Qt's PDF writer alone drawing as many full pages laid out beforehand, and the
+// its floor, the tightest tagged writer we have (one run of text a number or name, the same
+// structure, compression and fonts) writing as many full pages laid out beforehand, and the
 // baseline of a plain buffered write of the export's bytes, read back beforehand, in one run.
-// The PDF of 1000 with every competitor's name beside the same without, and beside Qt's PDF
-// writer alone drawing as many full pages with names. The wait for the first report of progress
+// The PDF of 1000 with every competitor's name beside the same without, and beside the floor
+// writing as many full pages with names. The wait for the first report of progress
 // of 6550 with names far past the name limit (pasted by mistake) beside the same without names.
 
 #include "core/competitornames.h"
@@ -13,6 +14,7 @@
 #include "core/tournamentplan.h"
 #include "iterationtimer.h"
 #include "memoryprobe.h"
+#include "print/batchingdevice.h"
 #include "print/pagemetrics.h"
 #include "print/paperformat.h"
 #include "print/pdfexport.h"
@@ -20,12 +22,13 @@
 #include "ratioreport.h"
 #include "runbenchmarks.h"
 #include "scratchfolder.h"
+#include "textrunpdf.h"
 
 #include <QBuffer>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QLocale>
-#include <QPainter>
 #include <QPdfWriter>
 #include <QTemporaryDir>
 #include <QTextLayout>
@@ -104,160 +107,180 @@ void setUp(QPdfWriter &writer)
     writer.setPageLayout(PaperFormat::forLocale(paper()));
 }
 
-// One full page of rounds, laid out once: in every column a heading and a header over a table
-// filled with games, every number one glyph run; with names, each laid out once per
-// competitor, every name of the page in one glyph run per font.
+// One full page of rounds laid out once, as the floor writes every page: in every column a
+// heading and a header over a table filled with games, every number one run of text and every
+// name one run, each cell one piece of the page's structure.
 class PreparedPage
 {
 public:
-    PreparedPage(const PageMetrics &metrics, const Schedule &schedule,
-                 const CompetitorNames &names = {}, QPaintDevice *device = nullptr)
-        : m_metrics(metrics)
+    PreparedPage(const PageMetrics &metrics, const Schedule &schedule, const CompetitorNames &names,
+                 QPaintDevice &device)
     {
         const int bye = names.byeIn(schedule.competitors());
-        std::map<int, QList<QGlyphRun>> laidOut;
-        const auto addName = [&](int competitor, qreal left, qreal baseline) {
-            auto known = laidOut.find(competitor);
-            if (known == laidOut.end()) {
+        const QRectF media = PaperFormat::forLocale(paper()).fullRectPoints();
+        m_page.media = QRectF(0, 0, media.width(), media.height());
+        m_page.paintOrigin =
+            PaperFormat::forLocale(paper()).paintRect(QPageLayout::Point).topLeft();
+        m_digits = metrics.numberFont.glyphIndexesForString(QStringLiteral("0123456789"));
+        m_digitAdvances = metrics.numberFont.advancesForGlyphIndexes(m_digits);
+        const int numberFont = fontOf(metrics.numberFont);
+        const qreal row = metrics.rowHeight;
+        const int games = metrics.rowsPerColumn - RoundFlow::headRows;
+        std::map<int, std::vector<TextRunPdf::Run>> laidOutNames;
+        const auto nameRuns = [&](int competitor, qreal left, qreal baseline) {
+            auto known = laidOutNames.find(competitor);
+            if (known == laidOutNames.end()) {
                 const QString name =
                     competitor == bye ? QStringLiteral("bye") : names.nameOf(competitor);
-                QTextLayout layout(QFontMetricsF(metrics.bodyFont, device)
-                                       .elidedText(name, Qt::ElideRight, metrics.nameWidth),
-                                   metrics.bodyFont, device);
-                layout.beginLayout();
-                QTextLine line = layout.createLine();
-                line.setLineWidth(metrics.nameWidth);
-                layout.endLayout();
-                QList<QGlyphRun> runs = line.glyphRuns();
-                for (QGlyphRun &run : runs) {
-                    QList<QPointF> positions = run.positions();
-                    for (QPointF &position : positions)
-                        position.ry() -= line.ascent();
-                    run.setPositions(positions);
-                }
-                known = laidOut.emplace(competitor, runs).first;
+                known =
+                    laidOutNames
+                        .emplace(competitor,
+                                 laidOut(QFontMetricsF(metrics.bodyFont, &device)
+                                             .elidedText(name, Qt::ElideRight, metrics.nameWidth),
+                                         metrics.bodyFont, device))
+                        .first;
             }
-            for (const QGlyphRun &run : known->second) {
-                qsizetype font = 0;
-                while (font < m_names.size() && m_names[font].rawFont() != run.rawFont())
-                    ++font;
-                if (font == m_names.size()) {
-                    m_names.append(QGlyphRun());
-                    m_names.last().setRawFont(run.rawFont());
-                }
-                QList<quint32> glyphs = m_names[font].glyphIndexes();
-                QList<QPointF> positions = m_names[font].positions();
-                glyphs.append(run.glyphIndexes());
-                for (const QPointF &position : run.positions())
-                    positions.append(position + QPointF(left, baseline));
-                m_names[font].setGlyphIndexes(glyphs);
-                m_names[font].setPositions(positions);
-            }
+            std::vector<TextRunPdf::Run> runs = known->second;
+            for (TextRunPdf::Run &run : runs)
+                run.origin += QPointF(left, baseline);
+            return runs;
         };
-        const int games = metrics.rowsPerColumn - RoundFlow::headRows;
-        QList<quint32> glyphs;
-        QList<QPointF> positions;
-        const QList<quint32> digitGlyphs =
-            metrics.numberFont.glyphIndexesForString(QStringLiteral("0123456789"));
-        const QList<QPointF> advances = metrics.numberFont.advancesForGlyphIndexes(digitGlyphs);
-        const auto addNumber = [&](int number, qreal right, qreal baseline) {
-            const QString digits = QString::number(number);
-            qreal x = right;
-            for (const QChar digit : digits)
-                x -= advances[digit.digitValue()].x();
-            for (const QChar digit : digits) {
-                glyphs.append(digitGlyphs[digit.digitValue()]);
-                positions.append(QPointF(x, baseline));
-                x += advances[digit.digitValue()].x();
-            }
+        const auto textLeaf = [&](const char *tag, const QString &text, const QFont &font,
+                                  const QPointF &at) {
+            TextRunPdf::Leaf leaf{tag, laidOut(text, font, device)};
+            for (TextRunPdf::Run &run : leaf.runs)
+                run.origin += at;
+            return leaf;
         };
         for (int column = 0; column < metrics.columns; ++column) {
             const qreal left = metrics.columnLeft(column);
             const qreal headerTop = metrics.rowTop(1, 2);
-            const qreal gamesTop = headerTop + metrics.rowHeight;
-            const qreal bottom = gamesTop + games * metrics.rowHeight;
-            m_headingLefts.append(left);
-            m_headerCells.append(QRectF(left, headerTop, metrics.tableWidth, metrics.rowHeight));
-            for (int i = 1; i < games; i += 2)
-                m_alternateRows.append(QRectF(left, gamesTop + i * metrics.rowHeight,
-                                              metrics.tableWidth, metrics.rowHeight));
-            m_frames.append(QRectF(left, headerTop, metrics.tableWidth, bottom - headerTop));
-            m_lines.append(QLineF(left, gamesTop, left + metrics.tableWidth, gamesTop));
-            for (int c = 0; c < 2; ++c)
-                m_lines.append(QLineF(left + metrics.cellWidth + c * metrics.playerWidth, headerTop,
-                                      left + metrics.cellWidth + c * metrics.playerWidth, bottom));
+            const qreal gamesTop = headerTop + row;
+            const qreal bottom = gamesTop + games * row;
+            TextRunPdf::Table table;
+            table.heading = textLeaf("H2", QStringLiteral("Round 1 (continued)"),
+                                     metrics.headingFont, QPointF(left, headerTop - row / 3));
+            table.shades.push_back(QRectF(left, headerTop, metrics.tableWidth, row));
+            table.greys.push_back(225.0 / 255);
+            for (int i = 1; i < games; i += 2) {
+                table.shades.push_back(QRectF(left, gamesTop + i * row, metrics.tableWidth, row));
+                table.greys.push_back(243.0 / 255);
+            }
+            TextRunPdf::Row header;
+            const QString captions[] = {QStringLiteral("Board"), QStringLiteral("White"),
+                                        QStringLiteral("Black")};
+            for (int c = 0; c < 3; ++c)
+                header.cells.push_back(textLeaf(
+                    "TH", captions[c], metrics.headerFont,
+                    QPointF(left + (c == 0 ? 0 : metrics.cellWidth + (c - 1) * metrics.playerWidth),
+                            metrics.baselineIn(headerTop))));
+            table.rows.push_back(header);
             for (int i = 0; i < games; ++i) {
                 const int board = (column * games + i) % schedule.gamesPerRound();
                 const Game game = schedule.game(1, board);
-                const qreal baseline = metrics.baselineIn(gamesTop + i * metrics.rowHeight);
+                const qreal baseline = metrics.baselineIn(gamesTop + i * row);
                 const qreal right = left + metrics.cellWidth - metrics.cellPadding;
-                addNumber(board + 1, right, baseline);
-                if (metrics.nameWidth == 0) {
-                    addNumber(game.white, right + metrics.cellWidth, baseline);
-                    addNumber(game.black, right + 2 * metrics.cellWidth, baseline);
-                    continue;
-                }
+                TextRunPdf::Row gameRow;
+                gameRow.cells.push_back(
+                    {"TD", {numberRun(numberFont, board + 1, right, baseline)}});
                 for (const int c : {0, 1}) {
                     const int competitor = c == 0 ? game.white : game.black;
                     const qreal cellLeft = left + metrics.cellWidth + c * metrics.playerWidth;
-                    if (competitor != bye)
-                        addNumber(competitor, cellLeft + metrics.cellPadding + metrics.numberWidth,
-                                  baseline);
-                    addName(competitor, cellLeft + 2 * metrics.cellPadding + metrics.numberWidth,
-                            baseline);
+                    TextRunPdf::Leaf cell{"TD", {}};
+                    if (metrics.nameWidth == 0) {
+                        cell.runs.push_back(numberRun(
+                            numberFont, competitor,
+                            cellLeft + metrics.playerWidth - metrics.cellPadding, baseline));
+                    } else {
+                        if (competitor != bye)
+                            cell.runs.push_back(numberRun(
+                                numberFont, competitor,
+                                cellLeft + metrics.cellPadding + metrics.numberWidth, baseline));
+                        for (const TextRunPdf::Run &run :
+                             nameRuns(competitor,
+                                      cellLeft + 2 * metrics.cellPadding + metrics.numberWidth,
+                                      baseline))
+                            cell.runs.push_back(run);
+                    }
+                    gameRow.cells.push_back(cell);
                 }
+                table.rows.push_back(gameRow);
             }
+            table.frames.push_back(QRectF(left, headerTop, metrics.tableWidth, bottom - headerTop));
+            table.lines.push_back(QLineF(left, gamesTop, left + metrics.tableWidth, gamesTop));
+            for (int c = 0; c < 2; ++c)
+                table.lines.push_back(
+                    QLineF(left + metrics.cellWidth + c * metrics.playerWidth, headerTop,
+                           left + metrics.cellWidth + c * metrics.playerWidth, bottom));
+            m_page.tables.push_back(table);
         }
-        m_numbers.setRawFont(metrics.numberFont);
-        m_numbers.setGlyphIndexes(glyphs);
-        m_numbers.setPositions(positions);
+        m_page.footer = textLeaf("P", QStringLiteral("page 1000 of 9999"), metrics.bodyFont,
+                                 QPointF(metrics.width / 2, metrics.height));
     }
 
-    void draw(QPainter &painter, int page, int pages) const
-    {
-        const qreal row = m_metrics.rowHeight;
-        painter.setFont(m_metrics.headingFont);
-        for (const qreal left : m_headingLefts)
-            painter.drawText(QRectF(left, 0, m_metrics.width - left, 2 * row),
-                             Qt::AlignLeft | Qt::AlignBottom | Qt::TextSingleLine,
-                             QStringLiteral("Round %1 (continued)").arg(page));
-        painter.setFont(m_metrics.headerFont);
-        for (const QRectF &header : m_headerCells) {
-            painter.fillRect(header, QColor(225, 225, 225));
-            painter.drawText(QRectF(header.left(), header.top(), m_metrics.cellWidth, row),
-                             Qt::AlignCenter | Qt::TextSingleLine, captions[0]);
-            for (int c = 1; c < 3; ++c)
-                painter.drawText(
-                    QRectF(header.left() + m_metrics.cellWidth + (c - 1) * m_metrics.playerWidth,
-                           header.top(), m_metrics.playerWidth, row),
-                    Qt::AlignCenter | Qt::TextSingleLine, captions[c]);
-        }
-        for (const QRectF &alternate : m_alternateRows)
-            painter.fillRect(alternate, QColor(243, 243, 243));
-        painter.drawGlyphRun(QPointF(0, 0), m_numbers);
-        for (const QGlyphRun &names : m_names)
-            painter.drawGlyphRun(QPointF(0, 0), names);
-        for (const QRectF &frame : m_frames)
-            painter.drawRect(frame);
-        painter.drawLines(m_lines);
-        painter.setFont(m_metrics.bodyFont);
-        painter.drawText(QRectF(0, m_metrics.height - m_metrics.footerHeight, m_metrics.width,
-                                m_metrics.footerHeight),
-                         Qt::AlignHCenter | Qt::AlignBottom | Qt::TextSingleLine,
-                         QStringLiteral("page %1 of %2").arg(page).arg(pages));
-    }
+    const TextRunPdf::Page &page() const { return m_page; }
+    const QList<QRawFont> &fonts() const { return m_fonts; }
 
 private:
-    inline static const QString captions[] = {QStringLiteral("Board"), QStringLiteral("White"),
-                                              QStringLiteral("Black")};
-    const PageMetrics &m_metrics;
-    QList<qreal> m_headingLefts;
-    QList<QRectF> m_headerCells;
-    QList<QRectF> m_alternateRows;
-    QList<QRectF> m_frames;
-    QList<QLineF> m_lines;
-    QGlyphRun m_numbers;
-    QList<QGlyphRun> m_names; // one a font
+    // One font file, whatever its size, is one font of the file.
+    int fontOf(const QRawFont &font)
+    {
+        for (qsizetype i = 0; i < m_fonts.size(); ++i)
+            if (m_fonts[i].familyName() == font.familyName() &&
+                m_fonts[i].styleName() == font.styleName())
+                return int(i);
+        m_fonts.append(font);
+        return int(m_fonts.size() - 1);
+    }
+
+    std::vector<TextRunPdf::Run> laidOut(const QString &text, const QFont &font,
+                                         QPaintDevice &device)
+    {
+        QTextLayout layout(text, font, &device);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        line.setLineWidth(1e6);
+        layout.endLayout();
+        std::vector<TextRunPdf::Run> runs;
+        for (const QGlyphRun &glyphRun : line.glyphRuns()) {
+            TextRunPdf::Run run;
+            run.font = fontOf(glyphRun.rawFont());
+            run.size = glyphRun.rawFont().pixelSize();
+            const QList<QPointF> positions = glyphRun.positions();
+            run.origin = positions.value(0) - QPointF(0, line.ascent());
+            for (qsizetype i = 0; i < positions.size(); ++i) {
+                run.glyphs.push_back(glyphRun.glyphIndexes()[i]);
+                run.advances.push_back(i + 1 < positions.size()
+                                           ? (positions[i + 1].x() - positions[i].x()) * 1000 /
+                                                 run.size
+                                           : 0);
+            }
+            runs.push_back(run);
+        }
+        return runs;
+    }
+
+    TextRunPdf::Run numberRun(int font, int number, qreal right, qreal baseline) const
+    {
+        TextRunPdf::Run run;
+        run.font = font;
+        run.size = m_fonts[font].pixelSize();
+        const QString digits = QString::number(number);
+        qreal x = right;
+        for (const QChar digit : digits)
+            x -= m_digitAdvances[digit.digitValue()].x();
+        run.origin = QPointF(x, baseline);
+        for (const QChar digit : digits) {
+            run.glyphs.push_back(m_digits[digit.digitValue()]);
+            run.advances.push_back(m_digitAdvances[digit.digitValue()].x() * 1000 / run.size);
+        }
+        return run;
+    }
+
+    TextRunPdf::Page m_page;
+    QList<QRawFont> m_fonts;
+    QList<quint32> m_digits;
+    QList<QPointF> m_digitAdvances;
 };
 
 // The pages of document on the export's paper.
@@ -411,20 +434,20 @@ void firstReportWithoutNames(benchmark::State &state)
     firstReport(state, {}, "first report " + std::to_string(int(state.range(0))));
 }
 
-// Qt's PDF writer alone: as many pages as the export's, each the full page laid out
-// beforehand, through a buffered file; no schedule, no flow of the rounds, no replacing.
+// The floor: the tightest tagged writer of as many pages as the export's, each the full page
+// laid out beforehand, through a buffered file, at the export's compression; no painter, no
+// engine, no schedule, no flow of the rounds, no replacing.
 void writeAlone(benchmark::State &state, const CompetitorNames &names, const std::string &name)
 {
     const int competitors = int(state.range(0));
     const Schedule schedule(competitors);
-    int pages = 0;
-    {
-        QBuffer scratch;
-        scratch.open(QIODevice::WriteOnly);
-        QPdfWriter measuring(&scratch);
-        setUp(measuring);
-        pages = ScheduleDocument(competitors, names).pageCount(measuring).value_or(0);
-    }
+    QBuffer scratch;
+    scratch.open(QIODevice::WriteOnly);
+    QPdfWriter measuring(&scratch);
+    setUp(measuring);
+    const int pages = ScheduleDocument(competitors, names).pageCount(measuring).value_or(0);
+    const PageMetrics metrics(measuring, names, competitors);
+    const PreparedPage page(metrics, schedule, names, measuring);
     const QString path = target(competitors) + QStringLiteral(".writer");
     MemoryProbe probe;
     double peakResidentMb = 0;
@@ -437,18 +460,16 @@ void writeAlone(benchmark::State &state, const CompetitorNames &names, const std
             state.SkipWithError("the writer's file could not be made");
             break;
         }
-        QPdfWriter writer(&file);
-        setUp(writer);
-        const PageMetrics metrics(writer, names, competitors);
-        const PreparedPage page(metrics, schedule, names, &writer);
         timer.start();
-        QPainter painter(&writer);
-        for (int p = 1; p <= pages; ++p) {
-            if (p > 1)
-                writer.newPage();
-            page.draw(painter, p, pages);
+        {
+            BatchingDevice output(file);
+            output.open(QIODevice::WriteOnly);
+            TextRunPdf writer(output, page.fonts(), resolution, PdfExport::compressionLevel);
+            for (int p = 1; p <= pages; ++p)
+                writer.writePage(page.page());
+            writer.finish();
+            output.flushAll();
         }
-        painter.end();
         file.close();
         timer.stop();
         probe.stop();
@@ -560,8 +581,8 @@ int main(int argc, char **argv)
     return runBenchmarks(argc, argv, BenchApplication::widgets, [] {
         for (const int competitors : {1000, 6550}) {
             const std::string pdf = "PDF of " + std::to_string(competitors);
-            g_ratios.printTimeRatio(pdf + " against Qt's PDF writer alone", exportName(competitors),
-                                    writerName(competitors));
+            g_ratios.printTimeRatio(pdf + " against the tightest tagged writer of its pages",
+                                    exportName(competitors), writerName(competitors));
             g_ratios.printTimeRatio(pdf + " against the baseline of a plain write of its bytes",
                                     exportName(competitors), plainName(competitors));
         }
@@ -570,8 +591,9 @@ int main(int argc, char **argv)
                                 perPage(tournamentName(6550)), perPage(exportName(6550)));
         g_ratios.printTimeRatio("PDF of 1000 with names against the same without", namedName(1000),
                                 exportName(1000));
-        g_ratios.printTimeRatio("PDF of 1000 with names against Qt's PDF writer alone",
-                                namedName(1000), "named " + writerName(1000));
+        g_ratios.printTimeRatio(
+            "PDF of 1000 with names against the tightest tagged writer of its pages",
+            namedName(1000), "named " + writerName(1000));
         g_ratios.printTimeRatio(
             "First report of progress of 6550 with names past the limit against without names",
             "first report past the limit 6550", "first report 6550");

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QByteArray>
+#include <string>
 
 struct libdeflate_compressor;
 
@@ -19,7 +19,7 @@ public:
 
     // The zlib stream of data (what FlateDecode reads), in place of *compressed's content;
     // false when the compressor could not be made, which only a lack of memory does.
-    bool deflate(const QByteArray &data, QByteArray *compressed);
+    bool deflate(const std::string &data, std::string *compressed);
 
 private:
     libdeflate_compressor *m_compressor;

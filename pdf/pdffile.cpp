@@ -19,10 +19,10 @@ int bytesFor(qint64 value)
     return bytes;
 }
 
-void appendBigEndian(QByteArray &out, qint64 value, int bytes)
+void appendBigEndian(std::string &out, qint64 value, int bytes)
 {
     for (int shift = 8 * (bytes - 1); shift >= 0; shift -= 8)
-        out.append(char((value >> shift) & 0xFF));
+        out += char((value >> shift) & 0xFF);
 }
 
 } // namespace
@@ -31,7 +31,7 @@ PdfFile::PdfFile(QIODevice &output, int compressionLevel)
     : m_output(output), m_deflater(compressionLevel), m_locations(1)
 {
     // The second line's bytes above 127 tell a transfer program the file is binary.
-    put(QByteArrayLiteral("%PDF-1.7\n%\xE2\xE3\xCF\xD3\n"));
+    put(std::string("%PDF-1.7\n%\xE2\xE3\xCF\xD3\n"));
 }
 
 int PdfFile::reserve()
@@ -40,23 +40,33 @@ int PdfFile::reserve()
     return int(m_locations.size() - 1);
 }
 
-void PdfFile::put(const QByteArray &bytes)
+void PdfFile::put(const std::string &bytes)
 {
-    if (m_output.write(bytes) != bytes.size())
+    if (m_output.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size()))
         m_sound = false;
     m_written += bytes.size();
 }
 
-void PdfFile::pack(int object, const QByteArray &body)
+void PdfFile::pack(int object, const std::string &body)
+{
+    startPacked(object) += body;
+    endPacked();
+}
+
+std::string &PdfFile::startPacked(int object)
 {
     m_locations[object].index = int(m_packed.size());
     m_packed.append(object);
     PdfSyntax::appendInteger(m_packIndex, object);
-    m_packIndex.append(' ');
-    PdfSyntax::appendInteger(m_packIndex, m_packBodies.size());
-    m_packIndex.append(' ');
-    m_packBodies.append(body);
-    m_packBodies.append('\n');
+    m_packIndex += ' ';
+    PdfSyntax::appendInteger(m_packIndex, qint64(m_packBodies.size()));
+    m_packIndex += ' ';
+    return m_packBodies;
+}
+
+void PdfFile::endPacked()
+{
+    m_packBodies += '\n';
     if (m_packed.size() == objectsPerPack)
         flushPack();
 }
@@ -68,30 +78,30 @@ void PdfFile::flushPack()
     const int stream = reserve();
     for (const int object : std::as_const(m_packed))
         m_locations[object].offset = stream;
-    QByteArray entries("/Type/ObjStm/N ");
+    std::string entries("/Type/ObjStm/N ");
     PdfSyntax::appendInteger(entries, m_packed.size());
     entries.append("/First ");
     PdfSyntax::appendInteger(entries, m_packIndex.size());
     m_packIndex.append(m_packBodies);
     writeStreamAt(stream, entries, m_packIndex);
     m_packed.resize(0);
-    m_packIndex.resize(0);
-    m_packBodies.resize(0);
+    m_packIndex.clear();
+    m_packBodies.clear();
 }
 
-void PdfFile::writeStream(int object, const QByteArray &entries, const QByteArray &data)
+void PdfFile::writeStream(int object, const std::string &entries, const std::string &data)
 {
     writeStreamAt(object, entries, data);
 }
 
-void PdfFile::writeStreamAt(int object, const QByteArray &entries, const QByteArray &data)
+void PdfFile::writeStreamAt(int object, const std::string &entries, const std::string &data)
 {
     if (!m_deflater.deflate(data, &m_compressed)) {
         m_sound = false;
         m_compressed.clear();
     }
     m_locations[object].offset = m_written;
-    QByteArray head;
+    std::string head;
     PdfSyntax::appendInteger(head, object);
     head.append(" 0 obj\n<<");
     head.append(entries);
@@ -100,7 +110,7 @@ void PdfFile::writeStreamAt(int object, const QByteArray &entries, const QByteAr
     head.append(">>stream\n");
     put(head);
     put(m_compressed);
-    put(QByteArrayLiteral("\nendstream\nendobj\n"));
+    put(std::string("\nendstream\nendobj\n"));
 }
 
 bool PdfFile::finish(int root, int info)
@@ -121,30 +131,30 @@ bool PdfFile::finish(int root, int info)
     const int row = 1 + offsetBytes + indexBytes;
     // Rows are written as their difference from the row above (PNG's "up"), which turns the
     // rising offsets into small numbers that compress well.
-    QByteArray entries;
+    std::string entries;
     entries.reserve(m_locations.size() * (row + 1));
-    QByteArray previous(row, 0);
-    QByteArray current;
+    std::string previous(row, 0);
+    std::string current;
     for (qsizetype object = 0; object < m_locations.size(); ++object) {
         const Location &location = m_locations[object];
         current.resize(0);
         if (object != table && location.offset == 0) {
-            current.append(char(0));
+            current += char(0);
             appendBigEndian(current, 0, offsetBytes);
             appendBigEndian(current, object == 0 ? -1 : 0, indexBytes);
         } else {
-            current.append(char(location.index < 0 ? 1 : 2));
+            current += char(location.index < 0 ? 1 : 2);
             appendBigEndian(current, location.offset, offsetBytes);
             appendBigEndian(current, std::max(0, location.index), indexBytes);
         }
-        entries.append(char(2));
+        entries += char(2);
         for (int i = 0; i < row; ++i)
-            entries.append(char(quint8(current[i]) - quint8(previous[i])));
+            entries += char(quint8(current[i]) - quint8(previous[i]));
         std::swap(previous, current);
     }
-    QByteArray dictionary("/Type/XRef/W[1 ");
+    std::string dictionary("/Type/XRef/W[1 ");
     PdfSyntax::appendInteger(dictionary, offsetBytes);
-    dictionary.append(' ');
+    dictionary += ' ';
     PdfSyntax::appendInteger(dictionary, indexBytes);
     dictionary.append("]/DecodeParms<</Predictor 12/Columns ");
     PdfSyntax::appendInteger(dictionary, row);
@@ -156,7 +166,7 @@ bool PdfFile::finish(int root, int info)
     PdfSyntax::appendReference(dictionary, info);
     const qint64 start = m_written;
     writeStreamAt(table, dictionary, entries);
-    QByteArray tail("startxref\n");
+    std::string tail("startxref\n");
     PdfSyntax::appendInteger(tail, start);
     tail.append("\n%%EOF\n");
     put(tail);

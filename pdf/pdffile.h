@@ -2,8 +2,8 @@
 
 #include "pdf/deflater.h"
 
-#include <QByteArray>
 #include <QList>
+#include <string>
 
 class QIODevice;
 
@@ -21,11 +21,15 @@ public:
     int reserve();
 
     // Packs the object into an object stream: body is its value, such as "<</Type/Page …>>".
-    void pack(int object, const QByteArray &body);
+    void pack(int object, const std::string &body);
+    // The same, for a value the caller appends to the buffer returned, then ends with
+    // endPacked(): the many small objects are written without a copy of their own.
+    std::string &startPacked(int object);
+    void endPacked();
 
     // Writes a stream object: the dictionary's own entries (Length and Filter are added) and
     // its data, deflated.
-    void writeStream(int object, const QByteArray &entries, const QByteArray &data);
+    void writeStream(int object, const std::string &entries, const std::string &data);
 
     // Ends the file with its cross-reference stream, the document catalog being root and its
     // information dictionary info. False when any byte did not reach the device.
@@ -41,8 +45,8 @@ private:
         int index = -1;    // within its object stream; -1 when written on its own
     };
 
-    void put(const QByteArray &bytes);
-    void writeStreamAt(int object, const QByteArray &entries, const QByteArray &data);
+    void put(const std::string &bytes);
+    void writeStreamAt(int object, const std::string &entries, const std::string &data);
     void flushPack();
 
     QIODevice &m_output;
@@ -51,8 +55,8 @@ private:
     bool m_sound = true;
     QList<Location> m_locations; // by object number, 0 unused
     // The object stream being filled: the numbers and offsets of its objects, and their bodies.
-    QByteArray m_packIndex;
-    QByteArray m_packBodies;
+    std::string m_packIndex;
+    std::string m_packBodies;
     QList<int> m_packed;
-    QByteArray m_compressed;
+    std::string m_compressed;
 };

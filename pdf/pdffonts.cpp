@@ -17,53 +17,53 @@ namespace {
 constexpr int charactersPerBlock = 100;
 
 // The font's name as a PDF name may hold it: letters, digits and hyphens.
-QByteArray postScriptName(const QRawFont &font)
+std::string postScriptName(const QRawFont &font)
 {
-    QByteArray name;
+    std::string name;
     const QString full = font.familyName() + u'-' + font.styleName();
     for (const QChar c : full)
         if ((c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9') ||
             c == u'-')
-            name.append(char(c.unicode()));
-    return name.isEmpty() ? QByteArrayLiteral("Font") : name;
+            name += char(c.unicode());
+    return name.empty() ? std::string("Font") : name;
 }
 
 // Six capitals that tell this subset from another of the same font, as readers expect.
-QByteArray subsetTag(const QList<quint32> &glyphs)
+std::string subsetTag(const QList<quint32> &glyphs)
 {
     QCryptographicHash hash(QCryptographicHash::Md5);
     hash.addData(QByteArrayView(reinterpret_cast<const char *>(glyphs.constData()),
                                 glyphs.size() * qsizetype(sizeof(quint32))));
     const QByteArray digest = hash.result();
-    QByteArray tag(6, 'A');
+    std::string tag(6, 'A');
     for (int i = 0; i < 6; ++i)
         tag[i] = char('A' + quint8(digest[i]) % 26);
     return tag;
 }
 
-void appendUtf16(QByteArray &out, char32_t character)
+void appendUtf16(std::string &out, char32_t character)
 {
     for (const QChar c : QString::fromUcs4(&character, 1))
         PdfSyntax::appendHex4(out, c.unicode());
 }
 
-QByteArray toUnicodeMap(const QRawFont &font, const QList<quint32> &glyphs)
+std::string toUnicodeMap(const QRawFont &font, const QList<quint32> &glyphs)
 {
     const GlyphCharacters characters(font);
     QList<QPair<quint32, char32_t>> mapped;
     for (const quint32 glyph : glyphs)
         if (const char32_t character = characters.of(glyph))
             mapped.append({glyph, character});
-    QByteArray map("/CIDInit/ProcSet findresource begin 12 dict begin begincmap\n"
-                   "/CIDSystemInfo<</Registry(Adobe)/Ordering(UCS)/Supplement 0>>def\n"
-                   "/CMapName/Adobe-Identity-UCS def/CMapType 2 def\n"
-                   "1 begincodespacerange <0000><FFFF> endcodespacerange\n");
+    std::string map("/CIDInit/ProcSet findresource begin 12 dict begin begincmap\n"
+                    "/CIDSystemInfo<</Registry(Adobe)/Ordering(UCS)/Supplement 0>>def\n"
+                    "/CMapName/Adobe-Identity-UCS def/CMapType 2 def\n"
+                    "1 begincodespacerange <0000><FFFF> endcodespacerange\n");
     for (qsizetype start = 0; start < mapped.size(); start += charactersPerBlock) {
         const qsizetype end = std::min(mapped.size(), start + charactersPerBlock);
         PdfSyntax::appendInteger(map, end - start);
         map.append(" beginbfchar\n");
         for (qsizetype i = start; i < end; ++i) {
-            map.append('<');
+            map += '<';
             PdfSyntax::appendHex4(map, mapped[i].first);
             map.append("><");
             appendUtf16(map, mapped[i].second);
@@ -76,11 +76,11 @@ QByteArray toUnicodeMap(const QRawFont &font, const QList<quint32> &glyphs)
 }
 
 // The font's box over all its glyphs, in thousandths of its size, from its header.
-QByteArray boundingBox(const QRawFont &font)
+std::string boundingBox(const QRawFont &font)
 {
     const QByteArray bytes = font.fontTable("head");
     const FontTable head(bytes);
-    QByteArray box("[");
+    std::string box("[");
     if (head.covers(36, 8)) {
         const qreal scale = 1000 / font.unitsPerEm();
         for (int offset = 36; offset <= 42; offset += 2) {
@@ -90,7 +90,7 @@ QByteArray boundingBox(const QRawFont &font)
     } else {
         box.append("0 0 1000 1000");
     }
-    box.append(']');
+    box += ']';
     return box;
 }
 
@@ -139,23 +139,28 @@ int PdfFonts::indexOf(const QRawFont &font)
 int PdfFonts::use(int font, quint32 glyph)
 {
     Font &used = m_fonts[std::size_t(font)];
-    auto known = used.widths.constFind(glyph);
-    if (known != used.widths.constEnd())
-        return *known;
+    if (glyph < used.widths.size() && used.widths[glyph] >= 0)
+        return used.widths[glyph];
+    // A font has at most 65,536 glyphs; the list grows to the highest drawn.
+    if (glyph >= used.widths.size())
+        used.widths.resize(
+            std::min<std::size_t>(65536, std::max<std::size_t>(glyph + 1, 2 * used.widths.size())),
+            -1);
     QPointF advance;
     used.raw.advancesForGlyphIndexes(&glyph, &advance, 1, QRawFont::UseDesignMetrics);
     const int width = int(std::lround(advance.x() * 1000 / used.raw.pixelSize()));
-    used.widths.insert(glyph, width);
+    if (glyph < used.widths.size())
+        used.widths[glyph] = width;
     return width;
 }
 
-QByteArray PdfFonts::resourceEntries() const
+std::string PdfFonts::resourceEntries() const
 {
-    QByteArray entries;
+    std::string entries;
     for (std::size_t i = 0; i < m_fonts.size(); ++i) {
         entries.append("/F");
         PdfSyntax::appendInteger(entries, qint64(i));
-        entries.append(' ');
+        entries += ' ';
         PdfSyntax::appendReference(entries, m_fonts[i].object);
     }
     return entries;
@@ -169,18 +174,21 @@ bool PdfFonts::write()
 
 bool PdfFonts::writeFont(const Font &font)
 {
-    QList<quint32> glyphs = font.widths.keys();
-    std::sort(glyphs.begin(), glyphs.end());
-    const QByteArray program = TrueTypeSubset::of(font.raw, glyphs);
-    if (program.isEmpty())
+    QList<quint32> glyphs;
+    for (std::size_t glyph = 0; glyph < font.widths.size(); ++glyph)
+        if (font.widths[glyph] >= 0)
+            glyphs.append(quint32(glyph));
+    const QByteArray subset = TrueTypeSubset::of(font.raw, glyphs);
+    const std::string program(subset.constData(), std::size_t(subset.size()));
+    if (program.empty())
         return false;
-    const QByteArray name = subsetTag(glyphs) + '+' + postScriptName(font.raw);
+    const std::string name = subsetTag(glyphs) + '+' + postScriptName(font.raw);
     const int descendant = m_file.reserve();
     const int descriptor = m_file.reserve();
     const int programObject = m_file.reserve();
     const int toUnicode = m_file.reserve();
 
-    QByteArray type0("<</Type/Font/Subtype/Type0/BaseFont/");
+    std::string type0("<</Type/Font/Subtype/Type0/BaseFont/");
     type0.append(name);
     type0.append("/Encoding/Identity-H/DescendantFonts[");
     PdfSyntax::appendReference(type0, descendant);
@@ -190,7 +198,7 @@ bool PdfFonts::writeFont(const Font &font)
     m_file.pack(font.object, type0);
 
     // The widths, runs of consecutive glyphs sharing one list.
-    QByteArray cid("<</Type/Font/Subtype/CIDFontType2/BaseFont/");
+    std::string cid("<</Type/Font/Subtype/CIDFontType2/BaseFont/");
     cid.append(name);
     cid.append(
         "/CIDSystemInfo<</Registry(Adobe)/Ordering(Identity)/Supplement 0>>/FontDescriptor ");
@@ -198,22 +206,22 @@ bool PdfFonts::writeFont(const Font &font)
     cid.append("/CIDToGIDMap/Identity/W[");
     for (qsizetype i = 0; i < glyphs.size();) {
         PdfSyntax::appendInteger(cid, glyphs[i]);
-        cid.append('[');
+        cid += '[';
         qsizetype j = i;
         do {
-            PdfSyntax::appendInteger(cid, font.widths.value(glyphs[j]));
-            cid.append(' ');
+            PdfSyntax::appendInteger(cid, font.widths[glyphs[j]]);
+            cid += ' ';
             ++j;
         } while (j < glyphs.size() && glyphs[j] == glyphs[j - 1] + 1);
-        cid.chop(1);
-        cid.append(']');
+        cid.pop_back();
+        cid += ']';
         i = j;
     }
     cid.append("]>>");
     m_file.pack(descendant, cid);
 
     const qreal scale = 1000 / font.raw.pixelSize();
-    QByteArray describing("<</Type/FontDescriptor/FontName/");
+    std::string describing("<</Type/FontDescriptor/FontName/");
     describing.append(name);
     describing.append("/Flags 32/FontBBox");
     describing.append(boundingBox(font.raw));
@@ -228,7 +236,7 @@ bool PdfFonts::writeFont(const Font &font)
     describing.append(">>");
     m_file.pack(descriptor, describing);
 
-    QByteArray programEntries("/Length1 ");
+    std::string programEntries("/Length1 ");
     PdfSyntax::appendInteger(programEntries, program.size());
     m_file.writeStream(programObject, programEntries, program);
     m_file.writeStream(toUnicode, {}, toUnicodeMap(font.raw, glyphs));

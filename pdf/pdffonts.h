@@ -30,7 +30,7 @@ public:
     quint32 spaceOf(int font) const { return m_fonts[std::size_t(font)].space; }
 
     // The fonts' entries of a resource dictionary: "/F0 12 0 R/F1 …".
-    QByteArray resourceEntries() const;
+    std::string resourceEntries() const;
 
     // Writes every font used. False when a font's tables turned out unusable.
     bool write();
@@ -38,10 +38,11 @@ public:
 private:
     struct Font
     {
-        QRawFont raw;               // at the size of its design units, for exact advances
-        int object;                 // its Type0 dictionary
-        quint32 space;              // its glyph for a space, 0 when none
-        QHash<quint32, int> widths; // of the glyphs used, in thousandths of the size
+        QRawFont raw;  // at the size of its design units, for exact advances
+        int object;    // its Type0 dictionary
+        quint32 space; // its glyph for a space, 0 when none
+        // Of the glyphs used, by glyph, in thousandths of the size; -1 for one not used.
+        std::vector<int> widths;
     };
 
     static bool canEmbed(const QRawFont &font);

@@ -11,7 +11,7 @@ namespace {
 // A position to a tenth of a pixel: at the pages' resolutions, finer than any printer.
 constexpr int positionDecimals = 1;
 
-void appendColour(QByteArray &out, const QColor &colour, const char *grey, const char *rgb)
+void appendColour(std::string &out, const QColor &colour, const char *grey, const char *rgb)
 {
     const QColor c = colour.toRgb();
     if (c.red() == c.green() && c.green() == c.blue()) {
@@ -20,9 +20,9 @@ void appendColour(QByteArray &out, const QColor &colour, const char *grey, const
         return;
     }
     PdfSyntax::appendNumber(out, c.redF(), 3);
-    out.append(' ');
+    out += ' ';
     PdfSyntax::appendNumber(out, c.greenF(), 3);
-    out.append(' ');
+    out += ' ';
     PdfSyntax::appendNumber(out, c.blueF(), 3);
     out.append(rgb);
 }
@@ -31,7 +31,7 @@ void appendColour(QByteArray &out, const QColor &colour, const char *grey, const
 
 void PdfPageContent::start(qreal height, qreal left, qreal top, int resolution)
 {
-    m_bytes.resize(0);
+    m_bytes.clear();
     m_mark = Mark::None;
     m_piece = -1;
     m_inText = false;
@@ -44,9 +44,9 @@ void PdfPageContent::start(qreal height, qreal left, qreal top, int resolution)
     PdfSyntax::appendNumber(m_bytes, scale, 4);
     m_bytes.append(" 0 0 ");
     PdfSyntax::appendNumber(m_bytes, -scale, 4);
-    m_bytes.append(' ');
+    m_bytes += ' ';
     PdfSyntax::appendNumber(m_bytes, left, 3);
-    m_bytes.append(' ');
+    m_bytes += ' ';
     PdfSyntax::appendNumber(m_bytes, height - top, 3);
     m_bytes.append(" cm\n");
 }
@@ -60,7 +60,7 @@ void PdfPageContent::markAsPiece(const char *tag, int piece, PieceOf what)
         beginText();
     else
         endText();
-    m_bytes.append('/');
+    m_bytes += '/';
     m_bytes.append(tag);
     m_bytes.append("<</MCID ");
     PdfSyntax::appendInteger(m_bytes, piece);
@@ -123,9 +123,9 @@ void PdfPageContent::setLineWidth(qreal width)
 void PdfPageContent::point(const QPointF &point)
 {
     PdfSyntax::appendNumber(m_bytes, point.x(), positionDecimals);
-    m_bytes.append(' ');
+    m_bytes += ' ';
     PdfSyntax::appendNumber(m_bytes, point.y(), positionDecimals);
-    m_bytes.append(' ');
+    m_bytes += ' ';
 }
 
 void PdfPageContent::rectangle(const QRectF &rect)
@@ -182,7 +182,7 @@ void PdfPageContent::drawImage(int image, const QRectF &target)
     PdfSyntax::appendNumber(m_bytes, target.width(), positionDecimals);
     m_bytes.append(" 0 0 ");
     PdfSyntax::appendNumber(m_bytes, -target.height(), positionDecimals);
-    m_bytes.append(' ');
+    m_bytes += ' ';
     point(target.bottomLeft());
     m_bytes.append("cm/Im");
     PdfSyntax::appendInteger(m_bytes, image);
@@ -201,7 +201,7 @@ void PdfPageContent::showRun(int font, qreal size, const QPointF &origin,
         m_size = size;
         m_bytes.append("/F");
         PdfSyntax::appendInteger(m_bytes, font);
-        m_bytes.append(' ');
+        m_bytes += ' ';
         PdfSyntax::appendNumber(m_bytes, size, 2);
         m_bytes.append(" Tf\n");
     }
@@ -209,19 +209,19 @@ void PdfPageContent::showRun(int font, qreal size, const QPointF &origin,
         // Text space is the page's upside down: a move down the page is a negative one.
         const QPointF move = start - m_lineStart;
         PdfSyntax::appendNumber(m_bytes, move.x(), positionDecimals);
-        m_bytes.append(' ');
+        m_bytes += ' ';
         PdfSyntax::appendNumber(m_bytes, -move.y(), positionDecimals);
         m_bytes.append(" Td");
         m_lineStart = start;
     } else {
         PdfSyntax::appendNumber(m_bytes, transform.m11(), 4);
-        m_bytes.append(' ');
+        m_bytes += ' ';
         PdfSyntax::appendNumber(m_bytes, transform.m12(), 4);
-        m_bytes.append(' ');
+        m_bytes += ' ';
         PdfSyntax::appendNumber(m_bytes, -transform.m21(), 4);
-        m_bytes.append(' ');
+        m_bytes += ' ';
         PdfSyntax::appendNumber(m_bytes, -transform.m22(), 4);
-        m_bytes.append(' ');
+        m_bytes += ' ';
         point(start);
         m_bytes.append("Tm");
         m_lineStart = QPointF();
@@ -237,9 +237,9 @@ void PdfPageContent::showRun(int font, qreal size, const QPointF &origin,
         if (i + 1 == count)
             break;
         if (const long long shift = shiftAfter(i)) {
-            m_bytes.append('>');
+            m_bytes += '>';
             PdfSyntax::appendInteger(m_bytes, shift);
-            m_bytes.append('<');
+            m_bytes += '<';
         }
     }
     m_bytes.append(adjusted ? ">]TJ\n" : ">Tj\n");

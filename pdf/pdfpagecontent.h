@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QByteArray>
 #include <QColor>
 #include <QPointF>
 #include <QTransform>
+#include <string>
 
 // The content stream of one page, in the page's pixels with y down (the page's matrix turns
 // them into points), written with as few operators as the drawing allows: colours, widths and
@@ -15,7 +15,7 @@ public:
     // Starts a page of height points whose drawing starts left and top points in, at
     // resolution pixels an inch.
     void start(qreal height, qreal left, qreal top, int resolution);
-    const QByteArray &bytes() const { return m_bytes; }
+    const std::string &bytes() const { return m_bytes; }
 
     enum class PieceOf { Text, Shapes };
 
@@ -59,7 +59,7 @@ private:
     void point(const QPointF &point);
     void beginText();
 
-    QByteArray m_bytes;
+    std::string m_bytes;
     Mark m_mark = Mark::None;
     int m_piece = -1;
     bool m_inText = false;

@@ -7,6 +7,7 @@
 #include <QPixmap>
 #include <QTextLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -250,15 +251,41 @@ void PdfPaintEngine::drawPixmap(const QRectF &target, const QPixmap &pixmap, con
     m_document.content().drawImage(image, m_transform.mapRect(target));
 }
 
+// Whether text needs no shaping in a font that has all its characters: left to right, and of
+// the letters, digits and signs that stand alone (no combining marks, no ligature-forming
+// scripts), as the pages' captions, headings and footers are.
+static bool isPlainText(const QString &text)
+{
+    return std::all_of(text.cbegin(), text.cend(),
+                       [](QChar c) { return c.unicode() >= 0x20 && c.unicode() < 0x300; });
+}
+
 const QList<PdfPaintEngine::LaidOutRun> &PdfPaintEngine::laidOut(const QTextItem &item)
 {
     const bool rightToLeft = item.renderFlags() & QTextItem::RightToLeft;
-    const QString key = item.font().key() + (rightToLeft ? u'\x1e' : u'\x1f') + item.text();
+    const QString fontKey = item.font().key();
+    const QString key = fontKey + (rightToLeft ? u'\x1e' : u'\x1f') + item.text();
     auto known = m_layouts.constFind(key);
     if (known != m_layouts.constEnd())
         return *known;
     if (m_layouts.size() >= mostLayoutsKept)
         m_layouts.clear();
+
+    // Plain text in a font laid out before takes its glyphs straight from the font.
+    const auto plainFont = m_plainFonts.constFind(fontKey);
+    if (!rightToLeft && plainFont != m_plainFonts.constEnd() && isPlainText(item.text())) {
+        LaidOutRun run{*plainFont, plainFont->glyphIndexesForString(item.text()), {}};
+        if (!run.glyphs.contains(0u)) {
+            const QList<QPointF> advances =
+                plainFont->advancesForGlyphIndexes(run.glyphs, QRawFont::KernedAdvances);
+            QPointF at;
+            for (const QPointF &advance : advances) {
+                run.positions.append(at);
+                at += advance;
+            }
+            return *m_layouts.insert(key, {run});
+        }
+    }
 
     QTextLayout layout(item.text(), item.font(), m_device);
     QTextOption option(Qt::AlignLeft | Qt::AlignAbsolute);
@@ -280,6 +307,8 @@ const QList<PdfPaintEngine::LaidOutRun> &PdfPaintEngine::laidOut(const QTextItem
             runs.append(run);
         }
     }
+    if (runs.size() == 1 && !rightToLeft && isPlainText(item.text()))
+        m_plainFonts.insert(fontKey, runs.first().font);
     return *m_layouts.insert(key, runs);
 }
 

@@ -91,6 +91,8 @@ private:
     QList<OpenPart> m_parts;
     bool m_implicitParagraph = false;
     QHash<QString, QList<LaidOutRun>> m_layouts;
+    // By font key: the one raw font plain text in that font was laid out in.
+    QHash<QString, QRawFont> m_plainFonts;
     // The run being placed: its glyphs, their advances and widths, reused between runs.
     std::vector<qreal> m_advances;
     std::vector<int> m_widths;

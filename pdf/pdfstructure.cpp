@@ -13,7 +13,7 @@ void PdfStructure::open(const char *tag)
     Element element{m_file.reserve(), tag, {}};
     Element &parent = m_open.last();
     PdfSyntax::appendReference(parent.kids, element.object);
-    parent.kids.append(' ');
+    parent.kids += ' ';
     ++parent.kidCount;
     m_open.append(element);
 }
@@ -22,21 +22,24 @@ void PdfStructure::close()
 {
     if (m_open.size() < 2)
         return;
-    const Element element = m_open.takeLast();
-    QByteArray body("<</S/");
-    body.append(element.tag);
-    body.append("/P ");
-    PdfSyntax::appendReference(body, m_open.last().object);
+    const Element &element = m_open.last();
+    const Element &parent = m_open[m_open.size() - 2];
+    std::string &body = m_file.startPacked(element.object);
+    body += "<</S/";
+    body += element.tag;
+    body += "/P ";
+    PdfSyntax::appendReference(body, parent.object);
     if (element.page > 0) {
-        body.append("/Pg ");
+        body += "/Pg ";
         PdfSyntax::appendReference(body, element.page);
     }
     // One kid stands alone, more make a list.
     const bool single = element.kidCount == 1;
-    body.append(single ? "/K " : "/K[");
-    body.append(element.kids);
-    body.append(single ? ">>" : "]>>");
-    m_file.pack(element.object, body);
+    body += single ? "/K " : "/K[";
+    body += element.kids;
+    body += single ? ">>" : "]>>";
+    m_file.endPacked();
+    m_open.removeLast();
 }
 
 void PdfStructure::startPage(int page)
@@ -63,7 +66,7 @@ int PdfStructure::markContent()
         PdfSyntax::appendInteger(owner.kids, piece);
         owner.kids.append(">>");
     }
-    owner.kids.append(' ');
+    owner.kids += ' ';
     return piece;
 }
 
@@ -71,17 +74,18 @@ int PdfStructure::finishPage()
 {
     const int key = m_pagesMarked++;
     const int owners = m_file.reserve();
-    QByteArray list("[");
+    std::string &list = m_file.startPacked(owners);
+    list += '[';
     for (const int owner : std::as_const(m_pieceOwners)) {
         PdfSyntax::appendReference(list, owner);
-        list.append(' ');
+        list += ' ';
     }
-    list.append(']');
-    m_file.pack(owners, list);
+    list += ']';
+    m_file.endPacked();
     PdfSyntax::appendInteger(m_parentTreeNumbers, key);
-    m_parentTreeNumbers.append(' ');
+    m_parentTreeNumbers += ' ';
     PdfSyntax::appendReference(m_parentTreeNumbers, owners);
-    m_parentTreeNumbers.append(' ');
+    m_parentTreeNumbers += ' ';
     return key;
 }
 
@@ -90,14 +94,14 @@ int PdfStructure::finish()
     while (m_open.size() > 1)
         close();
     const Element &document = m_open.first();
-    QByteArray body("<</S/Document/P ");
+    std::string body("<</S/Document/P ");
     PdfSyntax::appendReference(body, m_root);
     body.append("/K[");
     body.append(document.kids);
     body.append("]>>");
     m_file.pack(document.object, body);
 
-    QByteArray root("<</Type/StructTreeRoot/K ");
+    std::string root("<</Type/StructTreeRoot/K ");
     PdfSyntax::appendReference(root, document.object);
     root.append("/ParentTree<</Nums[");
     root.append(m_parentTreeNumbers);

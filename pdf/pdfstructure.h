@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QByteArray>
 #include <QList>
+#include <string>
 
 class PdfFile;
 
@@ -37,7 +37,7 @@ private:
     {
         int object;
         const char *tag;
-        QByteArray kids; // references, marked-content numbers or references to them
+        std::string kids; // references, marked-content numbers or references to them
         int kidCount = 0;
         int page = 0; // where its first marked content is, 0 while it has none
     };
@@ -45,8 +45,8 @@ private:
     PdfFile &m_file;
     QList<Element> m_open; // the document first, innermost last
     int m_page = 0;
-    QList<int> m_pieceOwners;       // the current page's pieces, by number: their elements
-    QByteArray m_parentTreeNumbers; // "0 12 0 R 1 …"
+    QList<int> m_pieceOwners;        // the current page's pieces, by number: their elements
+    std::string m_parentTreeNumbers; // "0 12 0 R 1 …"
     int m_pagesMarked = 0;
     int m_root;
 };

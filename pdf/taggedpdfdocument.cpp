@@ -20,9 +20,9 @@ void TaggedPdfDocument::startPage(const QPageLayout &layout)
     const QRectF paint = layout.paintRect(QPageLayout::Point);
     m_mediaBox = "[0 0 ";
     PdfSyntax::appendNumber(m_mediaBox, full.width(), 3);
-    m_mediaBox.append(' ');
+    m_mediaBox += ' ';
     PdfSyntax::appendNumber(m_mediaBox, full.height(), 3);
-    m_mediaBox.append(']');
+    m_mediaBox += ']';
     m_content.start(full.height(), paint.left(), paint.top(), m_resolution);
     m_structure.startPage(m_page);
 }
@@ -34,7 +34,7 @@ void TaggedPdfDocument::finishPage()
     m_content.endMark();
     const int contents = m_file.reserve();
     m_file.writeStream(contents, {}, m_content.bytes());
-    QByteArray page("<</Type/Page/Parent ");
+    std::string page("<</Type/Page/Parent ");
     PdfSyntax::appendReference(page, m_pages);
     page.append("/MediaBox");
     page.append(m_mediaBox);
@@ -48,7 +48,7 @@ void TaggedPdfDocument::finishPage()
     page.append(">>");
     m_file.pack(m_page, page);
     PdfSyntax::appendReference(m_kids, m_page);
-    m_kids.append(' ');
+    m_kids += ' ';
     ++m_pageCount;
     m_page = 0;
 }
@@ -56,11 +56,11 @@ void TaggedPdfDocument::finishPage()
 int TaggedPdfDocument::addImage(const QImage &image)
 {
     const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
-    QByteArray pixels;
+    std::string pixels;
     pixels.reserve(qsizetype(rgb.width()) * rgb.height() * 3);
     for (int y = 0; y < rgb.height(); ++y)
         pixels.append(reinterpret_cast<const char *>(rgb.constScanLine(y)), rgb.width() * 3);
-    QByteArray entries(
+    std::string entries(
         "/Type/XObject/Subtype/Image/ColorSpace/DeviceRGB/BitsPerComponent 8/Width ");
     PdfSyntax::appendInteger(entries, rgb.width());
     entries.append("/Height ");
@@ -70,7 +70,7 @@ int TaggedPdfDocument::addImage(const QImage &image)
     const int number = m_imageCount++;
     m_images.append("/Im");
     PdfSyntax::appendInteger(m_images, number);
-    m_images.append(' ');
+    m_images += ' ';
     PdfSyntax::appendReference(m_images, object);
     return number;
 }
@@ -80,10 +80,10 @@ bool TaggedPdfDocument::finish()
     finishPage();
     const bool fontsWritten = m_fonts.write();
 
-    QByteArray resources("<</Font<<");
+    std::string resources("<</Font<<");
     resources.append(m_fonts.resourceEntries());
     resources.append(">>");
-    if (!m_images.isEmpty()) {
+    if (!m_images.empty()) {
         resources.append("/XObject<<");
         resources.append(m_images);
         resources.append(">>");
@@ -91,7 +91,7 @@ bool TaggedPdfDocument::finish()
     resources.append(">>");
     m_file.pack(m_resources, resources);
 
-    QByteArray pages("<</Type/Pages/Kids[");
+    std::string pages("<</Type/Pages/Kids[");
     pages.append(m_kids);
     pages.append("]/Count ");
     PdfSyntax::appendInteger(pages, m_pageCount);
@@ -100,7 +100,7 @@ bool TaggedPdfDocument::finish()
 
     const int structure = m_structure.finish();
     const int catalog = m_file.reserve();
-    QByteArray root("<</Type/Catalog/Pages ");
+    std::string root("<</Type/Catalog/Pages ");
     PdfSyntax::appendReference(root, m_pages);
     root.append("/StructTreeRoot ");
     PdfSyntax::appendReference(root, structure);
@@ -113,7 +113,7 @@ bool TaggedPdfDocument::finish()
     m_file.pack(catalog, root);
 
     const int info = m_file.reserve();
-    QByteArray information("<</Title");
+    std::string information("<</Title");
     PdfSyntax::appendTextString(information, m_title);
     information.append("/Creator");
     PdfSyntax::appendTextString(information, m_creator);

@@ -5,8 +5,8 @@
 #include "pdf/pdfpagecontent.h"
 #include "pdf/pdfstructure.h"
 
-#include <QByteArray>
 #include <QString>
+#include <string>
 
 class QImage;
 class QIODevice;
@@ -55,9 +55,9 @@ private:
     int m_pages;     // the pages' tree
     int m_resources; // shared by every page
     int m_page = 0;  // the page being drawn
-    QByteArray m_mediaBox;
-    QByteArray m_kids;
+    std::string m_mediaBox;
+    std::string m_kids;
     int m_pageCount = 0;
-    QByteArray m_images; // the resources' XObject entries
+    std::string m_images; // the resources' XObject entries
     int m_imageCount = 0;
 };

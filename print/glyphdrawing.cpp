@@ -5,13 +5,15 @@
 #include <QGlyphRun>
 #include <QPainter>
 
-namespace GlyphDrawing {
-
-void draw(QPainter &painter, const QRawFont &font, const QList<quint32> &glyphs,
-          const QList<QPointF> &positions)
+void GlyphDrawing::draw(QPainter &painter, const QRawFont &font, const QList<quint32> &glyphs,
+                        const QList<QPointF> &positions)
 {
-    if (auto *sink = dynamic_cast<GlyphSink *>(painter.device())) {
-        sink->drawGlyphs(painter, font, glyphs, positions);
+    if (painter.device() != m_device) {
+        m_device = painter.device();
+        m_sink = dynamic_cast<GlyphSink *>(painter.device());
+    }
+    if (m_sink) {
+        m_sink->drawGlyphs(painter, font, glyphs, positions);
         return;
     }
     QGlyphRun run;
@@ -20,5 +22,3 @@ void draw(QPainter &painter, const QRawFont &font, const QList<quint32> &glyphs,
     run.setPositions(positions);
     painter.drawGlyphRun(QPointF(0, 0), run);
 }
-
-} // namespace GlyphDrawing

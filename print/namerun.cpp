@@ -84,7 +84,7 @@ void NameRun::draw(QPainter &painter)
         Gathered &gathered = m_gathered[font];
         if (gathered.glyphs.isEmpty())
             continue;
-        GlyphDrawing::draw(painter, m_fonts[font], gathered.glyphs, gathered.positions);
+        m_drawing.draw(painter, m_fonts[font], gathered.glyphs, gathered.positions);
         // The run has let go of the lists, so they keep their room for the next page.
         gathered.glyphs.resize(0);
         gathered.positions.resize(0);

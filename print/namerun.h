@@ -1,5 +1,7 @@
 #pragma once
 
+#include "print/glyphdrawing.h"
+
 #include "core/competitornames.h"
 
 #include <QFont>
@@ -59,4 +61,5 @@ private:
     std::vector<std::optional<QList<Piece>>> m_laidOut;
     QList<QRawFont> m_fonts;
     QList<Gathered> m_gathered; // by font
+    GlyphDrawing m_drawing;
 };

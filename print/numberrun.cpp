@@ -54,7 +54,7 @@ void NumberRun::draw(QPainter &painter)
 {
     if (m_gathered.isEmpty())
         return;
-    GlyphDrawing::draw(painter, m_font, m_gathered, m_positions);
+    m_drawing.draw(painter, m_font, m_gathered, m_positions);
     // The run has let go of the lists, so they keep their room for the next page.
     m_gathered.resize(0);
     m_positions.resize(0);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "print/glyphdrawing.h"
+
 #include <QList>
 #include <QPointF>
 #include <QRawFont>
@@ -32,4 +34,5 @@ private:
     qreal m_advances[10] = {};
     QList<quint32> m_gathered;
     QList<QPointF> m_positions;
+    GlyphDrawing m_drawing;
 };

@@ -16,8 +16,6 @@ namespace {
 
 // Fine enough for the tables' lines, coarse enough to keep the numbers short.
 constexpr int resolution = 600;
-// zlib's level for the pages: most of the size saved for a small part of the time.
-constexpr int compressionLevel = 1;
 
 ScheduleDocument::Outcome fail(QString *error, const QString &path, const QString &reason)
 {

@@ -11,6 +11,11 @@ class QLocale;
 // The schedule's document as a PDF file.
 namespace PdfExport {
 
+// How hard the pages are compressed (libdeflate's level): the fastest, since a large schedule's
+// file is written while the user waits and the next levels save a tenth of its size for three
+// times the time.
+constexpr int compressionLevel = 1;
+
 // "Berger" + the system number in decimal + ".pdf".
 QString fileName(qint16 system);
 

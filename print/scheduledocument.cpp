@@ -175,9 +175,15 @@ public:
         const qreal headerTop = top + 2 * row;
         m_painter.fillRect(QRectF(left, headerTop, m_metrics.tableWidth, row), headerShade);
         const qreal gamesTop = headerTop + row;
+        // Every other row shaded, in one go: a column holds hundreds.
+        m_shades.resize(0);
         for (int i = 1; i < piece.games; i += 2)
-            m_painter.fillRect(QRectF(left, gamesTop + i * row, m_metrics.tableWidth, row),
-                               alternateShade);
+            m_shades.append(QRectF(left, gamesTop + i * row, m_metrics.tableWidth, row));
+        m_painter.setPen(Qt::NoPen);
+        m_painter.setBrush(alternateShade);
+        m_painter.drawRects(m_shades);
+        m_painter.setBrush(Qt::NoBrush);
+        m_painter.setPen(QPen());
         drawHeaderRow(left, headerTop);
 
         const qreal resultLeft = left + cell + 2 * player;
@@ -347,6 +353,7 @@ private:
     // Where the device records what the page is made of; none on paper.
     PageStructure *m_structure;
     QPen m_rule;
+    QList<QRectF> m_shades; // kept from column to column
     bool m_drawnAny = false;
     int m_page = 0;
     int m_gamesRound = 0;
