@@ -5,6 +5,7 @@
 #include "print/crosstable.h"
 #include "print/crosstablescores.h"
 #include "print/pagemetrics.h"
+#include "print/pagepart.h"
 #include "print/printedwords.h"
 
 #include <QCoreApplication>
@@ -58,10 +59,14 @@ void CrossTablePage::draw(QPainter &painter, const PageMetrics &metrics, const C
     const int cycles = table.cycles();
     painter.save();
 
+    PageStructure *const structure = PagePart::of(*painter.device());
     painter.setFont(metrics.titleFont);
     const QFontMetricsF titleMetrics(metrics.titleFont, painter.device());
-    painter.drawText(QPointF(0, titleMetrics.ascent()),
-                     QCoreApplication::translate("CrosstablePage", "Crosstable"));
+    {
+        const PagePart title(structure, PageStructure::Part::Heading);
+        painter.drawText(QPointF(0, titleMetrics.ascent()),
+                         QCoreApplication::translate("CrosstablePage", "Crosstable"));
+    }
     painter.setFont(metrics.bodyFont);
     const qreal explanationTop = titleMetrics.height() * 1.3;
     QString explanation;
@@ -159,73 +164,94 @@ void CrossTablePage::draw(QPainter &painter, const PageMetrics &metrics, const C
         return QRectF(labelWidth + (column - 1) * across, gridTop + row * side, span * across,
                       side);
     };
-    painter.setFont(labelFont);
-    cell(painter, box(0, 0), headerShade, QString());
-    for (int k = 1; k <= n; ++k) {
-        cell(painter, box(0, (k - 1) * cycles + 1, cycles), headerShade, QString::number(k));
-        const QRectF label = box(k, 0);
-        if (nameRoom == 0) {
-            cell(painter, label, headerShade, QString::number(k));
-            continue;
-        }
-        cell(painter, label, headerShade, QString());
-        painter.drawText(QRectF(label.left(), label.top(), numberSlot, side), Qt::AlignCenter,
-                         QString::number(k));
-        const QString name = names.nameOf(k);
-        if (name.isEmpty())
-            continue;
-        // The name in its own writing direction, cut short to its room.
-        painter.setFont(cellFont);
-        QTextOption option(Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignVCenter);
-        option.setTextDirection(name.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
-        option.setWrapMode(QTextOption::NoWrap);
-        const qreal room = nameRoom - metrics.cellPadding;
-        painter.drawText(
-            QRectF(label.left() + numberSlot, label.top(), room, side),
-            QFontMetricsF(cellFont, painter.device()).elidedText(name, Qt::ElideRight, room),
-            option);
-        painter.setFont(labelFont);
+    // With results, the row's end: its columns' lefts, right of the grid.
+    QList<qreal> endLefts;
+    qreal endLeft = labelWidth + gridColumns(table) * across;
+    for (const qreal width : endWidths) {
+        endLefts << endLeft;
+        endLeft += width;
     }
-    painter.setFont(cellFont);
-    for (int i = 1; i <= n; ++i) {
-        for (int j = 1; j <= n; ++j) {
-            for (int c = 1; c <= cycles; ++c) {
-                const QRectF where = box(i, (j - 1) * cycles + c);
-                if (i == j)
-                    cell(painter, where, sameCompetitor, QString());
-                else
-                    cell(painter, where, table.whiteFor(i, j, c) ? QColor(Qt::white) : blackShade,
-                         scores ? scores->cell(i, j, c) : QString::number(table.round(i, j, c)));
+    const auto endBox = [&](int row, qsizetype column) {
+        return QRectF(endLefts[column], gridTop + row * side, endWidths[column], side);
+    };
+    // The text at the end of row i (from 1) in end column c: points, tie-breaks, place.
+    const auto endText = [&](int i, qsizetype c) {
+        const StandingsRow &row = scores->rowOf(i);
+        if (c == 0)
+            return ResultTexts::points(row.pointParts());
+        if (c + 1 == endCaptions.size())
+            return row.placeText();
+        const auto value = row.tieBreakValue(scores->tieBreaks().at(c - 1));
+        return value ? ResultTexts::points(*value) : QString();
+    };
+
+    // Row by row, as the table is read: the captions, then each competitor's row.
+    {
+        const PagePart grid(structure, PageStructure::Part::Table);
+        {
+            const PagePart captions(structure, PageStructure::Part::Row);
+            painter.setFont(labelFont);
+            {
+                const PagePart corner(structure, PageStructure::Part::HeaderCell);
+                cell(painter, box(0, 0), headerShade, QString());
+            }
+            for (int k = 1; k <= n; ++k) {
+                const PagePart caption(structure, PageStructure::Part::HeaderCell);
+                cell(painter, box(0, (k - 1) * cycles + 1, cycles), headerShade,
+                     QString::number(k));
+            }
+            for (qsizetype c = 0; c < endCaptions.size(); ++c) {
+                const PagePart caption(structure, PageStructure::Part::HeaderCell);
+                cell(painter, endBox(0, c), headerShade, endCaptions[c]);
             }
         }
-    }
-    if (scores) {
-        const qreal gridRight = labelWidth + gridColumns(table) * across;
-        const QFont endCaptionFont = boldOf(cellFont);
-        qreal left = gridRight;
-        for (qsizetype c = 0; c < endCaptions.size(); ++c) {
-            const auto endBox = [&](int row) {
-                return QRectF(left, gridTop + row * side, endWidths[c], side);
-            };
-            painter.setFont(endCaptionFont);
-            cell(painter, endBox(0), headerShade, endCaptions[c]);
-            painter.setFont(cellFont);
-            for (int i = 1; i <= n; ++i) {
-                const StandingsRow &row = scores->rowOf(i);
-                QString text;
-                if (c == 0) {
-                    text = ResultTexts::points(row.pointParts());
-                } else if (c + 1 == endCaptions.size()) {
-                    text = row.placeText();
+        for (int i = 1; i <= n; ++i) {
+            const PagePart competitorRow(structure, PageStructure::Part::Row);
+            painter.setFont(labelFont);
+            {
+                const PagePart labelCell(structure, PageStructure::Part::HeaderCell);
+                const QRectF label = box(i, 0);
+                const QString name = names.nameOf(i);
+                if (nameRoom == 0) {
+                    cell(painter, label, headerShade, QString::number(i));
                 } else {
-                    const auto value = row.tieBreakValue(scores->tieBreaks().at(c - 1));
-                    text = value ? ResultTexts::points(*value) : QString();
+                    cell(painter, label, headerShade, QString());
+                    painter.drawText(QRectF(label.left(), label.top(), numberSlot, side),
+                                     Qt::AlignCenter, QString::number(i));
                 }
-                cell(painter, endBox(i), Qt::white, text);
+                if (nameRoom > 0 && !name.isEmpty()) {
+                    // The name in its own writing direction, cut short to its room.
+                    painter.setFont(cellFont);
+                    QTextOption option(Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignVCenter);
+                    option.setTextDirection(name.isRightToLeft() ? Qt::RightToLeft
+                                                                 : Qt::LeftToRight);
+                    option.setWrapMode(QTextOption::NoWrap);
+                    const qreal room = nameRoom - metrics.cellPadding;
+                    painter.drawText(QRectF(label.left() + numberSlot, label.top(), room, side),
+                                     QFontMetricsF(cellFont, painter.device())
+                                         .elidedText(name, Qt::ElideRight, room),
+                                     option);
+                }
             }
-            left += endWidths[c];
+            painter.setFont(cellFont);
+            for (int j = 1; j <= n; ++j) {
+                for (int c = 1; c <= cycles; ++c) {
+                    const PagePart gridCell(structure, PageStructure::Part::Cell);
+                    const QRectF where = box(i, (j - 1) * cycles + c);
+                    if (i == j)
+                        cell(painter, where, sameCompetitor, QString());
+                    else
+                        cell(painter, where,
+                             table.whiteFor(i, j, c) ? QColor(Qt::white) : blackShade,
+                             scores ? scores->cell(i, j, c)
+                                    : QString::number(table.round(i, j, c)));
+                }
+            }
+            for (qsizetype c = 0; c < endCaptions.size(); ++c) {
+                const PagePart endCell(structure, PageStructure::Part::Cell);
+                cell(painter, endBox(i, c), Qt::white, endText(i, c));
+            }
         }
-        painter.setFont(cellFont);
     }
 
     // The legend: a swatch of each shade and what it says.

@@ -4,6 +4,7 @@
 #include "core/namelimit.h"
 #include "core/resulttexts.h"
 #include "core/tournamentrounds.h"
+#include "print/captionrun.h"
 #include "print/crosstable.h"
 #include "print/crosstablepage.h"
 #include "print/crosstablescores.h"
@@ -120,7 +121,8 @@ public:
         : m_painter(painter), m_device(device), m_metrics(metrics), m_chosen(chosen), m_plan(plan),
           m_tournament(names.tournament()), m_details(detailsOf(plan, chosen.rounds.rounds())),
           m_pages(pages), m_numbers(metrics.numberFont),
-          m_names(metrics, names, chosen.rounds.competitors(), device), m_shownNames(names),
+          m_names(metrics, names, chosen.rounds.competitors(), device),
+          m_captions(metrics.headerFont, device), m_shownNames(names),
           m_withNames(metrics.nameWidth > 0), m_results(results), m_structure(PagePart::of(device))
     {
         m_rule.setWidthF(metrics.rowHeight / 24);
@@ -233,11 +235,9 @@ private:
         const qreal row = m_metrics.rowHeight;
         const qreal cell = m_metrics.cellWidth;
         const qreal player = m_metrics.playerWidth;
-        m_painter.setFont(m_metrics.headerFont);
         const auto caption = [&](qreal x, qreal width, const QString &text) {
             const PagePart part(m_structure, PageStructure::Part::HeaderCell);
-            m_painter.drawText(QRectF(x, top, width, row), Qt::AlignCenter | Qt::TextSingleLine,
-                               text);
+            m_captions.drawCentred(m_painter, QRectF(x, top, width, row), text);
         };
         caption(left, cell, PrintedWords::board());
         caption(left + cell, player, PrintedWords::white());
@@ -347,6 +347,7 @@ private:
     int m_pages;
     NumberRun m_numbers;
     NameRun m_names;
+    CaptionRun m_captions;
     const CompetitorNames &m_shownNames;
     bool m_withNames;
     const ResultTable *m_results;

@@ -3,6 +3,7 @@
 #include "core/competitornames.h"
 #include "core/resulttexts.h"
 #include "print/pagemetrics.h"
+#include "print/pagepart.h"
 #include "print/printedwords.h"
 
 #include <QFontMetricsF>
@@ -51,9 +52,11 @@ void StandingsPages::draw(QPainter &painter, int page, const std::vector<Standin
                           const TieBreaks &tieBreaks, const CompetitorNames &names) const
 {
     const PageMetrics &m = m_metrics;
+    PageStructure *const structure = PagePart::of(*painter.device());
     painter.save();
     qreal top = 0;
     if (page == 0) {
+        const PagePart title(structure, PageStructure::Part::Heading);
         painter.setFont(m.titleFont);
         painter.drawText(QRectF(0, 0, m.width, m.titleHeight),
                          Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
@@ -99,13 +102,18 @@ void StandingsPages::draw(QPainter &painter, int page, const std::vector<Standin
         tableWidth += width;
 
     const qreal row = m.rowHeight;
+    const PagePart table(structure, PageStructure::Part::Table);
     painter.fillRect(QRectF(0, top, tableWidth, row), headerShade);
     painter.setFont(m.headerFont);
     qreal left = 0;
-    for (qsizetype c = 0; c < captions.size(); ++c) {
-        painter.drawText(QRectF(left, top, widths[c], row), Qt::AlignCenter | Qt::TextSingleLine,
-                         captions[c]);
-        left += widths[c];
+    {
+        const PagePart headerRow(structure, PageStructure::Part::Row);
+        for (qsizetype c = 0; c < captions.size(); ++c) {
+            const PagePart cell(structure, PageStructure::Part::HeaderCell);
+            painter.drawText(QRectF(left, top, widths[c], row),
+                             Qt::AlignCenter | Qt::TextSingleLine, captions[c]);
+            left += widths[c];
+        }
     }
 
     int first = 0;
@@ -127,7 +135,9 @@ void StandingsPages::draw(QPainter &painter, int page, const std::vector<Standin
             texts << (value ? ResultTexts::points(*value) : QString());
         }
         left = 0;
+        const PagePart standingsRow(structure, PageStructure::Part::Row);
         for (qsizetype c = 0; c < texts.size(); ++c) {
+            const PagePart cell(structure, PageStructure::Part::Cell);
             const QRectF box(left, rowsTop + i * row, widths[c], row);
             left += widths[c];
             if (c != nameColumn) {
