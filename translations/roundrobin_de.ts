@@ -980,6 +980,10 @@ Die ursprüngliche Datei bleibt erhalten, umbenannt in „%2“.</translation>
         <source>The PDF file &quot;%1&quot; was not written: %2.</source>
         <translation>Die PDF-Datei „%1“ wurde nicht geschrieben: %2.</translation>
     </message>
+    <message>
+        <source>a font of the pages could not be embedded</source>
+        <translation>eine Schrift der Seiten konnte nicht eingebettet werden</translation>
+    </message>
 </context>
 <context>
     <name>PlanEntry</name>

@@ -986,6 +986,10 @@ Izvorna datoteka se čuva, preimenovana u „%2”.</translation>
         <source>The PDF file &quot;%1&quot; was not written: %2.</source>
         <translation>PDF datoteka „%1” nije zapisana: %2.</translation>
     </message>
+    <message>
+        <source>a font of the pages could not be embedded</source>
+        <translation>font stranica nije se mogao ugraditi</translation>
+    </message>
 </context>
 <context>
     <name>PlanEntry</name>
