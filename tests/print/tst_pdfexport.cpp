@@ -22,6 +22,7 @@
 #include <QFile>
 #include <QLocale>
 #include <QPdfWriter>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -540,6 +541,66 @@ private slots:
                     row << QString::number(table.round(i, j));
             QVERIFY2(lines.contains(row.join(u' ')), qPrintable(row.join(u' ')));
         }
+    }
+
+    // The PDF is tagged for a screen reader: the title a heading, each round a heading over a
+    // table of a caption row and a row a game (board, White, Black as cells), the crosstable a
+    // table with a row a competitor, and every word of the pages in some element.
+    void roundsAreTaggedTables_data()
+    {
+        QTest::addColumn<int>("competitors");
+        QTest::newRow("4") << 4;
+        QTest::newRow("5, with a bye") << 5;
+    }
+
+    void roundsAreTaggedTables()
+    {
+        SKIP_WITHOUT_PDFTOTEXT();
+        QFETCH(int, competitors);
+        const QString path = m_folder->filePath(QStringLiteral("tagged.pdf"));
+        QString error;
+        QCOMPARE(PdfExport::write(path, ScheduleDocument(competitors, {}, asListed()), germany, {},
+                                  &error),
+                 ScheduleDocument::Outcome::Made);
+        QProcess pdfinfo;
+        pdfinfo.start(QStringLiteral("pdfinfo"), {QStringLiteral("-struct-text"), path});
+        QVERIFY(pdfinfo.waitForFinished(60000));
+        QCOMPARE(pdfinfo.exitCode(), 0);
+        const QStringList tree =
+            QString::fromUtf8(pdfinfo.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+        const auto quoted = [](const QString &text) { return u'"' + text + u'"'; };
+        QStringList expected{
+            QStringLiteral("Document"), QStringLiteral("  H1 (block)"),
+            QStringLiteral("    ") +
+                quoted(QStringLiteral("Round-robin schedule for %1 competitors").arg(competitors))};
+        const TournamentRounds rounds(PairingTable::asListed, competitors, 1);
+        for (int round = 1; round <= rounds.rounds(); ++round) {
+            expected << QStringLiteral("  H2 (block)")
+                     << QStringLiteral("    ") + quoted(QStringLiteral("Round %1").arg(round))
+                     << QStringLiteral("  Table (block)") << QStringLiteral("    TR");
+            for (const char *caption : {"Board", "White", "Black"})
+                expected << QStringLiteral("      TH")
+                         << QStringLiteral("        ") + quoted(QString::fromLatin1(caption));
+            rounds.forEachGame(round, [&](int board, int white, int black) {
+                expected << QStringLiteral("    TR");
+                for (const int number : {board, white, black})
+                    expected << QStringLiteral("      TD")
+                             << QStringLiteral("        ") + quoted(QString::number(number));
+            });
+            if (rounds.bye(round) != 0)
+                expected << QStringLiteral("    P (block)")
+                         << QStringLiteral("      ") +
+                                quoted(QStringLiteral("Bye: %1").arg(rounds.bye(round)));
+        }
+        QCOMPARE(tree.mid(0, expected.size()), expected);
+        // Then the crosstable: its title, what it says, and a table of a caption row and a row
+        // a competitor, after the footer of every page of rounds.
+        const qsizetype table = tree.indexOf(QStringLiteral("    \"Crosstable\""));
+        QVERIFY(table > expected.size());
+        QCOMPARE(tree.mid(table - 1, 1), QStringList{QStringLiteral("  H2 (block)")});
+        QCOMPARE(tree.count(QStringLiteral("  Table (block)")), rounds.rounds() + 1);
+        const qsizetype grid = tree.lastIndexOf(QStringLiteral("  Table (block)"));
+        QCOMPARE(tree.mid(grid).count(QStringLiteral("    TR")), rounds.competitors() + 1);
     }
 
     // Who has white in the crosstable: each pair meets once, one of the two with white.
