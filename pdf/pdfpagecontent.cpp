@@ -189,21 +189,25 @@ void PdfPageContent::drawImage(int image, const QRectF &target)
     m_bytes.append(" Do Q\n");
 }
 
-void PdfPageContent::showRun(int font, qreal size, const QPointF &origin,
+void PdfPageContent::showRun(int font, qreal size, const LeadingSpace &space,
                              const QTransform &transform, const quint32 *glyphs,
-                             const qreal *advances, const int *widths, int count)
+                             const QPointF *positions, const QPointF &offset, const int *widths,
+                             int count)
 {
+    QPointF origin = positions[0] + offset;
+    if (space.glyph != 0)
+        origin.rx() -= space.width * size / 1000;
     const QPointF start = transform.map(origin);
     const bool plain = transform.type() <= QTransform::TxTranslate;
     beginText();
     if (font != m_font || size != m_size) {
         m_font = font;
         m_size = size;
-        m_bytes.append("/F");
+        m_bytes += "/F";
         PdfSyntax::appendInteger(m_bytes, font);
         m_bytes += ' ';
         PdfSyntax::appendNumber(m_bytes, size, 2);
-        m_bytes.append(" Tf\n");
+        m_bytes += " Tf\n";
     }
     if (plain) {
         // Text space is the page's upside down: a move down the page is a negative one.
@@ -211,7 +215,7 @@ void PdfPageContent::showRun(int font, qreal size, const QPointF &origin,
         PdfSyntax::appendNumber(m_bytes, move.x(), positionDecimals);
         m_bytes += ' ';
         PdfSyntax::appendNumber(m_bytes, -move.y(), positionDecimals);
-        m_bytes.append(" Td");
+        m_bytes += " Td";
         m_lineStart = start;
     } else {
         PdfSyntax::appendNumber(m_bytes, transform.m11(), 4);
@@ -223,15 +227,20 @@ void PdfPageContent::showRun(int font, qreal size, const QPointF &origin,
         PdfSyntax::appendNumber(m_bytes, -transform.m22(), 4);
         m_bytes += ' ';
         point(start);
-        m_bytes.append("Tm");
+        m_bytes += "Tm";
         m_lineStart = QPointF();
     }
-    // A glyph placed off the font's own advance is moved there in thousandths of the size.
-    const auto shiftAfter = [&](int i) { return std::llround(widths[i] - advances[i]); };
+    // A glyph placed off the font's own advance is moved there, in thousandths of the size.
+    const qreal scale = 1000 / size;
+    const auto shiftAfter = [&](int i) {
+        return std::llround(widths[i] - (positions[i + 1].x() - positions[i].x()) * scale);
+    };
     bool adjusted = false;
     for (int i = 0; i + 1 < count && !adjusted; ++i)
         adjusted = shiftAfter(i) != 0;
-    m_bytes.append(adjusted ? "[<" : "<");
+    m_bytes += adjusted ? "[<" : "<";
+    if (space.glyph != 0)
+        PdfSyntax::appendHex4(m_bytes, space.glyph);
     for (int i = 0; i < count; ++i) {
         PdfSyntax::appendHex4(m_bytes, glyphs[i]);
         if (i + 1 == count)
@@ -242,7 +251,7 @@ void PdfPageContent::showRun(int font, qreal size, const QPointF &origin,
             m_bytes += '<';
         }
     }
-    m_bytes.append(adjusted ? ">]TJ\n" : ">Tj\n");
+    m_bytes += adjusted ? ">]TJ\n" : ">Tj\n";
 }
 
 void PdfPageContent::endText()

@@ -44,12 +44,20 @@ public:
     // An image XObject of the resources drawn into target.
     void drawImage(int image, const QRectF &target);
 
-    // A run of glyphs of font (its resource index) at size pixels, its first glyph's origin at
-    // origin mapped by transform; advances[i] is where glyph i + 1 starts, in thousandths of
-    // the size, counted from where glyph i starts, and widths[i] what the font file gives for
-    // glyph i.
-    void showRun(int font, qreal size, const QPointF &origin, const QTransform &transform,
-                 const quint32 *glyphs, const qreal *advances, const int *widths, int count);
+    // An unseen space that starts a run just before its first glyph, so that the run reads as a
+    // word of its own; none where glyph is 0.
+    struct LeadingSpace
+    {
+        quint32 glyph = 0;
+        int width = 0; // in thousandths of the size
+    };
+
+    // A run of glyphs of font (its resource index) at size pixels, glyph i at positions[i] +
+    // offset on its baseline, mapped by transform; widths[i] is what the font file gives for
+    // glyph i, in thousandths of the size.
+    void showRun(int font, qreal size, const LeadingSpace &space, const QTransform &transform,
+                 const quint32 *glyphs, const QPointF *positions, const QPointF &offset,
+                 const int *widths, int count);
     // Ends the text object open, if any, with the marked piece in it.
     void endText();
 

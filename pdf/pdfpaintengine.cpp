@@ -352,35 +352,26 @@ void PdfPaintEngine::drawGlyphsIn(const QRawFont &font, const quint32 *glyphs,
     PdfPageContent &content = m_document.content();
     content.setFillColour(colour);
     const qreal size = font.pixelSize();
-    const quint32 space = fonts.spaceOf(index);
-    const int spaceWidth = space != 0 ? fonts.use(index, space) : 0;
+    PdfPageContent::LeadingSpace space{fonts.spaceOf(index), 0};
+    if (space.glyph != 0)
+        space.width = fonts.use(index, space.glyph);
+    m_widths.resize(std::size_t(count));
+    for (int i = 0; i < count; ++i)
+        m_widths[std::size_t(i)] = fonts.use(index, glyphs[i]);
     const auto show = [&](int first, int end) {
-        m_glyphs.clear();
-        m_advances.clear();
-        m_widths.clear();
-        QPointF origin = positions[first] + offset;
+        const QPointF origin = positions[first] + offset;
         const bool apart = !continuesRun(origin, m_runEnd.x(), m_runEnd.y(), size / 4);
-        if (continuing && apart && space != 0) {
-            m_glyphs.push_back(space);
-            m_advances.push_back(spaceWidth);
-            m_widths.push_back(spaceWidth);
-            origin.rx() -= spaceWidth * size / 1000;
-        }
+        const PdfPageContent::LeadingSpace lead =
+            continuing && apart ? space : PdfPageContent::LeadingSpace{};
         continuing = true;
-        for (int i = first; i < end; ++i) {
-            m_glyphs.push_back(glyphs[i]);
-            m_widths.push_back(fonts.use(index, glyphs[i]));
-            m_advances.push_back(i + 1 < end
-                                     ? (positions[i + 1].x() - positions[i].x()) * 1000 / size
-                                     : m_widths.back());
-        }
-        content.showRun(index, size, origin, transform, m_glyphs.data(), m_advances.data(),
-                        m_widths.data(), int(m_glyphs.size()));
-        m_runEnd = positions[end - 1] + offset + QPointF(m_widths.back() * size / 1000, 0);
+        content.showRun(index, size, lead, transform, glyphs + first, positions + first, offset,
+                        m_widths.data() + first, end - first);
+        m_runEnd =
+            positions[end - 1] + offset + QPointF(m_widths[std::size_t(end - 1)] * size / 1000, 0);
     };
     int start = 0;
     for (int i = 1; i < count; ++i) {
-        const qreal expected = positions[i - 1].x() + fonts.use(index, glyphs[i - 1]) * size / 1000;
+        const qreal expected = positions[i - 1].x() + m_widths[std::size_t(i - 1)] * size / 1000;
         if (!continuesRun(positions[i], expected, positions[start].y(), size)) {
             show(start, i);
             start = i;

@@ -93,10 +93,8 @@ private:
     QHash<QString, QList<LaidOutRun>> m_layouts;
     // By font key: the one raw font plain text in that font was laid out in.
     QHash<QString, QRawFont> m_plainFonts;
-    // The run being placed: its glyphs, their advances and widths, reused between runs.
-    std::vector<qreal> m_advances;
+    // The widths of the glyphs being placed, reused between runs.
     std::vector<int> m_widths;
-    std::vector<quint32> m_glyphs;
     // Where the last run shown ended, on its baseline.
     QPointF m_runEnd;
 };
