@@ -3,6 +3,7 @@
 #include "pdf/deflater.h"
 
 #include <QList>
+
 #include <string>
 
 class QIODevice;

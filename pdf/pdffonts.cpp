@@ -136,11 +136,9 @@ int PdfFonts::indexOf(const QRawFont &font)
     return index;
 }
 
-int PdfFonts::use(int font, quint32 glyph)
+int PdfFonts::useFirst(int font, quint32 glyph)
 {
     Font &used = m_fonts[std::size_t(font)];
-    if (glyph < used.widths.size() && used.widths[glyph] >= 0)
-        return used.widths[glyph];
     // A font has at most 65,536 glyphs; the list grows to the highest drawn.
     if (glyph >= used.widths.size())
         used.widths.resize(

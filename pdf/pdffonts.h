@@ -5,6 +5,7 @@
 #include <QRawFont>
 #include <QString>
 
+#include <string>
 #include <vector>
 
 class PdfFile;
@@ -24,7 +25,13 @@ public:
 
     // The advance of glyph of font index, in thousandths of the font's size, as the file says it;
     // the glyph counts as used.
-    int use(int font, quint32 glyph);
+    int use(int font, quint32 glyph)
+    {
+        const std::vector<int> &widths = m_fonts[std::size_t(font)].widths;
+        if (glyph < widths.size() && widths[glyph] >= 0)
+            return widths[glyph];
+        return useFirst(font, glyph);
+    }
 
     // The glyph of font index for a space, 0 when it has none.
     quint32 spaceOf(int font) const { return m_fonts[std::size_t(font)].space; }
@@ -45,6 +52,7 @@ private:
         std::vector<int> widths;
     };
 
+    int useFirst(int font, quint32 glyph);
     static bool canEmbed(const QRawFont &font);
     static QString identityOf(const QRawFont &font);
     bool writeFont(const Font &font);

@@ -233,7 +233,7 @@ void PdfPageContent::showRun(int font, qreal size, const LeadingSpace &space,
     // A glyph placed off the font's own advance is moved there, in thousandths of the size.
     const qreal scale = 1000 / size;
     const auto shiftAfter = [&](int i) {
-        return std::llround(widths[i] - (positions[i + 1].x() - positions[i].x()) * scale);
+        return qRound64(widths[i] - (positions[i + 1].x() - positions[i].x()) * scale);
     };
     bool adjusted = false;
     for (int i = 0; i + 1 < count && !adjusted; ++i)

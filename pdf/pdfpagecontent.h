@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QPointF>
 #include <QTransform>
+
 #include <string>
 
 // The content stream of one page, in the page's pixels with y down (the page's matrix turns

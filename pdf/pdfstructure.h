@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+
 #include <string>
 
 class PdfFile;

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <QString>
-#include <string>
+#include <QtGlobal>
 
 #include <charconv>
-#include <cmath>
+#include <string>
 
 // The pieces of a PDF's text that its writer appends by the million: numbers in the form a
 // reader takes, and text strings. Appended in place, without a formatting library, since a
@@ -24,7 +24,7 @@ inline void appendNumber(std::string &out, double value, int decimals)
 {
     static constexpr long long scales[] = {1, 10, 100, 1000, 10000};
     const long long scale = scales[decimals];
-    long long scaled = std::llround(value * double(scale));
+    long long scaled = qRound64(value * double(scale));
     if (scaled < 0) {
         out += '-';
         scaled = -scaled;

@@ -6,6 +6,7 @@
 #include "pdf/pdfstructure.h"
 
 #include <QString>
+
 #include <string>
 
 class QImage;
