@@ -228,10 +228,24 @@ QByteArray TrueTypeSubset::of(const QRawFont &font, const QList<quint32> &glyphs
     }
     appendU32(subsetLoca, quint32(subsetGlyf.size()));
 
+    // A PDF gives the widths of the glyphs it draws, so the metrics of the others are cleared:
+    // a long run of zeros compresses to almost nothing. The last full metric stays, since
+    // the glyphs after it share its advance.
+    QByteArray subsetHmtx = hmtx;
+    for (int glyph = 0; glyph < glyphCount; ++glyph) {
+        if ((*kept)[glyph] || glyph == metricCount - 1)
+            continue;
+        if (glyph < metricCount)
+            qToBigEndian<quint32>(0, subsetHmtx.data() + qsizetype(glyph) * 4);
+        else
+            qToBigEndian<quint16>(0, subsetHmtx.data() + qsizetype(metricCount) * 4 +
+                                         qsizetype(glyph - metricCount) * 2);
+    }
+
     qToBigEndian<qint16>(1, head.data() + headIndexToLocFormat);
     qToBigEndian<quint32>(0, head.data() + headCheckSumAdjustment);
-    QList<Table> tables{{"head", head}, {"hhea", hhea},       {"maxp", maxp},
-                        {"hmtx", hmtx}, {"loca", subsetLoca}, {"glyf", subsetGlyf}};
+    QList<Table> tables{{"head", head},       {"hhea", hhea},       {"maxp", maxp},
+                        {"hmtx", subsetHmtx}, {"loca", subsetLoca}, {"glyf", subsetGlyf}};
     for (const char *hinting : {"cvt ", "fpgm", "prep"}) {
         const QByteArray program = font.fontTable(hinting);
         if (!program.isEmpty())

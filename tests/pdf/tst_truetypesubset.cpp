@@ -88,14 +88,26 @@ private slots:
         QVERIFY(!subset.pathForGlyph(0).isEmpty());
     }
 
-    void keepsEveryAdvance()
+    // The glyphs drawn keep their advances; the others' metrics are cleared (a PDF gives its
+    // own widths), so the subset's table of them compresses to almost nothing.
+    void keepsTheDrawnAdvances()
     {
-        const QRawFont subset =
-            QRawFont(TrueTypeSubset::of(m_font, glyphsOf(m_font, drawnText)), 100);
+        const QList<quint32> drawn = glyphsOf(m_font, drawnText);
+        const QRawFont subset = QRawFont(TrueTypeSubset::of(m_font, drawn), 100);
         QList<quint32> all(glyphCount(m_font));
         std::iota(all.begin(), all.end(), 0u);
-        QCOMPARE(subset.advancesForGlyphIndexes(all, QRawFont::UseDesignMetrics),
-                 m_font.advancesForGlyphIndexes(all, QRawFont::UseDesignMetrics));
+        const QList<QPointF> before =
+            m_font.advancesForGlyphIndexes(all, QRawFont::UseDesignMetrics);
+        const QList<QPointF> after =
+            subset.advancesForGlyphIndexes(all, QRawFont::UseDesignMetrics);
+        qsizetype cleared = 0;
+        for (const quint32 glyph : all) {
+            if (glyph == 0 || drawn.contains(glyph))
+                QCOMPARE(after[glyph], before[glyph]);
+            else if (after[glyph].x() == 0 && before[glyph].x() != 0)
+                ++cleared;
+        }
+        QVERIFY2(cleared > all.size() / 2, qPrintable(QString::number(cleared)));
     }
 
     void keepsTheComponentsOfACompositeGlyph()
