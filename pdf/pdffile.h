@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pdf/crossreference.h"
 #include "pdf/deflater.h"
 
 #include <QList>
@@ -8,15 +9,16 @@
 
 class QIODevice;
 
-// The objects of one PDF file written in order to a device, with their cross-reference at the
-// end. Objects that are no stream (fonts' dictionaries, pages, the structure's elements) go
-// packed into compressed object streams, so a document of a million elements stays small;
-// streams are deflated. Objects are numbered from 1 as they are reserved and may be written in
-// any order, each once.
+// The objects of one PDF file written in order to a device, each section of their
+// cross-reference as soon as its objects are written, the last at the end. Objects that are no
+// stream (fonts' dictionaries, pages, the structure's elements) go packed into compressed object
+// streams, so a document of a million elements stays small; streams are deflated. Objects are
+// numbered from 1 as they are reserved and may be written in any order, each once.
 class PdfFile
 {
 public:
-    PdfFile(QIODevice &output, int compressionLevel);
+    // objectsPerSection: how many objects one section of the cross-reference holds.
+    PdfFile(QIODevice &output, int compressionLevel, int objectsPerSection = 1 << 18);
 
     // A new object's number, to refer to before the object is written.
     int reserve();
@@ -40,21 +42,21 @@ public:
     bool isSound() const { return m_sound; }
 
 private:
-    struct Location
-    {
-        qint64 offset = 0; // in the file, or the object stream's number when packed
-        int index = -1;    // within its object stream; -1 when written on its own
-    };
-
     void put(const std::string &bytes);
     void writeStreamAt(int object, const std::string &entries, const std::string &data);
+    // Writes the stream at the end of the file, its place already given.
+    void writeStreamHere(int object, const std::string &entries, const std::string &data);
     void flushPack();
+    // Writes the sections of the cross-reference whose objects are all written.
+    void writeCompleteSections();
 
     QIODevice &m_output;
     Deflater m_deflater;
     qint64 m_written = 0;
     bool m_sound = true;
-    QList<Location> m_locations; // by object number, 0 unused
+    CrossReference m_crossReference;
+    qint64 m_lastSection = 0; // where the last section written starts, 0 before the first
+    bool m_writingSection = false;
     // The object stream being filled: the numbers and offsets of its objects, and their bodies.
     std::string m_packIndex;
     std::string m_packBodies;

@@ -1,3 +1,4 @@
+#include "pdf/pdffile.h"
 #include "pdf/taggedpdfwriter.h"
 #include "pdfinspection.h"
 
@@ -6,6 +7,7 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
+#include <QProcess>
 #include <QRawFont>
 #include <QTemporaryDir>
 #include <QTest>
@@ -161,6 +163,64 @@ private slots:
         QCOMPARE(page.count("/Artifact BMC"), 2);
         QCOMPARE(page.count("BDC"), 6);
         QCOMPARE(page.count("BDC"), page.count("EMC") - page.count("/Artifact BMC"));
+    }
+
+    // A file of many objects has its cross-reference in sections, each written once its
+    // objects are, chained to the one before: a reader finds every page and its words.
+    void crossReferenceInSections_data()
+    {
+        QTest::addColumn<int>("objectsPerSection");
+        QTest::newRow("one section") << (1 << 18);
+        QTest::newRow("sections of 7") << 7;
+        QTest::newRow("sections of 2") << 2;
+    }
+
+    void crossReferenceInSections()
+    {
+        SKIP_WITHOUT_POPPLER();
+        QFETCH(int, objectsPerSection);
+        constexpr int pages = 40;
+        {
+            QFile file(path());
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            PdfFile pdf(file, 1, objectsPerSection);
+            const int tree = pdf.reserve();
+            const int font = pdf.reserve();
+            std::string kids;
+            for (int page = 1; page <= pages; ++page) {
+                const int pageObject = pdf.reserve();
+                const int contents = pdf.reserve();
+                pdf.writeStream(contents, {},
+                                "BT /F1 12 Tf 72 720 Td (page " + std::to_string(page) + ") Tj ET");
+                pdf.pack(pageObject, "<</Type/Page/Parent " + std::to_string(tree) +
+                                         " 0 R/MediaBox[0 0 595 842]/Resources<</Font<</F1 " +
+                                         std::to_string(font) + " 0 R>>>>/Contents " +
+                                         std::to_string(contents) + " 0 R>>");
+                kids += std::to_string(pageObject) + " 0 R ";
+            }
+            pdf.pack(font, "<</Type/Font/Subtype/Type1/BaseFont/Helvetica>>");
+            pdf.pack(tree,
+                     "<</Type/Pages/Kids[" + kids + "]/Count " + std::to_string(pages) + ">>");
+            const int catalog = pdf.reserve();
+            pdf.pack(catalog, "<</Type/Catalog/Pages " + std::to_string(tree) + " 0 R>>");
+            const int info = pdf.reserve();
+            pdf.pack(info, "<</Title(Sections)>>");
+            QVERIFY(pdf.finish(catalog, info));
+        }
+        QProcess pdfinfo;
+        pdfinfo.start(QStringLiteral("pdfinfo"), {path()});
+        QVERIFY(pdfinfo.waitForFinished(60000));
+        QCOMPARE(QString::fromUtf8(pdfinfo.readAllStandardError()), QString());
+        QVERIFY(QString::fromUtf8(pdfinfo.readAllStandardOutput())
+                    .contains(QRegularExpression(QStringLiteral("Pages: +40\\n"))));
+        QProcess pdftotext;
+        pdftotext.start(QStringLiteral("pdftotext"),
+                        {QStringLiteral("-f"), QStringLiteral("40"), QStringLiteral("-l"),
+                         QStringLiteral("40"), path(), QStringLiteral("-")});
+        QVERIFY(pdftotext.waitForFinished(60000));
+        QCOMPARE(QString::fromUtf8(pdftotext.readAllStandardError()), QString());
+        QVERIFY(QString::fromUtf8(pdftotext.readAllStandardOutput())
+                    .contains(QStringLiteral("page 40")));
     }
 
     void fontsAreEmbeddedSubsets()
