@@ -37,16 +37,32 @@ CrossReference::Section &CrossReference::sectionOf(int object)
 int CrossReference::reserve()
 {
     sectionOf(m_next);
-    return m_next++;
+    const int object = m_next++;
+    // With its last number reserved, a section may be complete already.
+    if (m_next % m_objectsPerSection == 0)
+        noteIfComplete(std::size_t(object / m_objectsPerSection));
+    return object;
 }
 
 void CrossReference::placeAt(int object, long long offset)
 {
     Section &section = sectionOf(object);
     long long &where = section.where[std::size_t(object - section.first)];
-    if (where == 0)
+    if (where == 0) {
         ++section.placed;
+        noteIfComplete(std::size_t(object / m_objectsPerSection));
+    }
     where = offset;
+}
+
+void CrossReference::noteIfComplete(std::size_t number)
+{
+    Section *section = m_sections[number].get();
+    if (section && !section->queued && section->placed == m_objectsPerSection &&
+        m_next >= section->first + m_objectsPerSection) {
+        section->queued = true;
+        m_complete.push_back(number);
+    }
 }
 
 void CrossReference::placeIn(int object, int stream, int index)
@@ -88,13 +104,12 @@ void CrossReference::appendIndex(const Section &section, std::string *entries)
 
 bool CrossReference::takeCompleteSection(std::string *rows, std::string *entries)
 {
-    if (m_firstNotTaken >= m_sections.size())
+    if (m_complete.empty())
         return false;
-    // Sections are taken in order, so that each stream's /Prev is the one before.
-    std::unique_ptr<Section> &section = m_sections[m_firstNotTaken];
-    const bool filled = m_next >= section->first + m_objectsPerSection;
-    if (!filled || section->placed < m_objectsPerSection)
-        return false;
+    // Sections complete in any order (the first holds the document's own objects, written
+    // last); each stream names its own numbers, so readers take them in any order.
+    std::unique_ptr<Section> &section = m_sections[m_complete.front()];
+    m_complete.pop_front();
     rows->clear();
     char previous[rowBytes] = {};
     appendRows(*section, rows, previous);
@@ -102,7 +117,6 @@ bool CrossReference::takeCompleteSection(std::string *rows, std::string *entries
     appendIndex(*section, entries);
     *entries += ']';
     section.reset();
-    ++m_firstNotTaken;
     return true;
 }
 
@@ -112,7 +126,9 @@ void CrossReference::takeTheRest(std::string *rows, std::string *entries)
     *entries = "/W[1 5 1]/DecodeParms<</Predictor 12/Columns 7>>/Index[";
     // One stream's rows follow each other, whichever section they are of.
     char previous[rowBytes] = {};
-    for (std::size_t s = m_firstNotTaken; s < m_sections.size(); ++s) {
+    for (std::size_t s = 0; s < m_sections.size(); ++s) {
+        if (!m_sections[s])
+            continue;
         Section &section = *m_sections[s];
         // The last section ends at the last number reserved.
         section.where.resize(std::size_t(std::min(m_next - section.first, m_objectsPerSection)));
@@ -120,6 +136,6 @@ void CrossReference::takeTheRest(std::string *rows, std::string *entries)
         appendIndex(section, entries);
         m_sections[s].reset();
     }
-    m_firstNotTaken = m_sections.size();
+    m_complete.clear();
     *entries += ']';
 }

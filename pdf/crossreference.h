@@ -1,12 +1,14 @@
 #pragma once
 
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
 
 // Where every object of one PDF file is, kept a section of consecutive numbers at a time: a
-// section whose objects are all placed is handed out to be written as a cross-reference stream
-// of its own (the file's sections chained by /Prev), and forgotten, so a document of a hundred
+// section whose objects are all placed is handed out, in whatever order the sections complete,
+// to be written as a cross-reference stream of its own (the file's streams chained by /Prev),
+// and forgotten, so a document of a hundred
 // million objects keeps only the few sections still being filled. A section's rows are
 // written as their difference from the row above (PNG's "up"), which turns rising offsets
 // into small numbers that compress well.
@@ -25,8 +27,8 @@ public:
     // One more than the highest number reserved.
     int size() const { return m_next; }
 
-    // The rows of the first section whose objects are all placed, for the stream's data, and
-    // its entries "/Index[first count]…"; false when no section is complete.
+    // The rows of a section whose objects are all placed, for the stream's data, and its
+    // entries "/Index[first count]…"; false when no section is complete.
     bool takeCompleteSection(std::string *rows, std::string *entries);
     // The rows and entries of every section not yet taken, as one stream's.
     void takeTheRest(std::string *rows, std::string *entries);
@@ -38,9 +40,12 @@ private:
         std::vector<long long> where;     // offset, or object stream; 0 while not placed
         std::vector<unsigned char> index; // within its object stream, 255 on its own
         int placed = 0;
+        bool queued = false; // to be taken
     };
 
     Section &sectionOf(int object);
+    // Queues section number to be taken once all its objects are reserved and placed.
+    void noteIfComplete(std::size_t number);
     // previous: the row before, which the first row is written against.
     static void appendRows(const Section &section, std::string *rows, char *previous);
     static void appendIndex(const Section &section, std::string *entries);
@@ -49,5 +54,5 @@ private:
     int m_next = 1;
     // By section number; null once taken.
     std::vector<std::unique_ptr<Section>> m_sections;
-    std::size_t m_firstNotTaken = 0;
+    std::deque<std::size_t> m_complete; // sections to be taken, as they completed
 };
