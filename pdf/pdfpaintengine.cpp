@@ -325,9 +325,11 @@ void PdfPaintEngine::drawTextItem(const QPointF &position, const QTextItem &item
 void PdfPaintEngine::drawGlyphs(const QPainter &painter, const QRawFont &font,
                                 const QList<quint32> &glyphs, const QList<QPointF> &positions)
 {
+    // Most drawing has no transform at all, which spares combining the painter's two.
+    const bool untransformed = !painter.viewTransformEnabled() && painter.transform().isIdentity();
     drawGlyphsIn(font, glyphs.constData(), positions.constData(),
                  int(std::min(glyphs.size(), positions.size())), painter.pen().color(),
-                 painter.combinedTransform(), QPointF());
+                 untransformed ? QTransform() : painter.combinedTransform(), QPointF());
 }
 
 void PdfPaintEngine::drawGlyphsIn(const QRawFont &font, const quint32 *glyphs,

@@ -64,11 +64,12 @@ bool NameRun::shows(int competitor) const
 
 void NameRun::add(int competitor, qreal left, qreal baseline)
 {
-    if (!shows(competitor))
+    if (competitor <= 0 || competitor >= int(m_laidOut.size()))
         return;
+    // A competitor without a name is laid out as no pieces, so the name is looked at once.
     std::optional<QList<Piece>> &pieces = m_laidOut[std::size_t(competitor)];
     if (!pieces)
-        pieces = laidOut(competitor);
+        pieces = shows(competitor) ? laidOut(competitor) : QList<Piece>();
     const QPointF start(left, baseline);
     for (const Piece &piece : *pieces) {
         Gathered &gathered = m_gathered[piece.font];
