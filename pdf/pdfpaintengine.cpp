@@ -1,11 +1,12 @@
 #include "pdf/pdfpaintengine.h"
 
+#include "pdf/onelinelayout.h"
+
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPdfWriter>
 #include <QPixmap>
-#include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -287,26 +288,11 @@ const QList<PdfPaintEngine::LaidOutRun> &PdfPaintEngine::laidOut(const QTextItem
         }
     }
 
-    QTextLayout layout(item.text(), item.font(), m_device);
-    QTextOption option(Qt::AlignLeft | Qt::AlignAbsolute);
-    option.setWrapMode(QTextOption::NoWrap);
-    option.setTextDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    QTextLine line = layout.createLine();
-    if (line.isValid())
-        line.setLineWidth(1e9);
-    layout.endLayout();
     QList<LaidOutRun> runs;
-    if (line.isValid()) {
-        const QPointF baseline(0, line.ascent());
-        for (const QGlyphRun &glyphRun : layout.glyphRuns()) {
-            LaidOutRun run{glyphRun.rawFont(), glyphRun.glyphIndexes(), glyphRun.positions()};
-            for (QPointF &position : run.positions)
-                position -= baseline;
-            runs.append(run);
-        }
-    }
+    const OneLineLayout line = OneLineLayout::of(item.text(), item.font(), m_device,
+                                                 rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    for (const QGlyphRun &glyphRun : line.runs)
+        runs.append({glyphRun.rawFont(), glyphRun.glyphIndexes(), glyphRun.positions()});
     if (runs.size() == 1 && !rightToLeft && isPlainText(item.text()))
         m_plainFonts.insert(fontKey, runs.first().font);
     return *m_layouts.insert(key, runs);

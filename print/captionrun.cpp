@@ -1,36 +1,19 @@
 #include "print/captionrun.h"
 
+#include "pdf/onelinelayout.h"
+
 #include <QGlyphRun>
 #include <QPainter>
 #include <QRectF>
-#include <QTextLayout>
 
 CaptionRun::CaptionRun(const QFont &font, QPaintDevice &device) : m_font(font), m_device(device) {}
 
 CaptionRun::LaidOut CaptionRun::layOut(const QString &text) const
 {
-    QTextLayout layout(text, m_font, &m_device);
-    QTextOption option(Qt::AlignLeft | Qt::AlignAbsolute);
-    option.setWrapMode(QTextOption::NoWrap);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    QTextLine line = layout.createLine();
-    LaidOut laidOut;
-    if (!line.isValid()) {
-        layout.endLayout();
-        return laidOut;
-    }
-    line.setLineWidth(1e9);
-    layout.endLayout();
-    laidOut.width = line.naturalTextWidth();
-    laidOut.ascent = line.ascent();
-    laidOut.height = line.height();
-    for (const QGlyphRun &run : line.glyphRuns()) {
-        Piece piece{run.rawFont(), run.glyphIndexes(), run.positions()};
-        for (QPointF &position : piece.positions)
-            position.ry() -= laidOut.ascent;
-        laidOut.pieces.append(piece);
-    }
+    const OneLineLayout line = OneLineLayout::of(text, m_font, &m_device);
+    LaidOut laidOut{{}, line.width, line.ascent, line.height};
+    for (const QGlyphRun &run : line.runs)
+        laidOut.pieces.append({run.rawFont(), run.glyphIndexes(), run.positions()});
     return laidOut;
 }
 

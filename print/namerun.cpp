@@ -1,13 +1,13 @@
 #include "print/namerun.h"
 
 #include "core/competitornames.h"
+#include "pdf/onelinelayout.h"
 #include "print/glyphdrawing.h"
 #include "print/pagemetrics.h"
 
 #include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QPainter>
-#include <QTextLayout>
 
 NameRun::NameRun(const PageMetrics &metrics, const CompetitorNames &names, int competitors,
                  QPaintDevice &device)
@@ -20,29 +20,12 @@ QList<NameRun::Piece> NameRun::laidOut(int competitor)
 {
     const QString name = m_names.nameOf(competitor);
     const QFontMetricsF body(m_font, &m_device);
-    QTextLayout layout(body.elidedText(name, Qt::ElideRight, m_width), m_font, &m_device);
-    QTextOption option(Qt::AlignLeft | Qt::AlignAbsolute);
-    option.setTextDirection(name.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
-    option.setWrapMode(QTextOption::NoWrap);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    QTextLine line = layout.createLine();
-    if (!line.isValid()) {
-        layout.endLayout();
-        return {};
-    }
-    line.setLineWidth(m_width);
-    layout.endLayout();
-    const QPointF baseline(0, line.ascent());
+    const OneLineLayout line =
+        OneLineLayout::of(body.elidedText(name, Qt::ElideRight, m_width), m_font, &m_device,
+                          name.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
     QList<Piece> pieces;
-    for (const QGlyphRun &run : line.glyphRuns()) {
-        Piece piece;
-        piece.font = fontIndex(run.rawFont());
-        piece.glyphs = run.glyphIndexes();
-        for (const QPointF &position : run.positions())
-            piece.positions.append(position - baseline);
-        pieces.append(piece);
-    }
+    for (const QGlyphRun &run : line.runs)
+        pieces.append({fontIndex(run.rawFont()), run.glyphIndexes(), run.positions()});
     return pieces;
 }
 

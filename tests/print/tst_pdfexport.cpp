@@ -8,6 +8,7 @@
 #include "core/tournamentrounds.h"
 #include "filecontents.h"
 #include "files/shownpath.h"
+#include "pdfinspection.h"
 #include "pdfwords.h"
 #include "print/crosstable.h"
 #include "print/paperformat.h"
@@ -22,7 +23,6 @@
 #include <QFile>
 #include <QLocale>
 #include <QPdfWriter>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -555,19 +555,16 @@ private slots:
 
     void roundsAreTaggedTables()
     {
-        SKIP_WITHOUT_PDFTOTEXT();
+        SKIP_WITHOUT_POPPLER();
         QFETCH(int, competitors);
         const QString path = m_folder->filePath(QStringLiteral("tagged.pdf"));
         QString error;
         QCOMPARE(PdfExport::write(path, ScheduleDocument(competitors, {}, asListed()), germany, {},
                                   &error),
                  ScheduleDocument::Outcome::Made);
-        QProcess pdfinfo;
-        pdfinfo.start(QStringLiteral("pdfinfo"), {QStringLiteral("-struct-text"), path});
-        QVERIFY(pdfinfo.waitForFinished(60000));
-        QCOMPARE(pdfinfo.exitCode(), 0);
         const QStringList tree =
-            QString::fromUtf8(pdfinfo.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+            popplerSays(QStringLiteral("pdfinfo"), {QStringLiteral("-struct-text")}, path);
+        QVERIFY(!tree.isEmpty());
         const auto quoted = [](const QString &text) { return u'"' + text + u'"'; };
         QStringList expected{
             QStringLiteral("Document"), QStringLiteral("  H1 (block)"),

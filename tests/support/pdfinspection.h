@@ -26,7 +26,9 @@ inline QStringList popplerSays(const QString &tool, QStringList arguments, const
     if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit ||
         process.exitCode() != 0)
         return {};
-    return QString::fromUtf8(process.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    QStringList lines = QString::fromUtf8(process.readAllStandardOutput()).split(u'\n');
+    lines.removeAll(QString());
+    return lines;
 }
 
 // The page content streams of the PDF bytes, inflated: every deflated stream that is neither
